@@ -1,0 +1,222 @@
+#include "board/Game.h"
+
+#include <string>
+#include <utility>
+
+#include "board/RangeError.h"
+
+namespace velutorim {
+
+namespace {
+
+// Cell counters are unsigned bytes; a step out of 0..255 is a fault, not a wrap.
+uint8_t Step8(uint8_t Value, int Delta) {
+  const int Result = Value + Delta;
+  if (Result < 0 || Result > 255) throw TRangeError("セルの値が範囲を超えました");
+  return static_cast<uint8_t>(Result);
+}
+
+std::string CellText(int Row, int Col) {
+  return "(" + std::to_string(Row) + ", " + std::to_string(Col) + ")";
+}
+
+}  // namespace
+
+TCell& TGame::Board(int Row, int Col) {
+  return const_cast<TCell&>(std::as_const(*this).Board(Row, Col));
+}
+
+const TCell& TGame::Board(int Row, int Col) const {
+  if (Row < MinIndex || Row > MaxIndex || Col < MinIndex || Col > MaxIndex)
+    throw TRangeError("盤の位置 " + CellText(Row, Col) + " が範囲外です");
+  return Cells_[static_cast<size_t>((Row - MinIndex) * Span + (Col - MinIndex))];
+}
+
+const TMove& TGame::Kifu(int Index) const {
+  if (Index < 0 || Index > MaxKifu)
+    throw TRangeError("棋譜の番号 " + std::to_string(Index) + " が範囲外です");
+  return Kifu_[static_cast<size_t>(Index)];
+}
+
+void TGame::InitBoard() {
+  if (Rows < 1 || Rows > MaxSize || Cols < 1 || Cols > MaxSize)
+    throw TRangeError("盤の大きさ " + std::to_string(Rows) + " × " + std::to_string(Cols) +
+                      " が範囲外です");
+  TCell Value{ckFrame, mkNone, 0, 5, 5, 0};
+  for (int r = 0; r <= Rows + 1; ++r) {
+    Board(r, 0) = Value;
+    Board(r, Cols + 1) = Value;
+  }
+  for (int c = 0; c <= Cols + 1; ++c) {
+    Board(0, c) = Value;
+    Board(Rows + 1, c) = Value;
+  }
+  Value.Kind = ckWhite;
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 1; c <= Cols; ++c) Board(r, c) = Value;
+}
+
+void TGame::SetHasira(int16_t Row, int16_t Col, uint8_t Choice) {
+  TCell& Cell = Board(Row, Col);
+  if (Choice <= 5) {
+    Cell.Kind = ckHasira;
+    Cell.Number = Choice;
+    Cell.Remain = Choice;
+  } else {
+    Cell.Kind = ckWhite;
+    Cell.Number = 5;
+  }
+  Redraw(Row, Col);
+}
+
+void TGame::ResetPlay() {
+  for (int r = 0; r <= Rows + 1; ++r) {
+    for (int c = 0; c <= Cols + 1; ++c) {
+      TCell& Cell = Board(r, c);
+      Cell.Mark = mkNone;
+      Cell.Light = 0;
+      Cell.Remain = Cell.Number;
+    }
+  }
+  NKifu = 0;
+  if (Observer_) {
+    Observer_->ShowNKifu(NKifu);
+    Observer_->ShowTime(BaseSec);
+  }
+}
+
+void TGame::CheckInterior(int16_t Row, int16_t Col) const {
+  if (Row < 1 || Row > Rows || Col < 1 || Col > Cols)
+    throw TRangeError("手の位置 " + CellText(Row, Col) + " が盤の外です");
+  if (Board(Row, Col).Kind != ckWhite)
+    throw TRangeError("手の位置 " + CellText(Row, Col) + " は白マスではありません");
+}
+
+// Decides what a click does to the cell, without touching anything.
+TGame::TToggle TGame::PlanMove(int16_t Row, int16_t Col, uint8_t Action) const {
+  const TCell& Cell = Board(Row, Col);
+  if (Action == acLamp) {
+    if (Cell.Mark == mkLamp) return TToggle::RemoveLamp;
+    if (Cell.Mark == mkCross) return TToggle::None;  // a lamp click does not remove a cross
+    // Placement test: the cell is unlit and no neighbour has its count reached,
+    // tested above, below, left, right.
+    if (Cell.Light == 0 && Board(Row - 1, Col).Remain > 0 && Board(Row + 1, Col).Remain > 0 &&
+        Board(Row, Col - 1).Remain > 0 && Board(Row, Col + 1).Remain > 0)
+      return TToggle::PlaceLamp;
+    return TToggle::None;
+  }
+  if (Cell.Mark == mkNone) return TToggle::SetCross;
+  if (Cell.Mark == mkCross) return TToggle::ClearCross;
+  return TToggle::None;  // a cross click does not remove a lamp
+}
+
+// Walks from the neighbour of (Row, Col) in direction (dr, dc): the neighbour's
+// Remain changes whatever its kind, then every white cell up to the next pillar
+// or frame cell gains dLight. Each changed cell is redrawn after its change.
+void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight) {
+  int r = Row + dr;
+  int c = Col + dc;
+  TCell* Cell = &Board(r, c);
+  Cell->Remain = Step8(Cell->Remain, -dRemain);
+  Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  while (Cell->Kind == ckWhite) {
+    Cell->Light = Step8(Cell->Light, dLight);
+    Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+    r += dr;
+    c += dc;
+    Cell = &Board(r, c);
+  }
+}
+
+void TGame::ApplyMove(int16_t Row, int16_t Col, TToggle Toggle) {
+  TCell& Cell = Board(Row, Col);
+  switch (Toggle) {
+    case TToggle::PlaceLamp:
+    case TToggle::RemoveLamp: {
+      const int Sign = Toggle == TToggle::PlaceLamp ? 1 : -1;
+      CastRay(Row, Col, -1, 0, Sign, Sign);
+      CastRay(Row, Col, +1, 0, Sign, Sign);
+      CastRay(Row, Col, 0, -1, Sign, 2 * Sign);
+      CastRay(Row, Col, 0, +1, Sign, 2 * Sign);
+      Cell.Light = Step8(Cell.Light, Sign);
+      Cell.Mark = Sign > 0 ? mkLamp : mkNone;
+      break;
+    }
+    case TToggle::SetCross:
+      Cell.Mark = mkCross;
+      break;
+    case TToggle::ClearCross:
+      Cell.Mark = mkNone;
+      break;
+    case TToggle::None:
+      break;
+  }
+}
+
+TMoveResult TGame::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
+  CheckInterior(Row, Col);
+  if (Action != acLamp && Action != acCross)
+    throw TRangeError("手の種類 " + std::to_string(Action) + " は 0 か 1 でなければなりません");
+
+  const TToggle Toggle = PlanMove(Row, Col, Action);
+  if (Toggle == TToggle::None) return TMoveResult::mrUnchanged;
+  // A move the log cannot hold is refused before it changes anything, so the
+  // board and the log stay in step for undo and saving.
+  if (NKifu >= MaxKifu) return TMoveResult::mrLogFull;
+
+  ApplyMove(Row, Col, Toggle);
+  Redraw(Row, Col);
+  ++NKifu;
+  Kifu_[NKifu] = TMove{Row, Col, Action};
+  if (Observer_) {
+    Observer_->ShowNKifu(NKifu);
+    Observer_->EnableUndo(true);
+    Observer_->SetModified();
+  }
+  return TMoveResult::mrLogged;
+}
+
+// Every move is its own inverse on the board that follows it, so undo applies
+// the last logged move once more. Unlike a logged move it needs no free entry:
+// the entry is dropped instead of a reversing one being added.
+TMoveResult TGame::UndoMove() {
+  if (NKifu == 0) return TMoveResult::mrUnchanged;
+  const TMove Move = Kifu_[NKifu];
+  CheckInterior(Move.Row, Move.Col);
+  const TToggle Toggle = PlanMove(Move.Row, Move.Col, Move.Action);
+  if (Toggle != TToggle::None) {
+    ApplyMove(Move.Row, Move.Col, Toggle);
+    Redraw(Move.Row, Move.Col);
+  }
+  --NKifu;
+  if (Observer_) {
+    Observer_->ShowNKifu(NKifu);
+    Observer_->EnableUndo(NKifu > 0);
+    Observer_->SetModified();
+  }
+  return Toggle != TToggle::None ? TMoveResult::mrLogged : TMoveResult::mrUnchanged;
+}
+
+void TGame::UpdateOk(int16_t Row, int16_t Col) {
+  TCell& Cell = Board(Row, Col);
+  if (Cell.Kind == ckHasira)
+    Cell.Ok = (Cell.Number > 4 || Cell.Remain == 0) ? 1 : 0;
+  else if (Cell.Kind == ckWhite)
+    Cell.Ok = Cell.Light > 0 ? 1 : 0;
+}
+
+bool TGame::Solved() const {
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 1; c <= Cols; ++c)
+      if (Board(r, c).Ok == 0) return false;
+  return true;
+}
+
+void TGame::Redraw(int16_t Row, int16_t Col) {
+  if (Observer_)
+    Observer_->DrawCell(Row, Col);
+  else
+    UpdateOk(Row, Col);
+}
+
+}  // namespace velutorim

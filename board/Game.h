@@ -1,0 +1,103 @@
+// The game: the board of cells inside its frame ring, the move log, the rules
+// of lamp and cross moves, undo and the solved test. Standard library only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/Cell.h"
+
+namespace velutorim {
+
+// What the rules report to the window. Every cell whose Light or Remain a
+// move changes, and the cell of the move itself, is passed to DrawCell in the
+// order the rules touch them; DrawCell must recompute the cell's Ok
+// (TGame::UpdateOk) before painting it, since the solved test reads Ok only.
+class TGameObserver {
+ public:
+  virtual void DrawCell(int16_t Row, int16_t Col) = 0;
+  virtual void ShowNKifu(uint16_t NKifu) = 0;  // the move counter caption
+  virtual void ShowTime(int32_t Sec) = 0;      // the clock caption
+  virtual void EnableUndo(bool Enabled) = 0;
+  virtual void SetModified() = 0;  // a logged move is an unsaved change
+
+ protected:
+  ~TGameObserver() = default;
+};
+
+enum class TMoveResult : uint8_t {
+  mrUnchanged,  // refused or nothing to do: nothing drawn, logged or counted
+  mrLogged,     // the board changed and the move was logged
+  mrLogFull,    // the move would change the board but the log has no room: refused
+};
+
+class TGame {
+ public:
+  static constexpr int MinIndex = -2;
+  static constexpr int MaxIndex = 253;
+  static constexpr int MaxSize = 252;     // largest Rows and Cols
+  static constexpr int MaxKifu = 65535;   // moves the log holds (entries 1..65535)
+
+  TGame() = default;
+  TGame(const TGame&) = delete;
+  TGame& operator=(const TGame&) = delete;
+
+  // The board array, indexed -2..253 both ways, row first. Throws TRangeError
+  // outside that range.
+  TCell& Board(int Row, int Col);
+  const TCell& Board(int Row, int Col) const;
+
+  // Entries 1..NKifu of the move log; entry 0 is never used.
+  const TMove& Kifu(int Index) const;
+
+  // Without an observer the rules recompute Ok themselves and report nothing.
+  void SetObserver(TGameObserver* Observer) { Observer_ = Observer; }
+  TGameObserver* Observer() const { return Observer_; }
+
+  // An empty board of the current Rows x Cols: frame ring and white interior.
+  // Rows and Cols must be in 1..252.
+  void InitBoard();
+  // The pillar chooser's change of one cell: choice 0..4 numbered pillar,
+  // 5 unnumbered pillar, anything larger white. Play state is left alone.
+  void SetHasira(int16_t Row, int16_t Col, uint8_t Choice);
+  // Clears marks and light, restores Remain from Number and empties the log.
+  void ResetPlay();
+
+  // A lamp or cross click on the white interior cell (Row, Col). Throws
+  // TRangeError for a cell outside the interior, a non-white cell or an
+  // unknown action; the board is then unchanged.
+  TMoveResult PlayMove(int16_t Row, int16_t Col, uint8_t Action);
+  // Reverses the last logged move and drops it from the log. Needs no free
+  // log entry, so it works with a full log too. mrUnchanged when the log is empty.
+  TMoveResult UndoMove();
+
+  // Recomputes Ok of one cell from its other fields; frame cells keep theirs.
+  void UpdateOk(int16_t Row, int16_t Col);
+  // Every interior cell has Ok set.
+  bool Solved() const;
+
+  int16_t Rows = 0;
+  int16_t Cols = 0;
+  uint16_t NKifu = 0;
+  // The clock's seconds, which a game file stores with its moves: BaseSec
+  // counted before the last start, ElapsedSec as last shown.
+  int32_t BaseSec = 0;
+  int32_t ElapsedSec = 0;
+
+ private:
+  static constexpr int Span = MaxIndex - MinIndex + 1;
+
+  // Which change a move makes, decided before anything is touched.
+  enum class TToggle : uint8_t { None, PlaceLamp, RemoveLamp, SetCross, ClearCross };
+  TToggle PlanMove(int16_t Row, int16_t Col, uint8_t Action) const;
+  void ApplyMove(int16_t Row, int16_t Col, TToggle Toggle);
+  void CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight);
+  void Redraw(int16_t Row, int16_t Col);
+  void CheckInterior(int16_t Row, int16_t Col) const;
+
+  TGameObserver* Observer_ = nullptr;
+  std::array<TCell, Span * Span> Cells_{};
+  std::array<TMove, MaxKifu + 1> Kifu_{};
+};
+
+}  // namespace velutorim

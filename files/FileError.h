@@ -1,0 +1,22 @@
+// Errors of the file layer. The message is Japanese UTF-8 text that the window
+// shows as it stands, so it names the file or the line and says what is wrong.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velutorim {
+
+// A file that cannot be read or written.
+class TFileError : public std::runtime_error {
+ public:
+  explicit TFileError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Puzzle text that is not a valid puzzle, problem or game.
+class TFormatError : public std::runtime_error {
+ public:
+  explicit TFormatError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace velutorim

@@ -1,0 +1,161 @@
+#include "files/Mondai.h"
+
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "files/FileError.h"
+#include "files/NumberReader.h"
+
+namespace velutorim {
+
+namespace {
+
+[[noreturn]] void Malformed(int LineIndex, const std::string& What) {
+  throw TFormatError(std::to_string(LineIndex + 1) + "行目：" + What);
+}
+
+std::string Right4(long long Value) {
+  char Buf[32];
+  std::snprintf(Buf, sizeof Buf, "%4lld", Value);
+  return Buf;
+}
+
+void ParseMoves(const TTextLines& Buffer, TMondai& M) {
+  const int HeaderIndex = M.Rows + 1;
+  const std::string_view Header = Buffer.Line(HeaderIndex);
+  const TNumber N = ReadNumber(Header);
+  const TNumber S = ReadNumber(CutThrough(Header, N.Stop));
+  if (N.Value < 0 || N.Value > TGame::MaxKifu)
+    Malformed(HeaderIndex, "手数 " + std::to_string(N.Value) + " は 0 から " +
+                               std::to_string(TGame::MaxKifu) + " まででなければなりません");
+  if (S.Value < std::numeric_limits<int32_t>::min() ||
+      S.Value > std::numeric_limits<int32_t>::max())
+    Malformed(HeaderIndex, "経過時間 " + std::to_string(S.Value) + " が範囲外です");
+  const int Present = Buffer.Count() - HeaderIndex - 1;
+  if (N.Value > Present)
+    Malformed(HeaderIndex, "手数は " + std::to_string(N.Value) + " ですが、手の行は " +
+                               std::to_string(Present) + " 行しかありません");
+  M.HasMoves = true;
+  M.Sec = static_cast<int32_t>(S.Value);
+  M.Moves.reserve(static_cast<size_t>(N.Value));
+  for (int i = 1; i <= N.Value; ++i) {
+    const int Index = HeaderIndex + i;
+    std::string_view Line = Buffer.Line(Index);
+    const TNumber Row = ReadNumber(Line);
+    Line = CutThrough(Line, Row.Stop);
+    const TNumber Col = ReadNumber(Line);
+    Line = CutThrough(Line, Col.Stop);
+    const TNumber Action = ReadNumber(Line);
+    if (Row.Value < 1 || Row.Value > M.Rows || Col.Value < 1 || Col.Value > M.Cols)
+      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " +
+                           std::to_string(Col.Value) + ") が盤の外です");
+    if (M.Grid[static_cast<size_t>((Row.Value - 1) * M.Cols + (Col.Value - 1))] !=
+        TMondai::White)
+      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " +
+                           std::to_string(Col.Value) + ") は柱です");
+    if (Action.Value != acLamp && Action.Value != acCross)
+      Malformed(Index, "手の種類 " + std::to_string(Action.Value) +
+                           " は 0（電灯）か 1（×）でなければなりません");
+    M.Moves.push_back(TMove{static_cast<int16_t>(Row.Value), static_cast<int16_t>(Col.Value),
+                            static_cast<uint8_t>(Action.Value)});
+  }
+}
+
+}  // namespace
+
+TMondai ParseMondai(const TTextLines& Buffer, bool WithMoves) {
+  TMondai M;
+  const std::string_view Header = Buffer.Line(0);
+  // Cols stands after the first five characters, whatever Rows's digits.
+  const TNumber Rows = ReadNumber(Header);
+  const TNumber Cols = ReadNumber(Header.size() > 5 ? Header.substr(5) : std::string_view{});
+  if (Rows.Value < 1 || Rows.Value > TGame::MaxSize || Cols.Value < 1 ||
+      Cols.Value > TGame::MaxSize)
+    Malformed(0, "盤の大きさ " + std::to_string(Rows.Value) + " × " + std::to_string(Cols.Value) +
+                     " は 1 から " + std::to_string(TGame::MaxSize) + " まででなければなりません");
+  M.Rows = static_cast<int16_t>(Rows.Value);
+  M.Cols = static_cast<int16_t>(Cols.Value);
+
+  M.Grid.resize(static_cast<size_t>(M.Rows) * static_cast<size_t>(M.Cols));
+  for (int r = 1; r <= M.Rows; ++r) {
+    if (r >= Buffer.Count())
+      Malformed(r, "盤の行がありません（" + std::to_string(M.Rows) + " 行必要です）");
+    const std::string& Line = Buffer.Line(r);
+    if (Line.size() < static_cast<size_t>(M.Cols))
+      Malformed(r, "盤の行が短すぎます（" + std::to_string(M.Cols) + " 文字必要です）");
+    for (int c = 1; c <= M.Cols; ++c) {
+      const int Digit = static_cast<unsigned char>(Line[static_cast<size_t>(c - 1)]) - '0';
+      M.Grid[static_cast<size_t>((r - 1) * M.Cols + (c - 1))] =
+          (Digit >= 0 && Digit <= 5) ? static_cast<uint8_t>(Digit) : TMondai::White;
+    }
+  }
+
+  if (WithMoves && Buffer.Count() > M.Rows + 1) ParseMoves(Buffer, M);
+  return M;
+}
+
+void LoadMondai(TGame& Game, const TTextLines& Buffer, bool WithMoves, TLoadHooks& Hooks) {
+  const TMondai M = ParseMondai(Buffer, WithMoves);
+
+  Game.Rows = M.Rows;
+  Game.Cols = M.Cols;
+  Game.InitBoard();
+  Hooks.FitBoard();
+  for (int r = 1; r <= M.Rows; ++r) {
+    for (int c = 1; c <= M.Cols; ++c) {
+      const uint8_t G = M.Grid[static_cast<size_t>((r - 1) * M.Cols + (c - 1))];
+      TCell& Cell = Game.Board(r, c);
+      if (G != TMondai::White) {
+        Cell.Kind = ckHasira;
+        Cell.Number = G;
+        Cell.Remain = G;
+      } else {
+        Cell.Kind = ckWhite;
+        Cell.Mark = mkNone;
+        Cell.Light = 0;
+      }
+    }
+  }
+  Hooks.DrawBoard();
+  Game.BaseSec = 0;
+  Game.ResetPlay();
+  Hooks.ProcessEvents();
+
+  if (M.HasMoves) {
+    Hooks.EnableButtons(GameLoadedMask);
+    Game.BaseSec = M.Sec;
+    Game.ElapsedSec = M.Sec;
+    for (const TMove& Move : M.Moves) Game.PlayMove(Move.Row, Move.Col, Move.Action);
+    if (TGameObserver* Observer = Game.Observer()) Observer->ShowTime(Game.BaseSec);
+  }
+  Hooks.ClearModified();
+}
+
+TTextLines MondaiText(const TGame& Game, bool WithMoves) {
+  std::vector<std::string> Lines;
+  Lines.reserve(static_cast<size_t>(Game.Rows) + 2 + (WithMoves ? Game.NKifu : 0));
+  Lines.push_back(Right4(Game.Rows) + Right4(Game.Cols));
+  for (int r = 1; r <= Game.Rows; ++r) {
+    std::string Line(static_cast<size_t>(Game.Cols), '.');
+    for (int c = 1; c <= Game.Cols; ++c) {
+      const TCell& Cell = Game.Board(r, c);
+      if (Cell.Kind == ckHasira) Line[static_cast<size_t>(c - 1)] = static_cast<char>('0' + Cell.Number);
+    }
+    Lines.push_back(std::move(Line));
+  }
+  if (WithMoves) {
+    Lines.push_back(Right4(Game.NKifu) + " " + std::to_string(Game.ElapsedSec));
+    for (int i = 1; i <= Game.NKifu; ++i) {
+      const TMove& Move = Game.Kifu(i);
+      Lines.push_back(Right4(Move.Row) + Right4(Move.Col) + Right4(Move.Action));
+    }
+  }
+  return TTextLines(std::move(Lines));
+}
+
+void SaveMondai(const TGame& Game, const QString& FileName, bool WithMoves) {
+  MondaiText(Game, WithMoves).SaveToFile(FileName);
+}
+
+}  // namespace velutorim

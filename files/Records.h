@@ -1,0 +1,58 @@
+// Puzzle names and the best-time records: the name taken from a file name, the
+// sorted records list with one fixed-column line per name, the records file in
+// the working directory, and the recording of a solve with its answer file.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "board/Game.h"
+#include "files/TextLines.h"
+
+namespace velutorim {
+
+class TRecords {
+ public:
+  static constexpr int32_t NoRecord = 3600000;  // 1000 hours: never solved
+  static constexpr int NoIndex = -1;            // the puzzle has no line in the list
+  static constexpr size_t NameWidth = 20;       // record line columns, in bytes
+  static constexpr size_t TimeWidth = 10;
+  static constexpr size_t DateWidth = 20;
+
+  // The puzzle name of a file name: the folder cut off (at "/" and "\"), then
+  // everything from the first "_", then from the first ".".
+  static QString NameFromFile(const QString& FileName);
+  // Whether a name can key a record line: at most 20 bytes in the records
+  // file's encoding and no control character.
+  static bool Recordable(const std::string& Key);
+  // Today's date in the user's short format, as record line text of at most 20 bytes.
+  static std::string ShortDate(const QDate& Date);
+
+  // Sets MondaiName from a file name and looks its record up.
+  void SetMondaiName(const QString& FileName);
+  // Finds the line of MondaiName, or inserts a placeholder where it belongs;
+  // sets RecordIndex, and BestSec when the line holds a time.
+  void FindRecord();
+  // Reads the records file of the working directory into the list, or writes
+  // the list there when there is none. Throws TFileError; the list is then unchanged.
+  void LoadRecords();
+  // Keeps ElapsedSec as the new best time when it is not slower, rewrites the
+  // records file and writes the answer file. Returns false for a slower time,
+  // which changes nothing. Throws TFileError; what was done before stays done.
+  bool RecordSolve(const TGame& Game, const std::string& Date);
+
+  // "ヌアラパズル　ベルトリム　　　" + name + best time.
+  QString Title() const;
+  QString AnswerFileName() const { return MondaiName + QStringLiteral("_Kotae.txt"); }
+  std::string Key() const { return MondaiName.toLocal8Bit().toStdString(); }
+
+  TTextLines MemoRecord;  // the records list, sorted by its first 20 bytes
+  QString RecordFile;
+  QString MondaiName;
+  int32_t BestSec = 0;
+  int RecordIndex = NoIndex;
+};
+
+}  // namespace velutorim

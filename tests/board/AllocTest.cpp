@@ -1,0 +1,67 @@
+// A move touches only its rays and allocates nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "board/Game.h"
+
+namespace {
+std::atomic<long> Allocations{0};
+}
+
+void* operator new(std::size_t Size) {
+  ++Allocations;
+  if (void* P = std::malloc(Size ? Size : 1)) return P;
+  throw std::bad_alloc();
+}
+void operator delete(void* P) noexcept { std::free(P); }
+void operator delete(void* P, std::size_t) noexcept { std::free(P); }
+
+namespace velutorim {
+namespace {
+
+class CountingObserver : public TGameObserver {
+ public:
+  explicit CountingObserver(TGame& Game) : Game_(Game) {}
+  void DrawCell(int16_t Row, int16_t Col) override {
+    Game_.UpdateOk(Row, Col);
+    ++Drawn;
+  }
+  void ShowNKifu(uint16_t) override {}
+  void ShowTime(int32_t) override {}
+  void EnableUndo(bool) override {}
+  void SetModified() override {}
+  long Drawn = 0;
+
+ private:
+  TGame& Game_;
+};
+
+TEST(MoveCost, LargestBoardMoveDrawsItsRaysOnlyAndAllocatesNothing) {
+  auto Game = std::make_unique<TGame>();
+  Game->Rows = 252;
+  Game->Cols = 252;
+  Game->InitBoard();
+  Game->ResetPlay();
+  CountingObserver Observer(*Game);
+  Game->SetObserver(&Observer);
+
+  const long Before = Allocations.load();
+  ASSERT_EQ(Game->PlayMove(126, 126, acLamp), TMoveResult::mrLogged);
+  const long DrawnPlacing = Observer.Drawn;
+  ASSERT_EQ(Game->PlayMove(126, 126, acLamp), TMoveResult::mrLogged);
+  ASSERT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
+  ASSERT_EQ(Game->PlayMove(126, 126, acCross), TMoveResult::mrUnchanged);
+  ASSERT_EQ(Game->PlayMove(126, 127, acCross), TMoveResult::mrLogged);
+  EXPECT_EQ(Allocations.load() - Before, 0);
+
+  // Four neighbours' Remain, 251 cells lit along the column and 251 along the
+  // row, and the lamp's own cell.
+  EXPECT_EQ(DrawnPlacing, 4 + 251 + 251 + 1);
+  Game->SetObserver(nullptr);
+}
+
+}  // namespace
+}  // namespace velutorim

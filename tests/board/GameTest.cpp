@@ -1,0 +1,164 @@
+// Building, editing and resetting the board; the Ok rule and the solved test.
+#include <gtest/gtest.h>
+
+#include "board/RangeError.h"
+#include "tests/board/BoardFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+TEST(InitBoard, FrameRingAndWhiteInterior) {
+  auto Game = std::make_unique<TGame>();
+  Game->NKifu = 7;
+  Game->Rows = 10;
+  Game->Cols = 10;
+  Game->InitBoard();
+  for (int r = 0; r <= 11; ++r) {
+    for (int c = 0; c <= 11; ++c) {
+      const TCell& Cell = Game->Board(r, c);
+      const bool Ring = r == 0 || r == 11 || c == 0 || c == 11;
+      EXPECT_EQ(Cell.Kind, Ring ? ckFrame : ckWhite) << r << "," << c;
+      EXPECT_EQ(Cell.Mark, mkNone);
+      EXPECT_EQ(Cell.Light, 0);
+      EXPECT_EQ(Cell.Number, 5);
+      EXPECT_EQ(Cell.Remain, 5);
+    }
+  }
+  EXPECT_EQ(Game->NKifu, 7) << "InitBoard leaves the move log alone";
+}
+
+TEST(InitBoard, SmallerBoardLeavesCellsBeyondItsRing) {
+  auto Game = MakeGame(std::vector<std::string>(25, std::string(25, '#')));
+  Game->Rows = 10;
+  Game->Cols = 10;
+  Game->InitBoard();
+  EXPECT_EQ(Game->Board(12, 12).Kind, ckHasira);
+  EXPECT_EQ(Game->Board(5, 20).Kind, ckHasira);
+  EXPECT_EQ(Game->Board(11, 5).Kind, ckFrame);
+}
+
+TEST(InitBoard, RefusesSizesOutsideTheArray) {
+  auto Game = std::make_unique<TGame>();
+  for (auto [Rows, Cols] : {std::pair{0, 5}, {253, 5}, {5, 253}, {-1, 5}}) {
+    Game->Rows = static_cast<int16_t>(Rows);
+    Game->Cols = static_cast<int16_t>(Cols);
+    EXPECT_THROW(Game->InitBoard(), TRangeError) << Rows << "x" << Cols;
+  }
+  Game->Rows = 252;
+  Game->Cols = 252;
+  EXPECT_NO_THROW(Game->InitBoard());
+  EXPECT_EQ(Game->Board(253, 253).Kind, ckFrame);
+}
+
+TEST(Board, AccessorChecksTheIndexRange) {
+  auto Game = std::make_unique<TGame>();
+  EXPECT_NO_THROW(Game->Board(-2, 253));
+  EXPECT_THROW(Game->Board(-3, 0), TRangeError);
+  EXPECT_THROW(Game->Board(0, 254), TRangeError);
+  EXPECT_THROW(Game->Kifu(65536), TRangeError);
+}
+
+TEST(SetHasira, ChoicesAndWhatTheyKeep) {
+  auto Game = MakeGame({"L..", "...", "..."});
+  TRecorder Rec(*Game);
+
+  Game->SetHasira(3, 3, 0);  // numbered 0: satisfied at once
+  EXPECT_EQ(Game->Board(3, 3).Kind, ckHasira);
+  EXPECT_EQ(Game->Board(3, 3).Remain, 0);
+  EXPECT_EQ(Game->Board(3, 3).Ok, 1);
+  EXPECT_EQ(Rec.Drawn.back(), std::make_pair(3, 3));
+
+  Game->SetHasira(2, 3, 5);  // no number: always satisfied
+  EXPECT_EQ(Game->Board(2, 3).Number, 5);
+  EXPECT_EQ(Game->Board(2, 3).Remain, 5);
+  EXPECT_EQ(Game->Board(2, 3).Ok, 1);
+
+  Game->SetHasira(2, 2, 3);
+  Game->SetHasira(2, 2, 6);  // "取消": white again, Remain kept until ResetPlay
+  EXPECT_EQ(Game->Board(2, 2).Kind, ckWhite);
+  EXPECT_EQ(Game->Board(2, 2).Number, 5);
+  EXPECT_EQ(Game->Board(2, 2).Remain, 3);
+
+  Game->SetHasira(1, 1, 2);  // on the lamp: its mark and light stay
+  EXPECT_EQ(Game->Board(1, 1).Kind, ckHasira);
+  EXPECT_EQ(Game->Board(1, 1).Mark, mkLamp);
+  EXPECT_EQ(Game->Board(1, 1).Light, 1);
+  EXPECT_EQ(Game->Board(1, 2).Light, 2);
+
+  Game->ResetPlay();
+  EXPECT_EQ(Game->Board(2, 2).Remain, 5);
+  EXPECT_EQ(Game->Board(1, 1).Mark, mkNone);
+  EXPECT_EQ(Game->Board(1, 1).Light, 0);
+  EXPECT_EQ(Game->Board(1, 1).Remain, 2);
+}
+
+TEST(ResetPlay, ClearsPlayStateAndReportsCaptions) {
+  auto Game = MakeGame({"L.1", "..L", "x.."});
+  ASSERT_EQ(Game->NKifu, 3);
+  Game->BaseSec = 100;
+  TRecorder Rec(*Game);
+  Game->ResetPlay();
+  for (int r = 0; r <= 4; ++r) {
+    for (int c = 0; c <= 4; ++c) {
+      const TCell& Cell = Game->Board(r, c);
+      EXPECT_EQ(Cell.Mark, mkNone);
+      EXPECT_EQ(Cell.Light, 0);
+      EXPECT_EQ(Cell.Remain, Cell.Number) << r << "," << c;
+    }
+  }
+  EXPECT_EQ(Game->Board(0, 1).Remain, 5) << "ring cell next to a former lamp";
+  EXPECT_EQ(Game->NKifu, 0);
+  EXPECT_EQ(Rec.Counter, 0);
+  EXPECT_EQ(Rec.Time, 100);
+  EXPECT_TRUE(Rec.Drawn.empty()) << "ResetPlay does not redraw";
+}
+
+TEST(Ok, RuleForEachKindOfCell) {
+  auto Game = MakeGame({".", "."});
+  Game->SetHasira(1, 1, 2);
+  EXPECT_EQ(Game->Board(1, 1).Ok, 0) << "numbered pillar short of its lamps";
+  EXPECT_EQ(Game->Board(2, 1).Ok, 0) << "unlit white cell";
+  Game->PlayMove(2, 1, acCross);
+  EXPECT_EQ(Game->Board(2, 1).Ok, 0) << "a cross does not light";
+  Game->Board(0, 1).Ok = 7;
+  Game->UpdateOk(0, 1);
+  EXPECT_EQ(Game->Board(0, 1).Ok, 7) << "frame cells keep their flag";
+  Game->SetHasira(1, 1, 5);
+  EXPECT_EQ(Game->Board(1, 1).Ok, 1) << "unnumbered pillar";
+
+  auto Lit = MakeGame({"2L.", "L..", "#.0"});
+  EXPECT_EQ(Lit->Board(1, 1).Ok, 1) << "pillar 2 with two lamps";
+  EXPECT_EQ(Lit->Board(3, 3).Ok, 1) << "pillar 0 with none";
+  EXPECT_EQ(Lit->Board(1, 2).Ok, 1) << "a lamp's own cell";
+  EXPECT_EQ(Lit->Board(3, 2).Ok, 1) << "lit along its column";
+  EXPECT_EQ(Lit->Board(2, 3).Ok, 1) << "lit along its row";
+  EXPECT_TRUE(Lit->Solved());
+}
+
+struct SolvedCase {
+  const char* Name;
+  std::vector<std::string> Rows;
+  bool Solved;
+  friend void PrintTo(const SolvedCase& C, std::ostream* Os) { *Os << C.Name; }
+};
+
+class SolvedTest : public testing::TestWithParam<SolvedCase> {};
+
+TEST_P(SolvedTest, ReadsOkOverTheInterior) {
+  auto Game = MakeGame(GetParam().Rows);
+  EXPECT_EQ(Game->Solved(), GetParam().Solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SolvedTest,
+    testing::Values(SolvedCase{"LitWithExactCounts", {"L1.", "..L", ".L."}, true},
+                    SolvedCase{"PillarShortOfALamp", {"L2.", "..L", ".L."}, false},
+                    SolvedCase{"UnnumberedPillarsOnly", {"L#.", "..L", ".L."}, true},
+                    SolvedCase{"OneCellUnlit", {"L#.", "..L", "..."}, false},
+                    SolvedCase{"SingleLamp", {"L"}, true},
+                    SolvedCase{"SingleUnlitCell", {"."}, false},
+                    SolvedCase{"SinglePillarZero", {"0"}, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+}  // namespace velutorim::test

@@ -1,0 +1,192 @@
+// Lamp and cross moves, the light they spread, the move log and undo.
+#include <gtest/gtest.h>
+
+#include "board/RangeError.h"
+#include "tests/board/BoardFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Lamp, LightsItsRowAndColumnUpToTheRing) {
+  auto Game = MakeGame(Lines(10, std::string(10, '.')));
+  TRecorder Rec(*Game);
+  EXPECT_EQ(Game->PlayMove(1, 1, acLamp), TMoveResult::mrLogged);
+  EXPECT_EQ(LightMap(*Game)[0], "1222222222");
+  for (int r = 2; r <= 10; ++r) EXPECT_EQ(Game->Board(r, 1).Light, 1) << r;
+  EXPECT_EQ(Game->Board(1, 1).Mark, mkLamp);
+  for (auto [r, c] : {std::pair{0, 1}, {2, 1}, {1, 0}, {1, 2}})
+    EXPECT_EQ(Game->Board(r, c).Remain, 4) << r << "," << c;
+  EXPECT_EQ(Game->Board(11, 1).Remain, 5);
+  EXPECT_EQ(Game->Board(1, 11).Remain, 5);
+  EXPECT_EQ(Game->NKifu, 1);
+  EXPECT_EQ(Rec.Counter, 1);
+  EXPECT_TRUE(Rec.Undo);
+  EXPECT_TRUE(Rec.Modified);
+
+  // Unlit, neighbours' Remain 4, 5, 4, 5: allowed; (2,1) is now lit both ways.
+  EXPECT_EQ(Game->PlayMove(2, 2, acLamp), TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Board(2, 1).Light, 3);
+  EXPECT_EQ(Game->Board(1, 2).Light, 3);
+
+  for (auto [r, c] : {std::pair{1, 5}, {7, 1}, {2, 9}})
+    EXPECT_EQ(Game->PlayMove(r, c, acLamp), TMoveResult::mrUnchanged) << "lit " << r << "," << c;
+  EXPECT_EQ(Game->NKifu, 2);
+}
+
+TEST(Lamp, RaysStopAtPillarsWhichOnlyTheNeighbourCounts) {
+  auto Game = MakeGame({"...", ".#.", "..."});
+  Game->PlayMove(2, 1, acLamp);
+  EXPECT_EQ(LightMap(*Game), (Lines{"100", "100", "100"}));
+  EXPECT_EQ(RemainMap(*Game), (Lines{"455", "545", "455"}));
+  Game->PlayMove(3, 3, acLamp);
+  EXPECT_EQ(LightMap(*Game), (Lines{"101", "101", "321"}));
+  EXPECT_EQ(Game->Board(2, 2).Remain, 4) << "(3,3) is not a neighbour of the pillar";
+}
+
+TEST(Lamp, NumberedPillarsLimitTheirNeighbours) {
+  auto Zero = MakeGame({"0.", ".."});
+  EXPECT_EQ(Zero->PlayMove(1, 2, acLamp), TMoveResult::mrUnchanged);
+  EXPECT_EQ(Zero->PlayMove(2, 1, acLamp), TMoveResult::mrUnchanged);
+  EXPECT_EQ(Zero->PlayMove(2, 2, acLamp), TMoveResult::mrLogged);
+
+  auto One = MakeGame({".1.", "..."});
+  EXPECT_EQ(One->PlayMove(1, 1, acLamp), TMoveResult::mrLogged);
+  EXPECT_EQ(One->Board(1, 2).Remain, 0);
+  EXPECT_EQ(One->PlayMove(1, 3, acLamp), TMoveResult::mrUnchanged) << "count reached";
+  EXPECT_EQ(One->PlayMove(2, 2, acLamp), TMoveResult::mrUnchanged) << "lit and count reached";
+  EXPECT_EQ(One->PlayMove(1, 1, acLamp), TMoveResult::mrLogged) << "removal";
+  EXPECT_EQ(One->PlayMove(1, 3, acLamp), TMoveResult::mrLogged);
+
+  auto Free = MakeGame({".L.", "L#L", ".L."});
+  EXPECT_EQ(Free->NKifu, 4) << "an unnumbered pillar never refuses a lamp";
+  EXPECT_EQ(Free->Board(2, 2).Remain, 1);
+}
+
+TEST(Toggles, ThatChangeNothingLogNothing) {
+  auto Game = MakeGame({"Lx.", "..."});
+  const auto Before = Snapshot(*Game);
+  TRecorder Rec(*Game);
+  EXPECT_EQ(Game->PlayMove(1, 2, acLamp), TMoveResult::mrUnchanged) << "lamp click on a cross";
+  EXPECT_EQ(Game->PlayMove(1, 1, acCross), TMoveResult::mrUnchanged) << "cross click on a lamp";
+  EXPECT_EQ(Game->PlayMove(2, 1, acLamp), TMoveResult::mrUnchanged) << "lamp click on a lit cell";
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Before));
+  EXPECT_EQ(Game->NKifu, 2);
+  EXPECT_TRUE(Rec.Drawn.empty());
+  EXPECT_FALSE(Rec.Modified);
+  EXPECT_EQ(Rec.Counter, -1);
+}
+
+TEST(Cross, OnALitCellIsLoggedAndKept) {
+  auto Game = MakeGame({"L..", "..."});
+  EXPECT_EQ(Game->PlayMove(1, 3, acCross), TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Board(1, 3).Mark, mkCross);
+  EXPECT_EQ(Game->Board(1, 3).Light, 2);
+  EXPECT_EQ(Game->PlayMove(1, 3, acLamp), TMoveResult::mrUnchanged);
+  EXPECT_EQ(Game->PlayMove(1, 3, acCross), TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Board(1, 3).Mark, mkNone);
+  EXPECT_EQ(Game->NKifu, 3);
+  EXPECT_EQ(Game->Kifu(2).Action, acCross);
+  EXPECT_EQ(Game->Kifu(3).Col, 3);
+}
+
+TEST(Lamp, PlacingAndRemovingRestoresEveryCounter) {
+  auto Game = MakeGame({"..1..", ".#...", "....2", "0...."});
+  const auto Before = Snapshot(*Game);
+  ASSERT_EQ(Game->PlayMove(3, 2, acLamp), TMoveResult::mrLogged);
+  ASSERT_EQ(Game->PlayMove(3, 2, acLamp), TMoveResult::mrLogged);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Before));
+  EXPECT_EQ(Game->NKifu, 2);
+}
+
+TEST(Observer, SeesEveryChangedCellInRayOrder) {
+  auto Game = MakeGame({"...", "...", "..."});
+  TRecorder Rec(*Game);
+  Game->PlayMove(2, 2, acLamp);
+  // Each ray: the neighbour after its Remain changes, then each white cell
+  // after its Light changes; up, down, left, right; then the lamp's cell.
+  const std::vector<std::pair<int, int>> Expected{{1, 2}, {1, 2}, {3, 2}, {3, 2}, {2, 1},
+                                                  {2, 1}, {2, 3}, {2, 3}, {2, 2}};
+  EXPECT_EQ(Rec.Drawn, Expected);
+
+  auto Walled = MakeGame({"#", ".", "."});
+  TRecorder Rec2(*Walled);
+  Walled->PlayMove(2, 1, acLamp);
+  const std::vector<std::pair<int, int>> Expected2{{1, 1}, {3, 1}, {3, 1}, {2, 0}, {2, 2}, {2, 1}};
+  EXPECT_EQ(Rec2.Drawn, Expected2) << "pillar and ring neighbours are reported once";
+}
+
+TEST(Undo, ReversesTheLastMoveAndDropsIt) {
+  auto Game = MakeGame({"...", "..1"});
+  const auto Empty = Snapshot(*Game);
+  TRecorder Rec(*Game);
+  Game->PlayMove(1, 1, acCross);
+  const auto AfterCross = Snapshot(*Game);
+  Game->PlayMove(2, 2, acLamp);
+
+  EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), AfterCross));
+  EXPECT_EQ(Game->NKifu, 1);
+  EXPECT_EQ(Rec.Counter, 1);
+  EXPECT_TRUE(Rec.Undo) << "a move remains";
+
+  Rec.Modified = false;
+  EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Empty));
+  EXPECT_EQ(Game->NKifu, 0);
+  EXPECT_EQ(Rec.Counter, 0);
+  EXPECT_FALSE(Rec.Undo);
+  EXPECT_TRUE(Rec.Modified);
+
+  Rec.Drawn.clear();
+  EXPECT_EQ(Game->UndoMove(), TMoveResult::mrUnchanged);
+  EXPECT_TRUE(Rec.Drawn.empty());
+
+  // Undo of a removal puts the lamp back.
+  Game->PlayMove(1, 3, acLamp);
+  Game->PlayMove(1, 3, acLamp);
+  EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Board(1, 3).Mark, mkLamp);
+  EXPECT_EQ(Game->Board(2, 3).Remain, 0);
+  EXPECT_EQ(Game->NKifu, 1);
+}
+
+TEST(MoveLog, FullLogRefusesMovesBeforeChangingAnythingAndUndoStillWorks) {
+  auto Game = MakeGame({"..", ".."});
+  for (int i = 0; i < TGame::MaxKifu; ++i)
+    ASSERT_EQ(Game->PlayMove(1, 1, acCross), TMoveResult::mrLogged) << i;
+  ASSERT_EQ(Game->NKifu, TGame::MaxKifu);
+  ASSERT_EQ(Game->Board(1, 1).Mark, mkCross);
+
+  const auto Full = Snapshot(*Game);
+  TRecorder Rec(*Game);
+  EXPECT_EQ(Game->PlayMove(2, 2, acLamp), TMoveResult::mrLogFull);
+  EXPECT_EQ(Game->PlayMove(1, 1, acCross), TMoveResult::mrLogFull);
+  EXPECT_EQ(Game->PlayMove(1, 1, acLamp), TMoveResult::mrUnchanged) << "refused anyway";
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Full));
+  EXPECT_EQ(Game->NKifu, TGame::MaxKifu);
+  EXPECT_TRUE(Rec.Drawn.empty());
+  EXPECT_FALSE(Rec.Modified);
+
+  EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Board(1, 1).Mark, mkNone);
+  EXPECT_EQ(Game->NKifu, TGame::MaxKifu - 1);
+  EXPECT_EQ(Game->PlayMove(2, 2, acLamp), TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Kifu(TGame::MaxKifu).Row, 2);
+}
+
+TEST(PlayMove, RefusesCellsAndActionsOutsideTheRules) {
+  auto Game = MakeGame({".1", ".."});
+  const auto Before = Snapshot(*Game);
+  EXPECT_THROW(Game->PlayMove(0, 1, acLamp), TRangeError);
+  EXPECT_THROW(Game->PlayMove(3, 1, acLamp), TRangeError);
+  EXPECT_THROW(Game->PlayMove(1, 3, acCross), TRangeError);
+  EXPECT_THROW(Game->PlayMove(1, 2, acLamp), TRangeError) << "a pillar";
+  EXPECT_THROW(Game->PlayMove(1, 1, 2), TRangeError);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Before));
+  EXPECT_EQ(Game->NKifu, 0);
+}
+
+}  // namespace
+}  // namespace velutorim::test
