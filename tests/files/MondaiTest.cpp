@@ -1,0 +1,249 @@
+// Reading and writing the puzzle text format.
+#include "files/Mondai.h"
+
+#include <gtest/gtest.h>
+
+#include "files/FileError.h"
+#include "files/Sample.h"
+#include "tests/board/BoardFixture.h"
+#include "tests/files/TempDir.h"
+
+namespace velutorim::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Records the window's steps of a load, in order.
+class THooks : public TLoadHooks {
+ public:
+  void FitBoard() override { Steps += "fit "; }
+  void DrawBoard() override { Steps += "draw "; }
+  void ProcessEvents() override { Steps += "events "; }
+  void EnableButtons(uint16_t Mask) override { Steps += "mask" + std::to_string(Mask) + " "; }
+  void ClearModified() override { Steps += "saved"; }
+  std::string Steps;
+};
+
+TTextLines Text(const std::string& Bytes) {
+  TTextLines L;
+  L.SetText(Bytes);
+  return L;
+}
+
+struct Loaded {
+  std::unique_ptr<TGame> Game = std::make_unique<TGame>();
+  THooks Hooks;
+};
+
+std::unique_ptr<Loaded> Load(const std::string& Bytes, bool WithMoves) {
+  auto L = std::make_unique<Loaded>();
+  LoadMondai(*L->Game, Text(Bytes), WithMoves, L->Hooks);
+  return L;
+}
+
+const std::string Problem3x4 =
+    "   3   4\r\n"
+    ".1..\r\n"
+    "....\r\n"
+    "5..0\r\n";
+
+TEST(LoadMondai, ReadsHeaderAndGrid) {
+  auto L = Load(Problem3x4, true);
+  const TGame& G = *L->Game;
+  EXPECT_EQ(G.Rows, 3);
+  EXPECT_EQ(G.Cols, 4);
+  EXPECT_EQ(G.Board(1, 2).Kind, ckHasira);
+  EXPECT_EQ(G.Board(1, 2).Number, 1);
+  EXPECT_EQ(G.Board(1, 2).Remain, 1);
+  EXPECT_EQ(G.Board(3, 1).Number, 5) << "5 is a pillar without a number";
+  EXPECT_EQ(G.Board(3, 4).Number, 0);
+  EXPECT_EQ(G.Board(2, 2).Kind, ckWhite);
+  EXPECT_EQ(G.Board(4, 1).Kind, ckFrame);
+  EXPECT_EQ(L->Hooks.Steps, "fit draw events saved") << "a problem changes no buttons";
+  EXPECT_EQ(G.NKifu, 0);
+  EXPECT_EQ(G.BaseSec, 0);
+}
+
+TEST(LoadMondai, HeaderColsStandAfterTheFirstFiveCharacters) {
+  const std::pair<std::string, std::pair<int, int>> Cases[] = {
+      {"  50  64", {50, 64}},
+      {"   5   7", {5, 7}},
+      {" 12x  3", {12, 3}},  // Cols is read after five characters, not after the stop
+      {"  2    3", {2, 3}},
+  };
+  for (const auto& [Header, Size] : Cases) {
+    std::string Bytes = Header + "\r\n";
+    for (int r = 0; r < Size.first; ++r) Bytes += std::string(static_cast<size_t>(Size.second), '.') + "\r\n";
+    auto L = Load(Bytes, false);
+    EXPECT_EQ(L->Game->Rows, Size.first) << Header;
+    EXPECT_EQ(L->Game->Cols, Size.second) << Header;
+  }
+}
+
+TEST(LoadMondai, OtherGridCharactersAreWhiteAndExtraCharactersIgnored) {
+  auto L = Load("   1   5\n 6#5.X7999\n", false);
+  EXPECT_EQ(MondaiText(*L->Game, false).Lines(), (Lines{"   1   5", "...5."}));
+}
+
+TEST(LoadMondai, LineEndsDoNotMatter) {
+  auto Crlf = Load(Problem3x4, false);
+  for (const std::string& Variant : {std::string("   3   4\n.1..\n....\n5..0"),
+                                     std::string("   3   4\r.1..\r....\r5..0\r")}) {
+    auto L = Load(Variant, true);
+    EXPECT_TRUE(SameCells(Snapshot(*L->Game), Snapshot(*Crlf->Game)));
+    EXPECT_EQ(L->Hooks.Steps, "fit draw events saved");
+  }
+}
+
+TEST(LoadMondai, ReplaysTheMovesOfAGame) {
+  const std::string Game = Problem3x4 +
+                           "   4 75\r\n"
+                           "   1   1   0\r\n"
+                           "   2   2   1\r\n"
+                           "   1   3   0\r\n"  // beside the full pillar 1: not logged
+                           "   3   2   0\r\n";
+  auto L = Load(Game, true);
+  TGame& G = *L->Game;
+  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 saved");
+  EXPECT_EQ(G.NKifu, 3);
+  EXPECT_EQ(G.Kifu(3).Row, 3);
+  EXPECT_EQ(G.BaseSec, 75);
+  EXPECT_EQ(G.ElapsedSec, 75);
+  EXPECT_EQ(G.Board(1, 1).Mark, mkLamp);
+  EXPECT_EQ(G.Board(2, 2).Mark, mkCross);
+  EXPECT_EQ(G.Board(1, 2).Remain, 0);
+  EXPECT_EQ(MondaiText(G, true).Lines().size(), 3u + 1 + 1 + 3) << "the shorter log is saved";
+
+  auto Problem = Load(Game, false);
+  EXPECT_EQ(Problem->Game->NKifu, 0) << "opened as a problem, the moves are ignored";
+  EXPECT_EQ(Problem->Game->Board(1, 1).Mark, mkNone);
+  EXPECT_EQ(Problem->Hooks.Steps, "fit draw events saved");
+}
+
+TEST(LoadMondai, ReportsCaptionsAndClearsModifiedAfterTheReplay) {
+  auto Game = std::make_unique<TGame>();
+  TRecorder Rec(*Game);
+  THooks Hooks;
+  LoadMondai(*Game, Text(Problem3x4 + "   1 130\r\n   2   2   0\r\n"), true, Hooks);
+  EXPECT_EQ(Rec.Counter, 1);
+  EXPECT_EQ(Rec.Time, 130);
+  EXPECT_TRUE(Rec.Undo) << "replayed moves enable undo";
+  EXPECT_EQ(Hooks.Steps.substr(Hooks.Steps.size() - 5), "saved");
+}
+
+TEST(LoadMondai, ZeroMovesStillMakeAGame) {
+  auto L = Load(Problem3x4 + "   0 42\r\n", true);
+  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 saved");
+  EXPECT_EQ(L->Game->BaseSec, 42);
+  EXPECT_EQ(L->Game->ElapsedSec, 42);
+}
+
+TEST(SaveMondai, WritesExactWidthsAndRoundTripsAGame) {
+  auto L = Load(Problem3x4, true);
+  TGame& G = *L->Game;
+  G.PlayMove(2, 1, acLamp);
+  G.PlayMove(3, 2, acCross);
+  G.ElapsedSec = 1234567;
+  const std::string Saved = MondaiText(G, true).Text();
+  EXPECT_EQ(Saved,
+            "   3   4\r\n.1..\r\n....\r\n5..0\r\n"
+            "   2 1234567\r\n   2   1   0\r\n   3   2   1\r\n");
+  EXPECT_EQ(MondaiText(G, false).Text(), Problem3x4);
+
+  auto Again = Load(Saved, true);
+  EXPECT_TRUE(SameCells(Snapshot(*Again->Game), Snapshot(G)));
+  EXPECT_EQ(Again->Game->NKifu, 2);
+  EXPECT_EQ(Again->Game->ElapsedSec, 1234567);
+}
+
+TEST(SaveMondai, CountsOfFiveDigitsWidenTheHeader) {
+  auto L = Load("   1   2\r\n..\r\n", false);
+  TGame& G = *L->Game;
+  for (int i = 0; i < 10001; ++i) G.PlayMove(1, 1, acCross);
+  G.ElapsedSec = 9;
+  const TTextLines Saved = MondaiText(G, true);
+  EXPECT_EQ(Saved.Line(2), "10001 9");
+  auto Again = Load(Saved.Text(), true);
+  EXPECT_EQ(Again->Game->NKifu, 10001);
+  EXPECT_EQ(Again->Game->ElapsedSec, 9);
+}
+
+class SaveFile : public InTempDir {};
+
+TEST_F(SaveFile, WritesTheFileAndReportsFailures) {
+  auto L = Load(Problem3x4, true);
+  SaveMondai(*L->Game, "p.txt", false);
+  EXPECT_EQ(Read("p.txt"), Problem3x4);
+  QDir().mkdir("sub");
+  EXPECT_THROW(SaveMondai(*L->Game, "sub", false), TFileError);
+}
+
+struct Bad {
+  const char* Name;
+  std::string Text;
+  const char* Line;  // the line the message names
+};
+
+TEST(LoadMondai, MalformedTextIsRejectedAndChangesNothing) {
+  const std::string Grid2 = "   2   2\r\n..\r\n.1\r\n";
+  const Bad Cases[] = {
+      {"EmptyText", "", "1行目"},
+      {"ZeroRows", "   0   2\r\n", "1行目"},
+      {"TooManyCols", "   1 253\r\n" + std::string(253, '.') + "\r\n", "1行目"},
+      {"NoCols", "   2\r\n..\r\n..\r\n", "1行目"},
+      {"MissingGridLine", "   2   2\r\n..\r\n", "3行目"},
+      {"ShortGridLine", "   2   2\r\n..\r\n.\r\n", "3行目"},
+      {"NegativeCount", Grid2 + "  -1 0\r\n", "4行目"},
+      {"CountAboveLog", Grid2 + "65536 0\r\n", "4行目"},
+      {"CountAboveLines", Grid2 + "   2 0\r\n   1   1   0\r\n", "4行目"},
+      {"TimeBeyond32Bits", Grid2 + "   0 2147483648\r\n", "4行目"},
+      {"MoveRowOutside", Grid2 + "   1 0\r\n   3   1   0\r\n", "5行目"},
+      {"MoveColZero", Grid2 + "   1 0\r\n   1   0   0\r\n", "5行目"},
+      {"MoveOnPillar", Grid2 + "   2 0\r\n   1   1   0\r\n   2   2   1\r\n", "6行目"},
+      {"ActionTwo", Grid2 + "   1 0\r\n   1   1   2\r\n", "5行目"},
+  };
+  for (const Bad& B : Cases) {
+    auto Game = std::make_unique<TGame>();
+    THooks Hooks;
+    LoadMondai(*Game, Text("   1   3\r\n.L.\r\n"), true, Hooks);
+    LoadMondai(*Game, Text("   1   3\r\n.1.\r\n   1 7\r\n   1   1   0\r\n"), true, Hooks);
+    const auto Before = Snapshot(*Game);
+    Hooks.Steps.clear();
+    try {
+      LoadMondai(*Game, Text(B.Text), true, Hooks);
+      ADD_FAILURE() << B.Name << " was accepted";
+    } catch (const TFormatError& E) {
+      EXPECT_EQ(std::string(E.what()).rfind(B.Line, 0), 0u) << B.Name << ": " << E.what();
+    }
+    EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << B.Name;
+    EXPECT_EQ(Game->Rows, 1) << B.Name;
+    EXPECT_EQ(Game->Cols, 3) << B.Name;
+    EXPECT_EQ(Game->NKifu, 1) << B.Name;
+    EXPECT_EQ(Game->ElapsedSec, 7) << B.Name;
+    EXPECT_EQ(Hooks.Steps, "") << B.Name;
+  }
+}
+
+TEST(Sample, IsTheBuiltInSeventeenBySeventeenPuzzle) {
+  const TTextLines Sample = SampleMondai();
+  EXPECT_EQ(Sample.Count(), 18);
+  auto L = Load(Sample.Text(), true);
+  EXPECT_EQ(L->Game->Rows, 17);
+  EXPECT_EQ(L->Game->Cols, 17);
+  EXPECT_EQ(MondaiText(*L->Game, false), Sample) << "the built-in text is already in saved form";
+  EXPECT_EQ(L->Hooks.Steps, "fit draw events saved");
+
+  TTextLines Buffer;
+  TRecords Records;
+  Records.RecordIndex = 3;
+  auto Game = std::make_unique<TGame>();
+  THooks Hooks;
+  LoadSample(*Game, Buffer, Records, Hooks);
+  EXPECT_EQ(Buffer, Sample);
+  EXPECT_EQ(Records.MondaiName, "Velutorim000");
+  EXPECT_EQ(Records.RecordIndex, TRecords::NoIndex);
+  EXPECT_EQ(Hooks.Steps, "fit draw events saved");
+}
+
+}  // namespace
+}  // namespace velutorim::test

@@ -1,0 +1,202 @@
+// Puzzle names, record lookup, the records file and recording a solve.
+#include "files/Records.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "files/FileError.h"
+#include "files/Mondai.h"
+#include "tests/board/BoardFixture.h"
+#include "tests/files/TempDir.h"
+
+namespace velutorim::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Records, NameFromFileCutsFolderThenUnderscoreThenDot) {
+  const std::pair<const char*, const char*> Cases[] = {
+      {"/home/u/puzzles/VelutorimG05.txt", "VelutorimG05"},
+      {"C:\\puz\\VelutorimG05.txt", "VelutorimG05"},
+      {"VelutorimG05_a.txt", "VelutorimG05"},
+      {"Velutorim000_Kotae.txt", "Velutorim000"},
+      {"Velutorim.old_b.txt", "Velutorim"},
+      {"a.b.c.txt", "a"},
+      {"VelutorimG*", "VelutorimG*"},
+      {"/home/my_dir.v2/Velutorim1.txt", "Velutorim1"},
+  };
+  for (const auto& [File, Name] : Cases)
+    EXPECT_EQ(TRecords::NameFromFile(QString::fromUtf8(File)), QString::fromUtf8(Name)) << File;
+}
+
+const Lines Sorted{
+    "Velutorim*             3600000",
+    "Velutorim000               315          2004/05/01",
+    "Velutorim10                 99",
+    "VelutorimG05              1234          2004/05/02",
+};
+
+TEST(Records, LookupFindsTheLineOrInsertsAPlaceholderInOrder) {
+  TRecords R;
+  R.MemoRecord = TTextLines(Sorted);
+
+  R.SetMondaiName("/x/Velutorim000.txt");
+  EXPECT_EQ(R.RecordIndex, 1);
+  EXPECT_EQ(R.BestSec, 315);
+  EXPECT_EQ(R.MemoRecord.Count(), 4);
+
+  R.SetMondaiName("Velutorim1.txt");  // a prefix of Velutorim10 goes before it
+  EXPECT_EQ(R.RecordIndex, 2);
+  EXPECT_EQ(R.BestSec, TRecords::NoRecord);
+  EXPECT_EQ(R.MemoRecord.Line(2), "Velutorim1             3600000");
+  EXPECT_EQ(R.MemoRecord.Line(3), Sorted[2]);
+
+  R.SetMondaiName("Velutorim10_x.txt");
+  EXPECT_EQ(R.RecordIndex, 3);
+  EXPECT_EQ(R.BestSec, 99);
+
+  R.SetMondaiName("Zeta.txt");  // sorts after every line
+  EXPECT_EQ(R.RecordIndex, 5);
+  EXPECT_EQ(R.MemoRecord.Count(), 6);
+  R.SetMondaiName("Zeta.txt");
+  EXPECT_EQ(R.MemoRecord.Count(), 6) << "the placeholder is found again";
+}
+
+TEST(Records, TitleShowsTheBestTime) {
+  TRecords R;
+  R.MemoRecord = TTextLines(Sorted);
+  R.SetMondaiName("Velutorim1");
+  EXPECT_EQ(R.Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim1     60000分 0秒"));
+  R.SetMondaiName("Velutorim000");
+  EXPECT_EQ(R.Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
+}
+
+TEST(Records, NamesThatCannotKeyALineGetNone) {
+  TRecords R;
+  R.MemoRecord = TTextLines(Sorted);
+  for (const char* Name : {"ABCDEFGHIJKLMNOPQRSTU", "two\nlines", "tab\there",
+                           "問題問題問題問"}) {  // 21 bytes in UTF-8
+    R.SetMondaiName(QString::fromUtf8(Name));
+    EXPECT_EQ(R.RecordIndex, TRecords::NoIndex) << Name;
+    EXPECT_EQ(R.BestSec, TRecords::NoRecord) << Name;
+  }
+  EXPECT_EQ(R.MemoRecord.Lines(), Sorted);
+
+  R.SetMondaiName(QStringLiteral("問題問題問題"));  // 18 bytes: fits, padded in bytes
+  ASSERT_NE(R.RecordIndex, TRecords::NoIndex);
+  EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string("問題問題問題") + "     3600000");
+}
+
+TEST(Records, ATimeThatIsNoNumberCountsAsNoRecordOfItsOwnLine) {
+  TRecords R;
+  R.MemoRecord = TTextLines(Lines{"Broken                  12ab", "Velutorim000               315"});
+  R.SetMondaiName("Broken");
+  EXPECT_EQ(R.RecordIndex, 0);
+  EXPECT_EQ(R.BestSec, TRecords::NoRecord);
+  EXPECT_EQ(R.MemoRecord.Count(), 2);
+}
+
+class RecordsFile : public InTempDir {
+ protected:
+  // A finished game whose answer file the solve writes.
+  static std::unique_ptr<TGame> Solved() { return MakeGame({"L1", "..", ".L"}); }
+};
+
+TEST_F(RecordsFile, LoadCreatesTheFileOrReadsIt) {
+  TRecords R;
+  R.LoadRecords();
+  EXPECT_EQ(R.RecordFile, "RecVelutorim.txt");
+  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+
+  R.SetMondaiName("New");  // a placeholder in memory only
+  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+
+  QDir().mkdir("other");
+  QDir::setCurrent("other");
+  R.LoadRecords();  // a folder without records gets the list held in memory
+  EXPECT_EQ(Read("RecVelutorim.txt"), "New                    3600000\r\n");
+
+  Write("RecVelutorim.txt", "A                          7\nB                          8");
+  R.LoadRecords();
+  EXPECT_EQ(R.MemoRecord.Lines(), (Lines{"A                          7", "B                          8"}));
+}
+
+TEST_F(RecordsFile, UnreadableRecordsAreReportedAndTheListKept) {
+  QDir().mkdir("RecVelutorim.txt");
+  TRecords R;
+  R.MemoRecord = TTextLines(Sorted);
+  EXPECT_THROW(R.LoadRecords(), TFileError);
+  EXPECT_EQ(R.MemoRecord.Lines(), Sorted);
+}
+
+TEST_F(RecordsFile, TieIsRecordedSlowerIsNot) {
+  Write("RecVelutorim.txt", Sorted[0] + "\r\n" + Sorted[1] + "\r\n" + Sorted[3] + "\r\n");
+  TRecords R;
+  R.LoadRecords();
+  R.SetMondaiName("Velutorim000.txt");
+  auto G = Solved();
+  G->ElapsedSec = 316;
+  EXPECT_FALSE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_EQ(R.BestSec, 315);
+  EXPECT_FALSE(QFileInfo::exists("Velutorim000_Kotae.txt"));
+  EXPECT_EQ(R.MemoRecord.Line(1), Sorted[1]);
+
+  G->ElapsedSec = 315;
+  EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_EQ(Read("RecVelutorim.txt"),
+            Sorted[0] + "\r\n" + "Velutorim000               315          2026/12/16\r\n" +
+                Sorted[3] + "\r\n");
+  EXPECT_EQ(Read("Velutorim000_Kotae.txt"), MondaiText(*G, true).Text());
+}
+
+TEST_F(RecordsFile, FirstSolveReplacesThePlaceholderAndTheFileGetsEveryPlaceholder) {
+  TRecords R;
+  R.LoadRecords();
+  R.SetMondaiName("Other");
+  R.SetMondaiName("Mine");
+  auto G = Solved();
+  G->ElapsedSec = 3599999;
+  EXPECT_TRUE(R.RecordSolve(*G, "12/16/26"));
+  EXPECT_EQ(Read("RecVelutorim.txt"),
+            "Mine                   3599999            12/16/26\r\n"
+            "Other                  3600000\r\n");
+  EXPECT_TRUE(QFileInfo::exists("Mine_Kotae.txt"));
+}
+
+TEST_F(RecordsFile, APuzzleWithoutALineReplacesNoLine) {
+  Write("RecVelutorim.txt", Sorted[1] + "\r\n");
+  TRecords R;
+  R.LoadRecords();
+  R.MondaiName = "Velutorim000";  // the built-in puzzle: no lookup was made
+  R.RecordIndex = TRecords::NoIndex;
+  R.BestSec = 0;
+  auto G = Solved();
+  G->ElapsedSec = 0;
+  EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[1] + "\r\n");
+  EXPECT_EQ(R.MemoRecord.Lines(), Lines{Sorted[1]});
+  EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt"));
+}
+
+TEST_F(RecordsFile, UnwritableRecordsStopBeforeTheAnswerFile) {
+  TRecords R;
+  R.LoadRecords();
+  R.SetMondaiName("Mine");
+  QFile::remove("RecVelutorim.txt");
+  QDir().mkdir("RecVelutorim.txt");
+  auto G = Solved();
+  G->ElapsedSec = 5;
+  EXPECT_THROW(R.RecordSolve(*G, "2026/12/16"), TFileError);
+  EXPECT_EQ(R.BestSec, 5) << "the list in memory holds the new record";
+  EXPECT_FALSE(QFileInfo::exists("Mine_Kotae.txt"));
+}
+
+TEST(Records, ShortDateFitsItsColumns) {
+  const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
+  EXPECT_FALSE(Date.empty());
+  EXPECT_LE(Date.size(), TRecords::DateWidth);
+  EXPECT_NE(Date.find("16"), std::string::npos) << Date;
+}
+
+}  // namespace
+}  // namespace velutorim::test
