@@ -35,8 +35,8 @@ class TGame {
  public:
   static constexpr int MinIndex = -2;
   static constexpr int MaxIndex = 253;
-  static constexpr int MaxSize = 252;     // largest Rows and Cols
-  static constexpr int MaxKifu = 65535;   // moves the log holds (entries 1..65535)
+  static constexpr int MaxSize = 252;    // largest Rows and Cols
+  static constexpr int MaxKifu = 65535;  // moves the log holds (entries 1..65535)
 
   TGame() = default;
   TGame(const TGame&) = delete;

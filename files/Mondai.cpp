@@ -48,12 +48,11 @@ void ParseMoves(const TTextLines& Buffer, TMondai& M) {
     Line = CutThrough(Line, Col.Stop);
     const TNumber Action = ReadNumber(Line);
     if (Row.Value < 1 || Row.Value > M.Rows || Col.Value < 1 || Col.Value > M.Cols)
-      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " +
-                           std::to_string(Col.Value) + ") が盤の外です");
-    if (M.Grid[static_cast<size_t>((Row.Value - 1) * M.Cols + (Col.Value - 1))] !=
-        TMondai::White)
-      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " +
-                           std::to_string(Col.Value) + ") は柱です");
+      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " + std::to_string(Col.Value) +
+                           ") が盤の外です");
+    if (M.Grid[static_cast<size_t>((Row.Value - 1) * M.Cols + (Col.Value - 1))] != TMondai::White)
+      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " + std::to_string(Col.Value) +
+                           ") は柱です");
     if (Action.Value != acLamp && Action.Value != acCross)
       Malformed(Index, "手の種類 " + std::to_string(Action.Value) +
                            " は 0（電灯）か 1（×）でなければなりません");
@@ -140,7 +139,8 @@ TTextLines MondaiText(const TGame& Game, bool WithMoves) {
     std::string Line(static_cast<size_t>(Game.Cols), '.');
     for (int c = 1; c <= Game.Cols; ++c) {
       const TCell& Cell = Game.Board(r, c);
-      if (Cell.Kind == ckHasira) Line[static_cast<size_t>(c - 1)] = static_cast<char>('0' + Cell.Number);
+      if (Cell.Kind == ckHasira)
+        Line[static_cast<size_t>(c - 1)] = static_cast<char>('0' + Cell.Number);
     }
     Lines.push_back(std::move(Line));
   }

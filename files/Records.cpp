@@ -19,7 +19,9 @@ std::string Padded(const std::string& Key) {
   return Result;
 }
 
-std::string NameField(const std::string& Line) { return Line.substr(0, TRecords::NameWidth); }
+std::string NameField(const std::string& Line) {
+  return Line.substr(0, TRecords::NameWidth);
+}
 
 bool HasControl(const std::string& Text) {
   for (const char Ch : Text) {
@@ -45,7 +47,8 @@ bool TRecords::Recordable(const std::string& Key) {
 }
 
 std::string TRecords::ShortDate(const QDate& Date) {
-  std::string Text = QLocale::system().toString(Date, QLocale::ShortFormat).toLocal8Bit().toStdString();
+  std::string Text =
+      QLocale::system().toString(Date, QLocale::ShortFormat).toLocal8Bit().toStdString();
   if (Text.empty() || Text.size() > DateWidth || HasControl(Text))
     Text = Date.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
   return Text;

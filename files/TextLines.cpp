@@ -96,7 +96,9 @@ void TTextLines::LoadFromFile(const QString& FileName) {
   SetText(ReadWholeFile(FileName, MaxFileBytes));
 }
 
-void TTextLines::SaveToFile(const QString& FileName) const { WriteWholeFile(FileName, Text()); }
+void TTextLines::SaveToFile(const QString& FileName) const {
+  WriteWholeFile(FileName, Text());
+}
 
 std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes) {
   const std::string What = Shown(FileName) + "を読み込めません。\n";

@@ -73,7 +73,8 @@ TEST(LoadMondai, HeaderColsStandAfterTheFirstFiveCharacters) {
   };
   for (const auto& [Header, Size] : Cases) {
     std::string Bytes = Header + "\r\n";
-    for (int r = 0; r < Size.first; ++r) Bytes += std::string(static_cast<size_t>(Size.second), '.') + "\r\n";
+    for (int r = 0; r < Size.first; ++r)
+      Bytes += std::string(static_cast<size_t>(Size.second), '.') + "\r\n";
     auto L = Load(Bytes, false);
     EXPECT_EQ(L->Game->Rows, Size.first) << Header;
     EXPECT_EQ(L->Game->Cols, Size.second) << Header;
@@ -87,8 +88,8 @@ TEST(LoadMondai, OtherGridCharactersAreWhiteAndExtraCharactersIgnored) {
 
 TEST(LoadMondai, LineEndsDoNotMatter) {
   auto Crlf = Load(Problem3x4, false);
-  for (const std::string& Variant : {std::string("   3   4\n.1..\n....\n5..0"),
-                                     std::string("   3   4\r.1..\r....\r5..0\r")}) {
+  for (const std::string& Variant :
+       {std::string("   3   4\n.1..\n....\n5..0"), std::string("   3   4\r.1..\r....\r5..0\r")}) {
     auto L = Load(Variant, true);
     EXPECT_TRUE(SameCells(Snapshot(*L->Game), Snapshot(*Crlf->Game)));
     EXPECT_EQ(L->Hooks.Steps, "fit draw events saved");

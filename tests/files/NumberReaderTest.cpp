@@ -13,18 +13,13 @@ struct Case {
 
 TEST(ReadNumber, ValueAndStopPosition) {
   const Case Cases[] = {
-      {"", 0, 1},          // empty text
-      {"  17  17", 17, 5}, // stops at the blank after the digits
-      {" 17", 17, 0},      // runs to the end
-      {"-5x", -5, 3},
-      {"+7", 7, 0},
-      {"abc", 0, 1},       // no digits
-      {"\t5", 0, 1},       // only code 32 is skipped
-      {"   2 75", 2, 5},
-      {"10000 75", 10000, 6},
-      {"   1   4   0", 1, 5},
-      {"007", 7, 0},
-      {"- 3", 0, 2},
+      {"", 0, 1},           // empty text
+      {"  17  17", 17, 5},  // stops at the blank after the digits
+      {" 17", 17, 0},       // runs to the end
+      {"-5x", -5, 3},      {"+7", 7, 0},           {"abc", 0, 1},  // no digits
+      {"\t5", 0, 1},                                               // only code 32 is skipped
+      {"   2 75", 2, 5},   {"10000 75", 10000, 6}, {"   1   4   0", 1, 5},
+      {"007", 7, 0},       {"- 3", 0, 2},
   };
   for (const Case& C : Cases) {
     const TNumber N = ReadNumber(C.Text);

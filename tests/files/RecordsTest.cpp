@@ -1,8 +1,8 @@
 // Puzzle names, record lookup, the records file and recording a solve.
 #include "files/Records.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 #include "files/FileError.h"
 #include "files/Mondai.h"
@@ -68,7 +68,8 @@ TEST(Records, TitleShowsTheBestTime) {
   R.SetMondaiName("Velutorim1");
   EXPECT_EQ(R.Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim1     60000分 0秒"));
   R.SetMondaiName("Velutorim000");
-  EXPECT_EQ(R.Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
+  EXPECT_EQ(R.Title(),
+            QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
 }
 
 TEST(Records, NamesThatCannotKeyALineGetNone) {
@@ -89,7 +90,8 @@ TEST(Records, NamesThatCannotKeyALineGetNone) {
 
 TEST(Records, ATimeThatIsNoNumberCountsAsNoRecordOfItsOwnLine) {
   TRecords R;
-  R.MemoRecord = TTextLines(Lines{"Broken                  12ab", "Velutorim000               315"});
+  R.MemoRecord =
+      TTextLines(Lines{"Broken                  12ab", "Velutorim000               315"});
   R.SetMondaiName("Broken");
   EXPECT_EQ(R.RecordIndex, 0);
   EXPECT_EQ(R.BestSec, TRecords::NoRecord);
@@ -118,7 +120,8 @@ TEST_F(RecordsFile, LoadCreatesTheFileOrReadsIt) {
 
   Write("RecVelutorim.txt", "A                          7\nB                          8");
   R.LoadRecords();
-  EXPECT_EQ(R.MemoRecord.Lines(), (Lines{"A                          7", "B                          8"}));
+  EXPECT_EQ(R.MemoRecord.Lines(),
+            (Lines{"A                          7", "B                          8"}));
 }
 
 TEST_F(RecordsFile, UnreadableRecordsAreReportedAndTheListKept) {
@@ -143,9 +146,9 @@ TEST_F(RecordsFile, TieIsRecordedSlowerIsNot) {
 
   G->ElapsedSec = 315;
   EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
-  EXPECT_EQ(Read("RecVelutorim.txt"),
-            Sorted[0] + "\r\n" + "Velutorim000               315          2026/12/16\r\n" +
-                Sorted[3] + "\r\n");
+  EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[0] + "\r\n" +
+                                          "Velutorim000               315          2026/12/16\r\n" +
+                                          Sorted[3] + "\r\n");
   EXPECT_EQ(Read("Velutorim000_Kotae.txt"), MondaiText(*G, true).Text());
 }
 

@@ -1,10 +1,10 @@
 // A fresh temporary folder that is the working directory for one test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <string>
 
 namespace velutorim::test {

@@ -1,7 +1,7 @@
 #include "files/TextLines.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 #include "files/FileError.h"
 #include "tests/files/TempDir.h"
