@@ -213,8 +213,8 @@ bool TGame::Solved() const {
 }
 
 void TGame::Redraw(int16_t Row, int16_t Col) {
-  if (Observer_)
-    Observer_->DrawCell(Row, Col);
+  if (CellObserver_)
+    CellObserver_->DrawCell(Row, Col);
   else
     UpdateOk(Row, Col);
 }

@@ -9,13 +9,21 @@
 
 namespace velutorim {
 
-// What the rules report to the window. Every cell whose Light or Remain a
-// move changes, and the cell of the move itself, is passed to DrawCell in the
-// order the rules touch them; DrawCell must recompute the cell's Ok
-// (TGame::UpdateOk) before painting it, since the solved test reads Ok only.
-class TGameObserver {
+// Every cell whose Light or Remain a move changes, and the cell of the move
+// itself, is passed to DrawCell in the order the rules touch them. DrawCell
+// must recompute the cell's Ok (TGame::UpdateOk) before painting it, since the
+// solved test reads Ok only.
+class TCellObserver {
  public:
   virtual void DrawCell(int16_t Row, int16_t Col) = 0;
+
+ protected:
+  ~TCellObserver() = default;
+};
+
+// What the rules report to the window besides the cells.
+class TGameObserver {
+ public:
   virtual void ShowNKifu(uint16_t NKifu) = 0;  // the move counter caption
   virtual void ShowTime(int32_t Sec) = 0;      // the clock caption
   virtual void EnableUndo(bool Enabled) = 0;
@@ -50,7 +58,10 @@ class TGame {
   // Entries 1..NKifu of the move log; entry 0 is never used.
   const TMove& Kifu(int Index) const;
 
-  // Without an observer the rules recompute Ok themselves and report nothing.
+  // Without a cell observer the rules recompute Ok themselves; without a game
+  // observer they report nothing else.
+  void SetCellObserver(TCellObserver* Observer) { CellObserver_ = Observer; }
+  TCellObserver* CellObserver() const { return CellObserver_; }
   void SetObserver(TGameObserver* Observer) { Observer_ = Observer; }
   TGameObserver* Observer() const { return Observer_; }
 
@@ -95,6 +106,7 @@ class TGame {
   void Redraw(int16_t Row, int16_t Col);
   void CheckInterior(int16_t Row, int16_t Col) const;
 
+  TCellObserver* CellObserver_ = nullptr;
   TGameObserver* Observer_ = nullptr;
   std::array<TCell, Span * Span> Cells_{};
   std::array<TMove, MaxKifu + 1> Kifu_{};

@@ -26,17 +26,13 @@ void operator delete(void* P, std::size_t) noexcept {
 namespace velutorim {
 namespace {
 
-class CountingObserver : public TGameObserver {
+class CountingObserver : public TCellObserver {
  public:
   explicit CountingObserver(TGame& Game) : Game_(Game) {}
   void DrawCell(int16_t Row, int16_t Col) override {
     Game_.UpdateOk(Row, Col);
     ++Drawn;
   }
-  void ShowNKifu(uint16_t) override {}
-  void ShowTime(int32_t) override {}
-  void EnableUndo(bool) override {}
-  void SetModified() override {}
   long Drawn = 0;
 
  private:
@@ -50,7 +46,7 @@ TEST(MoveCost, LargestBoardMoveDrawsItsRaysOnlyAndAllocatesNothing) {
   Game->InitBoard();
   Game->ResetPlay();
   CountingObserver Observer(*Game);
-  Game->SetObserver(&Observer);
+  Game->SetCellObserver(&Observer);
 
   const long Before = Allocations.load();
   ASSERT_EQ(Game->PlayMove(126, 126, acLamp), TMoveResult::mrLogged);
@@ -64,7 +60,7 @@ TEST(MoveCost, LargestBoardMoveDrawsItsRaysOnlyAndAllocatesNothing) {
   // Four neighbours' Remain, 251 cells lit along the column and 251 along the
   // row, and the lamp's own cell.
   EXPECT_EQ(DrawnPlacing, 4 + 251 + 251 + 1);
-  Game->SetObserver(nullptr);
+  Game->SetCellObserver(nullptr);
 }
 
 }  // namespace

@@ -77,10 +77,16 @@ inline bool SameCells(const std::vector<TCell>& A, const std::vector<TCell>& B) 
 }
 
 // Records what the rules report; DrawCell recomputes Ok as the view does.
-class TRecorder : public TGameObserver {
+class TRecorder : public TCellObserver, public TGameObserver {
  public:
-  explicit TRecorder(TGame& Game) : Game_(Game) { Game.SetObserver(this); }
-  ~TRecorder() { Game_.SetObserver(nullptr); }
+  explicit TRecorder(TGame& Game) : Game_(Game) {
+    Game.SetCellObserver(this);
+    Game.SetObserver(this);
+  }
+  ~TRecorder() {
+    Game_.SetCellObserver(nullptr);
+    Game_.SetObserver(nullptr);
+  }
   void DrawCell(int16_t Row, int16_t Col) override {
     Game_.UpdateOk(Row, Col);
     Drawn.emplace_back(Row, Col);

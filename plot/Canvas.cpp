@@ -1,0 +1,268 @@
+#include "plot/Canvas.h"
+
+#include <QColor>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace velutorim {
+
+uint32_t ToPixel(TColor Color) {
+  const uint32_t R = Color & 0xFF;
+  const uint32_t G = (Color >> 8) & 0xFF;
+  const uint32_t B = (Color >> 16) & 0xFF;
+  return 0xFF000000u | R << 16 | G << 8 | B;
+}
+
+TColor FromPixel(uint32_t Pixel) {
+  return RGB(static_cast<int>(Pixel >> 16 & 0xFF), static_cast<int>(Pixel >> 8 & 0xFF),
+             static_cast<int>(Pixel & 0xFF));
+}
+
+QColor ToQColor(TColor Color) {
+  return QColor(static_cast<int>(Color & 0xFF), static_cast<int>(Color >> 8 & 0xFF),
+                static_cast<int>(Color >> 16 & 0xFF));
+}
+
+namespace {
+
+int64_t Clamp64(int64_t V, int64_t Lo, int64_t Hi) {
+  return std::min(std::max(V, Lo), Hi);
+}
+
+QRect Bounds(int64_t X1, int64_t Y1, int64_t X2, int64_t Y2, const QRect& Clip) {
+  const int64_t L = Clamp64(std::min(X1, X2), Clip.left(), Clip.right() + 1);
+  const int64_t R = Clamp64(std::max(X1, X2), Clip.left() - 1, Clip.right());
+  const int64_t T = Clamp64(std::min(Y1, Y2), Clip.top(), Clip.bottom() + 1);
+  const int64_t B = Clamp64(std::max(Y1, Y2), Clip.top() - 1, Clip.bottom());
+  if (L > R || T > B) return {};
+  return QRect(QPoint(static_cast<int>(L), static_cast<int>(T)),
+               QPoint(static_cast<int>(R), static_cast<int>(B)));
+}
+
+}  // namespace
+
+TCanvas::TCanvas() : Bitmap_(1, 1, QImage::Format_RGB32) {
+  Bitmap_.fill(Qt::white);
+}
+
+void TCanvas::Cover(QSize Size) {
+  const int W = std::max(Bitmap_.width(), Size.width());
+  const int H = std::max(Bitmap_.height(), Size.height());
+  if (W == Bitmap_.width() && H == Bitmap_.height()) return;
+  QImage Grown(W, H, QImage::Format_RGB32);
+  Grown.fill(Qt::white);
+  for (int y = 0; y < Bitmap_.height(); ++y)
+    std::copy_n(reinterpret_cast<const uint32_t*>(Bitmap_.constScanLine(y)), Bitmap_.width(),
+                reinterpret_cast<uint32_t*>(Grown.scanLine(y)));
+  Bitmap_ = std::move(Grown);
+  Visited_.assign(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
+  Stamp_ = 0;
+  Metrics_.reset();
+}
+
+void TCanvas::SetFontStyle(uint8_t Styles) {
+  Font_.setBold(Styles & fsBold);
+  Font_.setItalic(Styles & fsItalic);
+  Font_.setUnderline(Styles & fsUnderline);
+  Font_.setStrikeOut(Styles & fsStrikeOut);
+  Metrics_.reset();
+}
+
+void TCanvas::SetFontSize(int Points) {
+  Font_.setPointSize(std::max(1, Points));
+  Metrics_.reset();
+}
+
+void TCanvas::SetFontFamily(const QString& Family) {
+  Font_.setFamily(Family);
+  Metrics_.reset();
+}
+
+const QFontMetrics& TCanvas::Metrics() const {
+  if (!Metrics_) Metrics_.emplace(Font_, &Bitmap_);
+  return *Metrics_;
+}
+
+void TCanvas::Plot(int X, int Y, uint32_t Pixel) {
+  if (X < 0 || Y < 0 || X >= Bitmap_.width() || Y >= Bitmap_.height()) return;
+  reinterpret_cast<uint32_t*>(Bitmap_.scanLine(Y))[X] = Pixel;
+}
+
+void TCanvas::Span(int X1, int X2, int Y, uint32_t Pixel) {
+  if (Y < 0 || Y >= Bitmap_.height()) return;
+  const int L = std::max(X1, 0);
+  const int R = std::min(X2, Bitmap_.width() - 1);
+  if (L > R) return;
+  std::fill_n(reinterpret_cast<uint32_t*>(Bitmap_.scanLine(Y)) + L, R - L + 1, Pixel);
+}
+
+QRect TCanvas::LineTo(int X, int Y) {
+  const QPoint From = PenPos;
+  PenPos = QPoint(X, Y);
+  const uint32_t Pixel = ToPixel(PenColor);
+  const int Width = std::max(1, PenWidth);
+  const int Lo = -(Width - 1) / 2;
+  const QRect Clip = ClipRect();
+  const int64_t X1 = From.x(), Y1 = From.y(), X2 = X, Y2 = Y;
+  const QRect Changed =
+      Bounds(X1 + Lo, Y1 + Lo, X2 + Lo + Width - 1, Y2 + Lo + Width - 1, Clip)
+          .united(Bounds(X2 + Lo, Y2 + Lo, X1 + Lo + Width - 1, Y1 + Lo + Width - 1, Clip));
+  if (Changed.isEmpty()) return {};
+
+  if (Y1 == Y2) {
+    const int L = static_cast<int>(Clamp64(std::min(X1, X2), -1, Clip.right() + 1));
+    const int R = static_cast<int>(Clamp64(std::max(X1, X2), -1, Clip.right() + 1));
+    for (int k = 0; k < Width; ++k)
+      if (Y1 + Lo + k >= 0 && Y1 + Lo + k <= Clip.bottom())
+        Span(L, R, static_cast<int>(Y1 + Lo + k), Pixel);
+    return Changed;
+  }
+  if (X1 == X2) {
+    const int T = static_cast<int>(Clamp64(std::min(Y1, Y2), 0, Clip.bottom() + 1));
+    const int B = static_cast<int>(Clamp64(std::max(Y1, Y2), -1, Clip.bottom()));
+    for (int k = 0; k < Width; ++k) {
+      const int64_t Col = X1 + Lo + k;
+      if (Col < 0 || Col > Clip.right()) continue;
+      for (int y = T; y <= B; ++y) Plot(static_cast<int>(Col), y, Pixel);
+    }
+    return Changed;
+  }
+
+  // A slanted line: clip it to the bitmap (one pixel of margin) in floating
+  // point, then step along it pixel by pixel.
+  double t0 = 0, t1 = 1;
+  const double Dx = static_cast<double>(X2 - X1), Dy = static_cast<double>(Y2 - Y1);
+  const double P[4] = {-Dx, Dx, -Dy, Dy};
+  const double Q[4] = {static_cast<double>(X1) + 1, Clip.right() + 1.0 - static_cast<double>(X1),
+                       static_cast<double>(Y1) + 1, Clip.bottom() + 1.0 - static_cast<double>(Y1)};
+  for (int i = 0; i < 4; ++i) {
+    if (P[i] == 0) {
+      if (Q[i] < 0) return {};
+      continue;
+    }
+    const double r = Q[i] / P[i];
+    if (P[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+  }
+  if (t0 > t1) return {};
+  int x = static_cast<int>(std::lround(static_cast<double>(X1) + t0 * Dx));
+  int y = static_cast<int>(std::lround(static_cast<double>(Y1) + t0 * Dy));
+  const int xe = static_cast<int>(std::lround(static_cast<double>(X1) + t1 * Dx));
+  const int ye = static_cast<int>(std::lround(static_cast<double>(Y1) + t1 * Dy));
+  const int dx = std::abs(xe - x), sx = x < xe ? 1 : -1;
+  const int dy = -std::abs(ye - y), sy = y < ye ? 1 : -1;
+  int Err = dx + dy;
+  for (;;) {
+    for (int i = 0; i < Width; ++i)
+      for (int j = 0; j < Width; ++j) Plot(x + Lo + i, y + Lo + j, Pixel);
+    if (x == xe && y == ye) break;
+    const int E2 = 2 * Err;
+    if (E2 >= dy) {
+      Err += dy;
+      x += sx;
+    }
+    if (E2 <= dx) {
+      Err += dx;
+      y += sy;
+    }
+  }
+  return Changed;
+}
+
+QRect TCanvas::FillRect(const QRect& Rect) {
+  const QRect R = Rect.intersected(ClipRect());
+  if (R.isEmpty()) return {};
+  const uint32_t Pixel = ToPixel(BrushColor);
+  for (int y = R.top(); y <= R.bottom(); ++y) Span(R.left(), R.right(), y, Pixel);
+  return R;
+}
+
+QRect TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle Style) {
+  const int W = Bitmap_.width();
+  const int H = Bitmap_.height();
+  if (X < 0 || Y < 0 || X >= W || Y >= H) return {};
+  const uint32_t Key = ToPixel(Color);
+  const uint32_t Paint = ToPixel(BrushColor);
+  uint32_t* const Bits = reinterpret_cast<uint32_t*>(Bitmap_.bits());
+  const size_t Stride = static_cast<size_t>(Bitmap_.bytesPerLine()) / 4;
+  if (Visited_.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) {
+    Visited_.assign(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
+    Stamp_ = 0;
+  }
+  if (++Stamp_ == 0) {  // the stamps wrapped around: start afresh
+    std::fill(Visited_.begin(), Visited_.end(), 0);
+    Stamp_ = 1;
+  }
+  const bool Border = Style == TFillStyle::fsBorder;
+  auto Open = [&](int x, int y) {
+    const size_t v = static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x);
+    if (Visited_[v] == Stamp_) return false;
+    const uint32_t P = Bits[static_cast<size_t>(y) * Stride + static_cast<size_t>(x)];
+    return Border ? P != Key : P == Key;
+  };
+
+  int MinX = X, MaxX = X, MinY = Y, MaxY = Y;
+  bool Any = false;
+  Seeds_.clear();
+  Seeds_.emplace_back(X, Y);
+  while (!Seeds_.empty()) {
+    const QPoint S = Seeds_.back();
+    Seeds_.pop_back();
+    const int y = S.y();
+    if (!Open(S.x(), y)) continue;
+    int L = S.x();
+    int R = S.x();
+    while (L > 0 && Open(L - 1, y)) --L;
+    while (R < W - 1 && Open(R + 1, y)) ++R;
+    uint32_t* const Row = Bits + static_cast<size_t>(y) * Stride;
+    uint32_t* const Seen = Visited_.data() + static_cast<size_t>(y) * static_cast<size_t>(W);
+    for (int x = L; x <= R; ++x) {
+      Row[x] = Paint;
+      Seen[x] = Stamp_;
+    }
+    Any = true;
+    MinX = std::min(MinX, L);
+    MaxX = std::max(MaxX, R);
+    MinY = std::min(MinY, y);
+    MaxY = std::max(MaxY, y);
+    for (const int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= H) continue;
+      bool InRun = false;
+      for (int x = L; x <= R; ++x) {
+        const bool O = Open(x, ny);
+        if (O && !InRun) Seeds_.emplace_back(x, ny);
+        InRun = O;
+      }
+    }
+  }
+  if (!Any) return {};
+  return QRect(QPoint(MinX, MinY), QPoint(MaxX, MaxY));
+}
+
+TColor TCanvas::Pixel(int X, int Y) const {
+  if (X < 0 || Y < 0 || X >= Bitmap_.width() || Y >= Bitmap_.height()) return 0xFFFFFFFFu;
+  return FromPixel(reinterpret_cast<const uint32_t*>(Bitmap_.constScanLine(Y))[X]);
+}
+
+QSize TCanvas::TextExtent(const QString& Text) const {
+  const QFontMetrics& M = Metrics();
+  return QSize(M.horizontalAdvance(Text), M.height());
+}
+
+QRect TCanvas::TextOut(int X, int Y, const QString& Text) {
+  if (Text.isEmpty()) return {};
+  const QFontMetrics& M = Metrics();
+  const QRect Box(X, Y, M.horizontalAdvance(Text), M.height());
+  QPainter Painter(&Bitmap_);
+  if (BrushStyle == TBrushStyle::bsSolid) Painter.fillRect(Box, ToQColor(BrushColor));
+  Painter.setFont(Font_);
+  Painter.setPen(ToQColor(FontColor));
+  Painter.drawText(X, Y + M.ascent(), Text);
+  // Glyphs may reach a little past their advance box.
+  return Box.adjusted(-2, -2, 2, 2).intersected(ClipRect());
+}
+
+}  // namespace velutorim

@@ -1,0 +1,86 @@
+// A small canvas over a bitmap: pen, brush and font state, lines, rectangle
+// fills, flood fills, pixel reads and text. Lines and fills are written pixel
+// by pixel so the picture is exact and the same on every system; only text
+// goes through QPainter.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velutorim {
+
+// A 24-bit colour with red in the low byte, green in the middle, blue high.
+using TColor = uint32_t;
+constexpr TColor RGB(int R, int G, int B) {
+  return static_cast<TColor>(R & 0xFF) | static_cast<TColor>(G & 0xFF) << 8 |
+         static_cast<TColor>(B & 0xFF) << 16;
+}
+
+enum class TBrushStyle : uint8_t { bsSolid, bsClear };
+enum class TFillStyle : uint8_t { fsSurface = 0, fsBorder = 1 };
+
+// Font styles, combined as a set of bits.
+enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+class TCanvas {
+ public:
+  TCanvas();
+
+  // Grows the bitmap to cover Size; what was drawn stays where it was.
+  void Cover(QSize Size);
+  const QImage& Bitmap() const { return Bitmap_; }
+  QRect ClipRect() const { return Bitmap_.rect(); }
+
+  TColor PenColor = RGB(0, 0, 0);
+  int PenWidth = 1;
+  TColor BrushColor = RGB(255, 255, 255);
+  TBrushStyle BrushStyle = TBrushStyle::bsSolid;
+  TColor FontColor = RGB(0, 0, 0);
+  QPoint PenPos;
+
+  void SetFontStyle(uint8_t Styles);
+  void SetFontSize(int Points);
+  void SetFontFamily(const QString& Family);
+  const QFont& Font() const { return Font_; }
+
+  // Each drawing operation returns the rectangle of pixels it may have changed.
+  void MoveTo(int X, int Y) { PenPos = QPoint(X, Y); }
+  QRect LineTo(int X, int Y);
+  QRect FillRect(const QRect& Rect);  // with the brush colour
+  // fsBorder: paints with the brush every pixel reachable from (X, Y) without
+  // crossing one of colour Color. fsSurface: paints the connected area of
+  // colour Color that holds (X, Y). A start outside the bitmap paints nothing.
+  QRect FloodFill(int X, int Y, TColor Color, TFillStyle Style);
+  TColor Pixel(int X, int Y) const;
+  QSize TextExtent(const QString& Text) const;
+  // The text with its top-left corner at (X, Y), on an opaque box of the brush
+  // colour when the brush is solid.
+  QRect TextOut(int X, int Y, const QString& Text);
+
+ private:
+  void Plot(int X, int Y, uint32_t Pixel);
+  void Span(int X1, int X2, int Y, uint32_t Pixel);
+  const QFontMetrics& Metrics() const;
+
+  QImage Bitmap_;
+  QFont Font_;
+  mutable std::optional<QFontMetrics> Metrics_;
+  // Reused by every flood fill: a visit stamp per pixel and the seed stack.
+  std::vector<uint32_t> Visited_;
+  uint32_t Stamp_ = 0;
+  std::vector<QPoint> Seeds_;
+};
+
+// Conversions between our colours and the bitmap's pixels and Qt's colours.
+uint32_t ToPixel(TColor Color);
+TColor FromPixel(uint32_t Pixel);
+QColor ToQColor(TColor Color);
+
+}  // namespace velutorim

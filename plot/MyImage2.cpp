@@ -1,0 +1,194 @@
+#include "plot/MyImage2.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace velutorim {
+
+namespace {
+
+constexpr int64_t Min32 = std::numeric_limits<int32_t>::min();
+constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
+
+int32_t RoundToPixel(long double Value) {
+  const long double R = std::nearbyint(Value);  // default rounding mode: ties to even
+  if (!(R >= static_cast<long double>(Min32) && R <= static_cast<long double>(Max32)))
+    throw std::range_error("座標が範囲を超えました");
+  return static_cast<int32_t>(R);
+}
+
+int32_t Checked32(int64_t Value) {
+  if (Value < Min32 || Value > Max32) throw std::overflow_error("整数の演算があふれました");
+  return static_cast<int32_t>(Value);
+}
+
+}  // namespace
+
+TMyImage2::TMyImage2(QWidget* Owner) : QWidget(Owner) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  if (Owner) {
+    setGeometry(Owner->contentsRect());
+    Owner->installEventFilter(this);
+  }
+  Canvas_.Cover(size());
+  SetOrigin(width() / 2, height() / 2);
+  SetUnit(60);
+  SetFontSize(12);
+  ResetAxes();
+}
+
+bool TMyImage2::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == parentWidget() && Event->type() == QEvent::Resize)
+    setGeometry(parentWidget()->contentsRect());
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TMyImage2::resizeEvent(QResizeEvent* Event) {
+  Canvas_.Cover(size());
+  QWidget::resizeEvent(Event);
+}
+
+void TMyImage2::paintEvent(QPaintEvent* Event) {
+  QPainter Painter(this);
+  Painter.drawImage(Event->rect(), Canvas_.Bitmap(), Event->rect());
+}
+
+void TMyImage2::mousePressEvent(QMouseEvent* Event) {
+  if (OnMouseDown) {
+    const QPoint P = Event->position().toPoint();
+    OnMouseDown(Event->button(), Event->modifiers(), P.x(), P.y());
+  }
+}
+
+void TMyImage2::mouseMoveEvent(QMouseEvent* Event) {
+  if (OnMouseMove) {
+    const QPoint P = Event->position().toPoint();
+    OnMouseMove(Event->modifiers(), P.x(), P.y());
+  }
+}
+
+void TMyImage2::mouseReleaseEvent(QMouseEvent* Event) {
+  if (OnMouseUp) {
+    const QPoint P = Event->position().toPoint();
+    OnMouseUp(Event->button(), Event->modifiers(), P.x(), P.y());
+  }
+}
+
+void TMyImage2::Changed(const QRect& Rect) {
+  if (!Rect.isEmpty()) update(Rect);
+}
+
+void TMyImage2::Clear(TColor Color) {
+  const TColor Brush = Canvas_.BrushColor;
+  const TBrushStyle Style = Canvas_.BrushStyle;
+  Canvas_.BrushColor = Color;
+  Canvas_.BrushStyle = TBrushStyle::bsSolid;
+  Changed(Canvas_.FillRect(Canvas_.ClipRect()));
+  Canvas_.BrushColor = Brush;
+  Canvas_.BrushStyle = Style;
+}
+
+void TMyImage2::ShiftOrigin(int32_t DX, int32_t DY) {
+  const int32_t X = Checked32(int64_t{Origin.x()} + DX);
+  const int32_t Y = Checked32(int64_t{Origin.y()} + DY);
+  Origin = QPoint(X, Y);
+}
+
+void TMyImage2::ResetAxes() {
+  Axes = {{{1, 0, 0}, {0, 1, 0}}};
+}
+
+void TMyImage2::ScaleAxes(double SX, double SY) {
+  for (double& A : Axes[0]) A *= SX;
+  for (double& A : Axes[1]) A *= SY;
+}
+
+void TMyImage2::WorldToScreen(double x, double y, int32_t& X, int32_t& Y) const {
+  const double tx = Axes[0][0] * x + Axes[0][1] * y + Axes[0][2];
+  const double ty = Axes[1][0] * x + Axes[1][1] * y + Axes[1][2];
+  const long double U = UnitLen;
+  const int32_t SX = RoundToPixel(U * tx + static_cast<long double>(Origin.x()));
+  const int32_t SY = RoundToPixel(static_cast<long double>(Origin.y()) - U * ty);
+  X = SX;
+  Y = SY;
+}
+
+void TMyImage2::ScreenToWorld(int32_t X, int32_t Y, double& x, double& y) const {
+  const double Det = Axes[0][0] * Axes[1][1] - Axes[0][1] * Axes[1][0];
+  const double u = Checked32(int64_t{X} - Origin.x()) / static_cast<double>(UnitLen) - Axes[0][2];
+  const double v = Checked32(int64_t{Origin.y()} - Y) / static_cast<double>(UnitLen) - Axes[1][2];
+  x = (Axes[1][1] * u - Axes[0][1] * v) / Det;
+  y = (Axes[0][0] * v - Axes[1][0] * u) / Det;
+}
+
+void TMyImage2::MoveTo(double x, double y) {
+  int32_t X, Y;
+  WorldToScreen(x, y, X, Y);
+  Canvas_.MoveTo(X, Y);
+}
+
+void TMyImage2::LineTo(double x, double y) {
+  int32_t X, Y;
+  WorldToScreen(x, y, X, Y);
+  Changed(Canvas_.LineTo(X, Y));
+}
+
+void TMyImage2::Line(double x1, double y1, double x2, double y2) {
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+}
+
+void TMyImage2::Rect(double x1, double x2, double y1, double y2) {
+  MoveTo(x1, y1);
+  LineTo(x1, y2);
+  LineTo(x2, y2);
+  LineTo(x2, y1);
+  LineTo(x1, y1);
+}
+
+void TMyImage2::FloodAt(uint8_t S, double x, double y) {
+  int32_t X, Y;
+  WorldToScreen(x, y, X, Y);
+  if (S == 1) {
+    Changed(Canvas_.FloodFill(X, Y, Canvas_.PenColor, TFillStyle::fsBorder));
+  } else {
+    const TColor Surface = Canvas_.Pixel(X, Y);
+    Changed(Canvas_.FloodFill(X, Y, Surface, TFillStyle::fsSurface));
+  }
+}
+
+void TMyImage2::TextAt(int8_t H, int8_t V, double x, double y, const QString& Text) {
+  int32_t X, Y;
+  WorldToScreen(x, y, X, Y);
+  const QSize Extent = Canvas_.TextExtent(Text);
+  const QPoint At = TextOrigin(H, V, X, Y, Extent.width(), Extent.height());
+  Changed(Canvas_.TextOut(At.x(), At.y(), Text));
+}
+
+QPoint TMyImage2::TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T) {
+  const int64_t Left = H == 0 ? X - W / 2 : H > 0 ? int64_t{X} + H : X - W + H;
+  const int64_t Top = V == 0 ? Y - T / 2 : V > 0 ? Y - T - V : int64_t{Y} - V;
+  return QPoint(Checked32(Left), Checked32(Top));
+}
+
+// Outlines the rectangle in a colour one step away from the base colour (the
+// two low bits of red inverted), fills it from the centre up to that outline,
+// then draws the outline again in the base colour. Pen-coloured pixels inside
+// (grid lines, old text) therefore do not stop the fill.
+void TMyImage2::PaintRect(bool UseBrush, double x1, double x2, double y1, double y2) {
+  const TColor Pen = Canvas_.PenColor;
+  const TColor Base = UseBrush ? Canvas_.BrushColor : Canvas_.PenColor;
+  SetPenColor(Base ^ 3);
+  Rect(x1, x2, y1, y2);
+  FloodAt(1, (x1 + x2) / 2, (y1 + y2) / 2);
+  SetPenColor(Canvas_.PenColor ^ 3);
+  Rect(x1, x2, y1, y2);
+  SetPenColor(Pen);
+}
+
+}  // namespace velutorim

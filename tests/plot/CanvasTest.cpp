@@ -1,0 +1,181 @@
+// Drawing operations on small bitmaps, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "tests/plot/ImageFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+constexpr TColor Maroon = RGB(128, 0, 0);
+constexpr TColor NearMaroon = RGB(131, 0, 0);
+constexpr TColor White = RGB(255, 255, 255);
+constexpr TColor Green = RGB(0, 200, 0);
+constexpr TColor Gray = RGB(90, 90, 90);
+
+// A 40 x 30 image whose world units are pixels, origin at the top-left,
+// y downwards, cleared to gray.
+struct PixelHost : ImageHost {
+  PixelHost() : ImageHost(40, 30) {
+    Image->SetOrigin(0, 0);
+    Image->SetUnit(1);
+    Image->ScaleAxes(1, -1);
+    Image->Clear(Gray);
+  }
+};
+
+TEST(Canvas, RectOutlinesAndEndsAtItsFirstPoint) {
+  PixelHost H;
+  H.Image->SetPenColor(Maroon);
+  H.Image->Rect(3, 10, 2, 8);
+  for (int x = 3; x <= 10; ++x) {
+    EXPECT_EQ(H.At(x, 2), Maroon) << x;
+    EXPECT_EQ(H.At(x, 8), Maroon) << x;
+  }
+  for (int y = 2; y <= 8; ++y) {
+    EXPECT_EQ(H.At(3, y), Maroon) << y;
+    EXPECT_EQ(H.At(10, y), Maroon) << y;
+  }
+  EXPECT_EQ(H.At(5, 5), Gray);
+  EXPECT_EQ(H.Image->Canvas().PenPos, QPoint(3, 2));
+}
+
+TEST(Canvas, FillRectFillsOverPenColouredPixelsAndStopsAtTheNearColour) {
+  PixelHost H;
+  H.Image->SetPenColor(Maroon);
+  H.Image->Line(2, 5, 30, 5);  // pen-coloured: does not stop the fill
+  H.Image->SetPenColor(NearMaroon);
+  H.Image->Line(20, 0, 20, 29);  // near colour: stops it
+  H.Image->SetPenColor(Maroon);
+  H.Image->SetBrushColor(White);
+  H.Image->FillRect(2, 30, 2, 12);
+
+  EXPECT_EQ(H.Image->Canvas().PenColor, Maroon) << "the pen is kept";
+  EXPECT_EQ(H.At(5, 5), White) << "maroon line inside painted over";
+  EXPECT_EQ(H.At(10, 10), White);
+  EXPECT_EQ(H.At(25, 10), Gray) << "beyond the near-colour line";
+  EXPECT_EQ(H.At(20, 10), NearMaroon);
+  EXPECT_EQ(H.At(2, 7), Maroon) << "outline redrawn in the pen colour";
+  EXPECT_EQ(H.At(30, 7), Maroon);
+  EXPECT_EQ(H.At(1, 7), Gray) << "outside untouched";
+}
+
+TEST(Canvas, PaintRectWithTheBrushOutlinesInTheBrushColour) {
+  PixelHost H;
+  H.Image->SetPenColor(Maroon);
+  H.Image->SetBrushColor(White);
+  H.Image->PaintRect(true, 2, 9, 2, 9);
+  EXPECT_EQ(H.At(2, 2), White);
+  EXPECT_EQ(H.At(5, 5), White);
+  EXPECT_EQ(H.Image->Canvas().PenColor, Maroon);
+}
+
+TEST(Canvas, RectangleWithItsCentreOutsideGetsOutlineOnly) {
+  PixelHost H;
+  H.Image->SetPenColor(Maroon);
+  H.Image->SetBrushColor(White);
+  H.Image->FillRect(30, 60, 10, 20);  // centre (45, 15) lies right of the bitmap
+  EXPECT_EQ(H.At(30, 15), Maroon);
+  EXPECT_EQ(H.At(35, 15), Gray);
+}
+
+TEST(Canvas, FloodAtSurfaceAndBorder) {
+  PixelHost H;
+  H.Image->SetPenColor(Maroon);
+  H.Image->Line(10, 0, 10, 29);
+  H.Image->SetBrushColor(Green);
+  H.Image->FloodAt(0, 3, 3);  // the gray area left of the line
+  EXPECT_EQ(H.At(0, 29), Green);
+  EXPECT_EQ(H.At(9, 0), Green);
+  EXPECT_EQ(H.At(11, 0), Gray);
+
+  H.Image->SetBrushColor(White);
+  H.Image->FloodAt(1, 20, 20);  // border fill: up to the maroon pen colour
+  EXPECT_EQ(H.At(39, 0), White);
+  EXPECT_EQ(H.At(10, 5), Maroon);
+  EXPECT_EQ(H.At(5, 5), Green);
+
+  H.Image->FloodAt(1, 10, 3);  // starts on the border colour: nothing
+  EXPECT_EQ(H.At(10, 3), Maroon);
+  H.Image->FloodAt(1, 100, 3);  // outside the bitmap: nothing
+}
+
+TEST(Canvas, ClearKeepsTheBrush) {
+  PixelHost H;
+  TCanvas& C = H.Image->Canvas();
+  C.BrushColor = Green;
+  C.BrushStyle = TBrushStyle::bsClear;
+  H.Image->Clear(Maroon);
+  EXPECT_EQ(H.At(0, 0), Maroon);
+  EXPECT_EQ(H.At(39, 29), Maroon);
+  EXPECT_EQ(C.BrushColor, Green);
+  EXPECT_EQ(C.BrushStyle, TBrushStyle::bsClear);
+}
+
+TEST(Canvas, WholeScreenFillNeedsNoRecursion) {
+  ImageHost Host(1600, 1000);
+  TMyImage& I = *Host.Image;
+  I.Clear(Gray);
+  I.SetPenColor(Maroon);
+  I.SetBrushColor(Green);
+  // A comb of lines makes the fill wind through the whole bitmap.
+  I.SetOrigin(0, 0);
+  I.SetUnit(1);
+  I.ScaleAxes(1, -1);
+  for (int x = 4; x < 1600; x += 4) I.Line(x, x % 8 ? 0 : 2, x, x % 8 ? 997 : 999);
+  I.FloodAt(1, 1, 1);
+  EXPECT_EQ(Host.At(1599, 999), Green);
+  EXPECT_EQ(Host.At(6, 500), Green);
+}
+
+TEST(TextAt, AlignmentArithmetic) {
+  struct Case {
+    int8_t H, V;
+    int W;
+    QPoint TopLeft;
+  };
+  const Case Cases[] = {
+      {0, 0, 30, {85, 92}}, {4, 3, 30, {104, 81}}, {-4, -3, 30, {66, 103}},
+      {0, 0, 31, {85, 92}}, {-4, 3, 31, {65, 81}}, {4, -3, 31, {104, 103}},
+  };
+  for (const Case& C : Cases)
+    EXPECT_EQ(TMyImage::TextOrigin(C.H, C.V, 100, 100, C.W, 16), C.TopLeft)
+        << int(C.H) << "," << int(C.V) << " w" << C.W;
+}
+
+TEST(TextAt, DrawsAtTheAlignedCornerOnABoxOfTheBrushColour) {
+  for (const auto& [H, V] : {std::pair<int8_t, int8_t>{0, 0}, {5, 7}, {-5, -7}}) {
+    ImageHost Host(200, 120);
+    TMyImage& I = *Host.Image;
+    I.Clear(Gray);
+    I.SetOrigin(0, 0);
+    I.SetUnit(1);
+    I.ScaleAxes(1, -1);
+    I.SetFontSize(14);
+    I.SetBrushColor(Green);
+    const QString Blank = QStringLiteral("　　");  // no ink: only the box shows
+    const QSize Extent = I.Canvas().TextExtent(Blank);
+    ASSERT_GT(Extent.width(), 10);
+    I.TextAt(H, V, 100, 60, Blank);
+    const QPoint At = TMyImage::TextOrigin(H, V, 100, 60, Extent.width(), Extent.height());
+    EXPECT_EQ(Host.At(At.x(), At.y()), Green);
+    EXPECT_EQ(Host.At(At.x() + Extent.width() - 1, At.y() + Extent.height() - 1), Green);
+    EXPECT_EQ(Host.At(At.x() - 1, At.y()), Gray);
+    EXPECT_EQ(Host.At(At.x(), At.y() - 1), Gray);
+    EXPECT_EQ(Host.At(At.x() + Extent.width(), At.y() + Extent.height() - 1), Gray);
+    EXPECT_EQ(Host.At(At.x(), At.y() + Extent.height()), Gray);
+  }
+}
+
+TEST(TextAt, ClearBrushDrawsNoBoxAndEmptyTextNothing) {
+  PixelHost H;
+  H.Image->SetFontSize(10);
+  H.Image->SetBrushColor(Green);
+  H.Image->TextAt(0, 0, 20, 15, QString());
+  H.Image->Canvas().BrushStyle = TBrushStyle::bsClear;
+  H.Image->TextAt(0, 0, 20, 15, QStringLiteral("　"));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(H.At(x, y), Gray) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace velutorim::test

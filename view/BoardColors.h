@@ -1,0 +1,34 @@
+// The colours and symbols of the board picture.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "plot/Canvas.h"
+
+namespace velutorim {
+
+inline constexpr TColor clMaroon = RGB(128, 0, 0);
+inline constexpr TColor clBlack = RGB(0, 0, 0);
+inline constexpr TColor clWhite = RGB(255, 255, 255);
+inline constexpr TColor clRed = RGB(255, 0, 0);
+inline constexpr TColor clBlue = RGB(0, 0, 255);
+inline constexpr TColor clPaleCyan = RGB(236, 255, 255);
+inline constexpr TColor clLime = RGB(0, 255, 0);
+inline constexpr TColor clFuchsia = RGB(255, 0, 255);
+inline constexpr TColor clAqua = RGB(0, 255, 255);
+inline constexpr TColor clYellow = RGB(255, 255, 0);
+
+// A pillar's number in the colour of the lamps it still lacks; white when its
+// count is exactly met. Entry 5 belongs to unnumbered pillars, which show no text.
+inline constexpr std::array<TColor, 6> RemainColors{clWhite, clLime,   clFuchsia,
+                                                    clAqua,  clYellow, clBlack};
+
+// The symbol of a lit cell without a lamp, by its Light: along its column,
+// along its row, both.
+inline const std::array<QString, 4> LightGlyphs{QStringLiteral("　"), QStringLiteral("│"),
+                                                QStringLiteral("─"), QStringLiteral("┼")};
+inline const QString LampGlyph = QStringLiteral("●");
+inline const QString CrossGlyph = QStringLiteral("×");
+
+}  // namespace velutorim
