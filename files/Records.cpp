@@ -88,11 +88,15 @@ void TRecords::FindRecord() {
 }
 
 void TRecords::LoadRecords() {
-  RecordFile = QStringLiteral("RecVelutorim.txt");
-  if (QFileInfo::exists(RecordFile))
-    MemoRecord.LoadFromFile(RecordFile);
+  // The list is written back to the file it came from, even after the
+  // working directory has moved on, so another folder's records are never
+  // replaced by this list.
+  const QString File = QFileInfo(QStringLiteral("RecVelutorim.txt")).absoluteFilePath();
+  if (QFileInfo::exists(File))
+    MemoRecord.LoadFromFile(File);
   else
-    MemoRecord.SaveToFile(RecordFile);
+    MemoRecord.SaveToFile(File);
+  RecordFile = File;
 }
 
 bool TRecords::RecordSolve(const TGame& Game, const std::string& Date) {

@@ -35,8 +35,9 @@ class TRecords {
   // Finds the line of MondaiName, or inserts a placeholder where it belongs;
   // sets RecordIndex, and BestSec when the line holds a time.
   void FindRecord();
-  // Reads the records file of the working directory into the list, or writes
-  // the list there when there is none. Throws TFileError; the list is then unchanged.
+  // Reads "RecVelutorim.txt" of the working directory into the list, or writes
+  // the list there when there is none, and remembers that file as RecordFile.
+  // Throws TFileError; the list and RecordFile are then unchanged.
   void LoadRecords();
   // Keeps ElapsedSec as the new best time when it is not slower, rewrites the
   // records file and writes the answer file. Returns false for a slower time,
@@ -49,7 +50,7 @@ class TRecords {
   std::string Key() const { return MondaiName.toLocal8Bit().toStdString(); }
 
   TTextLines MemoRecord;  // the records list, sorted by its first 20 bytes
-  QString RecordFile;
+  QString RecordFile;  // absolute path of the records file the list belongs to
   QString MondaiName;
   int32_t BestSec = 0;
   int RecordIndex = NoIndex;

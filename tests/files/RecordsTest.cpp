@@ -107,7 +107,7 @@ class RecordsFile : public InTempDir {
 TEST_F(RecordsFile, LoadCreatesTheFileOrReadsIt) {
   TRecords R;
   R.LoadRecords();
-  EXPECT_EQ(R.RecordFile, "RecVelutorim.txt");
+  EXPECT_EQ(R.RecordFile, QDir::current().absoluteFilePath("RecVelutorim.txt"));
   EXPECT_EQ(Read("RecVelutorim.txt"), "");
 
   R.SetMondaiName("New");  // a placeholder in memory only
@@ -179,6 +179,23 @@ TEST_F(RecordsFile, APuzzleWithoutALineReplacesNoLine) {
   EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[1] + "\r\n");
   EXPECT_EQ(R.MemoRecord.Lines(), Lines{Sorted[1]});
   EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt"));
+}
+
+TEST_F(RecordsFile, ASolveWritesTheRecordsItWasLoadedFrom) {
+  Write("RecVelutorim.txt", Sorted[1] + "\r\n");
+  QDir().mkdir("b");
+  Write("b/RecVelutorim.txt", "B's own                 42\r\n");
+  TRecords R;
+  R.LoadRecords();
+  R.SetMondaiName("Velutorim000.txt");
+  QDir::setCurrent("b");  // a save in another folder moves the working directory
+  auto G = Solved();
+  G->ElapsedSec = 10;
+  EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_EQ(Read("RecVelutorim.txt"), "B's own                 42\r\n");
+  EXPECT_EQ(Read("../RecVelutorim.txt"),
+            "Velutorim000                10          2026/12/16\r\n");
+  EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt")) << "answer files follow the folder";
 }
 
 TEST_F(RecordsFile, UnwritableRecordsStopBeforeTheAnswerFile) {

@@ -1,0 +1,96 @@
+// The new-puzzle, save and open commands.
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/VelutorimU.h"
+#include "files/FileError.h"
+
+namespace velutorim {
+
+namespace {
+
+struct TNewSize {
+  int16_t Rows;
+  int16_t Cols;
+  const char* Name;
+};
+constexpr TNewSize NewSizes[] = {
+    {10, 10, "Velutorim*"},
+    {17, 17, "VelutorimG*"},
+    {25, 25, "VelutorimH*"},
+    {50, 64, "VelutorimS*"},
+};
+
+int Tag(const QPushButton* Sender) { return Sender ? Sender->property("Tag").toInt() : 0; }
+
+// The file dialogs of the old desktop moved the working directory to the
+// folder of the file picked, and the records and answer files follow it.
+void MoveWorkingDirectory(const QString& File) {
+  QDir::setCurrent(QFileInfo(File).absolutePath());
+}
+
+}  // namespace
+
+void TFormMain::ButtonNewClick() {
+  RadioGroupSize->SetItemIndex(-1);
+  RadioGroupSize->show();
+  RadioGroupSize->raise();
+}
+
+void TFormMain::RadioGroupSizeClick(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(std::size(NewSizes))) return;
+  const TNewSize& Size = NewSizes[Index];
+  Game->Rows = Size.Rows;
+  Game->Cols = Size.Cols;
+  Game->InitBoard();
+  FitBoard();
+  DrawGrid();
+  SetMondaiName(QString::fromLatin1(Size.Name));
+  RadioGroupSize->hide();
+}
+
+void TFormMain::ButtonSaveClick(QPushButton* Sender) {
+  const int Kind = Tag(Sender);
+  if (Kind == 1) SaveDialog.FileName = Records.MondaiName;
+  if (Kind == 2) SaveDialog.FileName = Records.MondaiName + QLatin1Char('_');
+  const std::optional<QString> File = Dialogs_->PickFile(SaveDialog);
+  if (!File) return;
+  MoveWorkingDirectory(*File);
+  if (Kind == 2) {
+    SaveMondai(*Game, *File, true);
+    Modified = false;
+  } else {
+    SaveMondai(*Game, *File, false);
+    Modified = false;
+    SetMondaiName(*File);
+  }
+}
+
+void TFormMain::ButtonOpenClick(QPushButton* Sender) {
+  const bool WithMoves = Tag(Sender) == 2;
+  if (Modified &&
+      !Dialogs_->AskYesCancel(QStringLiteral("保存してませんが，新しい問題を開きますか ? ")))
+    return;
+  const std::optional<QString> File = Dialogs_->PickFile(OpenDialog);
+  if (!File) return;
+
+  // Read and check the whole file before anything changes: a file that cannot
+  // be read or is no puzzle leaves the buffer, the records and the board alone.
+  TTextLines Text;
+  Text.SetText(ReadWholeFile(*File, TTextLines::MaxFileBytes));
+  try {
+    ParseMondai(Text, WithMoves);
+  } catch (const TFormatError& E) {
+    throw TFormatError("「" + QDir::toNativeSeparators(*File).toStdString() +
+                       "」は問題ファイルとして読めません。\n" + E.what());
+  }
+  MoveWorkingDirectory(*File);
+  Records.LoadRecords();
+  MemoMondai = std::move(Text);
+  LoadMondai(*Game, MemoMondai, WithMoves, *this);
+  SetMondaiName(*File);
+  RadioGroupHasira->hide();
+  Modified = false;
+}
+
+}  // namespace velutorim

@@ -1,0 +1,304 @@
+// The window's controls: what they are, where they stand, what they say.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/VelutorimU.h"
+
+namespace velutorim {
+
+namespace {
+
+// The fixed-pitch and proportional Japanese faces the window uses.
+QFont Gothic(int Pixels, bool Bold) {
+  QFont F(QStringLiteral("IPAGothic"));
+  F.setStyleHint(QFont::Monospace);
+  F.setPixelSize(Pixels);
+  F.setBold(Bold);
+  return F;
+}
+
+QFont PGothic(int Pixels, bool Bold) {
+  QFont F(QStringLiteral("IPAPGothic"));
+  F.setPixelSize(Pixels);
+  F.setBold(Bold);
+  return F;
+}
+
+void SetTextColor(QWidget* W, const QColor& Color) {
+  QPalette P = W->palette();
+  P.setColor(QPalette::WindowText, Color);
+  P.setColor(QPalette::ButtonText, Color);
+  P.setColor(QPalette::Text, Color);
+  W->setPalette(P);
+}
+
+QFrame* Panel(QWidget* Parent, bool Bevel = true) {
+  auto* F = new QFrame(Parent);
+  if (Bevel) {
+    F->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    F->setLineWidth(1);
+  }
+  return F;
+}
+
+// A panel used as a caption: centred text inside a raised bevel.
+QLabel* CaptionPanel(QWidget* Parent, const QString& Text, const QColor& Color) {
+  auto* L = new QLabel(Text, Parent);
+  L->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  L->setAlignment(Qt::AlignCenter);
+  SetTextColor(L, Color);
+  return L;
+}
+
+QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W, int H,
+                    int Tag = 0) {
+  auto* B = new QPushButton(Caption, Parent);
+  B->setGeometry(X, Y, W, H);
+  B->setProperty("Tag", Tag);
+  B->setFocusPolicy(Qt::NoFocus);
+  return B;
+}
+
+const char* const HelpLines[] = {
+    "",
+    "    ヌアラパズル　ベルトリム",
+    "      (1) いくつかの空マスに●（電灯）を置く．",
+    "      (2) ●は縦横に続くマスを，黒マスまたは外枠に至るまで照らす．",
+    "      (3) 黒マスに書いてある数は，隣接するマスに置かれる●の個数である．",
+    "      (4) 数が書いてない黒マスのまわりには何個あるかわからない．",
+    "      (4) すでに照らされているマスには●を置けない．",
+    "      (5) すべてのマスが照らされて空マスがなくなるようにする．",
+    "",
+    "    問題作成の操作",
+    "      (1) 黒マスにしたいマスをクリックする．",
+    "      (2) 中に書く数を選択肢から選ぶ．",
+    "",
+    "    パズル実行時の操作",
+    "      (1) 空マスを左クリックすると●を置き，照らされるマスに光線を書く．",
+    "      (2) 空マスを右クリックすると×を置く（●を置けないマスに使うと便利）．",
+    "      (3) すでに●または×があるマスの場合，空マスに戻す．",
+    "",
+    "    画面の操作",
+    "      (1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。",
+    "      (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。",
+    "      (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。",
+    "      (4) 爪を端まで移動すると，盤の端が中央にくる。",
+    "      (5) CTRLキーを押しながらドラッグしても移動で切る．",
+    "      (6) 矢印キーでも移動できる．",
+    "",
+    "",
+    "",
+    "",
+    " ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ",
+};
+static_assert(std::size(HelpLines) == 40);
+
+// Where the help text stands in the board area as designed: it keeps its size
+// and the relative place of its centre when the area is resized.
+constexpr QSize DesignPanelImage(926 - 134, 544);
+constexpr QRect DesignSetsumei(48, 3, 665, 519);
+
+}  // namespace
+
+TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, int Columns,
+                         QWidget* Parent)
+    : QGroupBox(Caption, Parent), Columns_(Columns) {
+  setAutoFillBackground(true);
+  for (int i = 0; i < Items.size(); ++i) {
+    auto* Radio = new QRadioButton(Items[i], this);
+    Radio->setFocusPolicy(Qt::NoFocus);
+    Group_.addButton(Radio, i);
+  }
+  connect(&Group_, &QButtonGroup::idClicked, this, [this](int Id) {
+    if (OnClick) OnClick(Id);
+  });
+}
+
+// The items share the area below the caption evenly, filling each column from
+// the top before the next.
+void TRadioGroup::resizeEvent(QResizeEvent* Event) {
+  QGroupBox::resizeEvent(Event);
+  const QList<QAbstractButton*> Items = Group_.buttons();
+  if (Items.isEmpty()) return;
+  const int Rows = (static_cast<int>(Items.size()) + Columns_ - 1) / Columns_;
+  const int Top = title().isEmpty() ? 4 : fontMetrics().height();
+  const int Height = std::max(1, height() - Top - 4);
+  const int Width = std::max(1, (width() - 8) / Columns_);
+  for (QAbstractButton* Item : Items) {
+    const int i = Group_.id(Item);
+    const int Y0 = Top + Height * (i % Rows) / Rows;
+    const int Y1 = Top + Height * (i % Rows + 1) / Rows;
+    Item->setGeometry(4 + Width * (i / Rows), Y0, Width, Y1 - Y0);
+  }
+}
+
+void TRadioGroup::SetItemIndex(int Index) {
+  // An exclusive group refuses to uncheck its last button, so lift the
+  // exclusivity while clearing.
+  Group_.setExclusive(false);
+  for (QAbstractButton* B : Group_.buttons()) B->setChecked(Group_.id(B) == Index);
+  Group_.setExclusive(true);
+}
+
+QRadioButton* TRadioGroup::Item(int Index) const {
+  return static_cast<QRadioButton*>(Group_.button(Index));
+}
+
+void TFormMain::CreateControls() {
+  PanelImage = Panel(this);
+  TrackBarUnit = new QSlider(Qt::Vertical, PanelImage);
+  TrackBarUnit->setInvertedAppearance(true);  // minimum at the top
+  TrackBarUnit->setInvertedControls(true);
+  TrackBarUnit->setRange(3, 40);
+  TrackBarUnit->setValue(20);
+  TrackBarUnit->setPageStep(4);
+  TrackBarUnit->setTickPosition(QSlider::TicksLeft);
+  TrackBarUnit->setTickInterval(1);
+  TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+  TrackBarUnit->setFocusPolicy(Qt::NoFocus);
+
+  ScrollBarYoko = new QScrollBar(Qt::Horizontal, PanelImage);
+  ScrollBarTate = new QScrollBar(Qt::Vertical, PanelImage);
+  for (QScrollBar* Bar : {ScrollBarYoko, ScrollBarTate}) {
+    Bar->setRange(0, 100);
+    Bar->setSingleStep(1);
+    Bar->setPageStep(5);
+    Bar->setFocusPolicy(Qt::NoFocus);
+  }
+  ImageHost = new QWidget(PanelImage);
+
+  RadioGroupHasira = new TRadioGroup(
+      QStringLiteral("柱"),
+      {QStringLiteral("０"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+       QStringLiteral("４"), QStringLiteral("なし"), QStringLiteral("取消")},
+      2, PanelImage);
+  RadioGroupHasira->setFont(PGothic(12, false));
+  SetTextColor(RadioGroupHasira, Qt::black);
+  RadioGroupHasira->resize(97, 121);
+  RadioGroupHasira->hide();
+
+  RadioGroupSize = new TRadioGroup(
+      QStringLiteral("サイズ"),
+      {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大　　25×25"),
+       QStringLiteral("特大　50×64")},
+      1, PanelImage);
+  RadioGroupSize->setFont(Gothic(16, false));
+  SetTextColor(RadioGroupSize, Qt::black);
+  RadioGroupSize->setGeometry(512, 112, 185, 129);
+  RadioGroupSize->hide();
+
+  MemoSetsumei = new QPlainTextEdit(PanelImage);
+  MemoSetsumei->setReadOnly(true);
+  MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoSetsumei->setFont(PGothic(17, true));
+  MemoSetsumei->setFocusPolicy(Qt::NoFocus);
+  QStringList Help;
+  for (const char* Line : HelpLines) Help << QString::fromUtf8(Line);
+  MemoSetsumei->setPlainText(Help.join(QLatin1Char('\n')));
+  MemoSetsumei->resize(DesignSetsumei.size());
+  MemoSetsumei->hide();
+
+  PanelMain = Panel(this);
+  PanelMain->setFont(Gothic(16, true));
+  RadioGroupMenu = new TRadioGroup(
+      QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, 1, PanelMain);
+
+  // The command panels in the colour of an inactive title bar.
+  const QColor Inactive(191, 205, 219);
+  PanelMondai = Panel(PanelMain);
+  PanelMondai->setAutoFillBackground(true);
+  PanelMondai->setPalette(QPalette(Inactive));
+  PanelMondai->setFont(PanelMain->font());
+  LabelMondai = new QLabel(QStringLiteral("問題編集"), PanelMondai);
+  LabelMondai->setGeometry(1, 1, 130, 27);
+  LabelMondai->setAlignment(Qt::AlignCenter);
+  SetTextColor(LabelMondai, Qt::black);
+  ButtonOpen = Button(PanelMondai, QStringLiteral("開く"), 8, 26, 120, 29, 1);
+  ButtonNew = Button(PanelMondai, QStringLiteral("新規"), 8, 60, 120, 29, 0);
+  ButtonSave = Button(PanelMondai, QStringLiteral("保存"), 8, 94, 120, 29, 1);
+  PanelMondai->hide();
+
+  PanelPuzzle = Panel(PanelMain);
+  PanelPuzzle->setAutoFillBackground(true);
+  PanelPuzzle->setPalette(QPalette(Inactive));
+  PanelPuzzle->setFont(PanelMain->font());
+  LabelPuzzle = new QLabel(QStringLiteral("パズル実行"), PanelPuzzle);
+  LabelPuzzle->setGeometry(1, 1, 130, 27);
+  LabelPuzzle->setAlignment(Qt::AlignCenter);
+  SetTextColor(LabelPuzzle, Qt::black);
+  ButtonOpenAll = Button(PanelPuzzle, QStringLiteral("開く"), 8, 31, 120, 28, 2);
+  ButtonStart = Button(PanelPuzzle, QStringLiteral("開始"), 8, 64, 120, 28);
+  ButtonContinue = Button(PanelPuzzle, QStringLiteral("続行"), 8, 98, 120, 28);
+  ButtonUndo = Button(PanelPuzzle, QStringLiteral("一手戻る"), 8, 131, 120, 28);
+  PanelNKifu = CaptionPanel(PanelPuzzle, QStringLiteral("0000手"), Qt::blue);
+  PanelNKifu->setGeometry(4, 161, 120, 28);
+  ButtonPause = Button(PanelPuzzle, QStringLiteral("中断"), 8, 197, 120, 28);
+  ButtonSaveAll = Button(PanelPuzzle, QStringLiteral("保存"), 8, 230, 120, 28, 2);
+  PanelTime = CaptionPanel(PanelPuzzle, QStringLiteral("  00分00秒"), Qt::red);
+  PanelTime->setGeometry(7, 265, 120, 28);
+  PanelPuzzle->hide();
+
+  PanelClose = Panel(PanelMain, false);
+  ButtonSetsumei = Button(PanelClose, QStringLiteral("説明表示"), 19, 7, 96, 30);
+  ButtonClose = Button(PanelClose, QStringLiteral("終了 (&X)"), 20, 41, 96, 30);
+
+  for (QPushButton* B : {ButtonOpen, ButtonNew, ButtonSave, ButtonOpenAll, ButtonStart,
+                         ButtonContinue, ButtonUndo, ButtonPause, ButtonSaveAll})
+    B->setEnabled(false);
+
+  Timer = new QTimer(this);
+  Timer->setInterval(1000);
+
+  OpenDialog.Title = QStringLiteral("開く");
+  OpenDialog.Filters = {QStringLiteral("ベルトリム問題 (Velutorim*.txt)"),
+                        QStringLiteral("ベルトリム問題(中) (VelutorimG*.txt)"),
+                        QStringLiteral("ベルトリム問題(大) (VelutorimH*.txt)"),
+                        QStringLiteral("ベルトリム問題(特大) (VelutorimS*.txt)"),
+                        QStringLiteral("すべて (*)")};
+  OpenDialog.FileName = QStringLiteral("Velutorim*");
+  OpenDialog.DefaultSuffix = QStringLiteral("txt");
+  SaveDialog.Title = QStringLiteral("保存");
+  SaveDialog.Filters = {QStringLiteral("ベルトリム (Velutorim*.txt)"), QStringLiteral("すべて (*)")};
+  SaveDialog.DefaultSuffix = QStringLiteral("txt");
+  SaveDialog.Save = true;
+}
+
+void TFormMain::LayoutControls() {
+  const int W = width();
+  const int H = height();
+  PanelMain->setGeometry(W - 134, 0, 134, H);
+  PanelImage->setGeometry(0, 0, std::max(0, W - 134), H);
+
+  const int PW = PanelImage->width();
+  const int PH = PanelImage->height();
+  TrackBarUnit->setGeometry(1, 1, 33, std::max(0, PH - 2));
+  ScrollBarYoko->setGeometry(34, PH - 1 - 17, std::max(0, PW - 2 - 33), 17);
+  ScrollBarTate->setGeometry(PW - 1 - 17, 1, 17, std::max(0, PH - 2 - 17));
+  ImageHost->setGeometry(34, 1, std::max(1, PW - 2 - 33 - 17), std::max(1, PH - 2 - 17));
+  if (Image) Image->setGeometry(ImageHost->rect());
+
+  const double Cx = (DesignSetsumei.left() + DesignSetsumei.width() / 2.0) /
+                    DesignPanelImage.width() * PW;
+  const double Cy = (DesignSetsumei.top() + DesignSetsumei.height() / 2.0) /
+                    DesignPanelImage.height() * PH;
+  MemoSetsumei->move(static_cast<int>(std::lround(Cx - DesignSetsumei.width() / 2.0)),
+                     static_cast<int>(std::lround(Cy - DesignSetsumei.height() / 2.0)));
+
+  int Y = 1;
+  RadioGroupMenu->setGeometry(1, Y, 132, 65);
+  Y += 65;
+  if (!PanelMondai->isHidden()) {
+    PanelMondai->setGeometry(1, Y, 132, 143);
+    Y += 143;
+  }
+  if (!PanelPuzzle->isHidden()) PanelPuzzle->setGeometry(1, Y, 132, 328);
+  PanelClose->setGeometry(1, H - 1 - 80, 132, 80);
+}
+
+void TFormMain::CollectButtons() {
+  Buttons = {ButtonOpen,     ButtonNew,   ButtonSave,     ButtonStart,  ButtonUndo,
+             ButtonPause,    ButtonContinue, ButtonSaveAll, ButtonOpenAll};
+}
+
+}  // namespace velutorim

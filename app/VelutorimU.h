@@ -1,0 +1,194 @@
+// The main window: every control and all state of the game, and the handlers
+// that the controls' events run. Handlers are named after their control and
+// event; each runs inside one guard that reports a failure in an error box.
+#pragma once
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/Seams.h"
+#include "board/Game.h"
+#include "files/Mondai.h"
+#include "files/Records.h"
+#include "files/TextLines.h"
+#include "plot/MyImageU.h"
+#include "view/BoardView.h"
+
+namespace velutorim {
+
+enum : uint8_t { mdIdle = 0, mdEdit = 1, mdPlay = 2 };
+
+// The button masks, bit i for Buttons[i].
+inline constexpr uint16_t MaskEdit = 7;
+inline constexpr uint16_t MaskRunning = 32;
+inline constexpr uint16_t MaskStartUp = 267;
+inline constexpr uint16_t MaskPlayMenu = 392;
+inline constexpr uint16_t MaskSolved = 395;
+inline constexpr uint16_t MaskPaused = 459;
+
+// A radio group: a captioned box of radio buttons in columns, which reports a
+// click on an item as its index and can show no item selected.
+class TRadioGroup : public QGroupBox {
+ public:
+  TRadioGroup(const QString& Caption, const QStringList& Items, int Columns, QWidget* Parent);
+  int ItemIndex() const { return Group_.checkedId(); }
+  void SetItemIndex(int Index);  // -1 selects none
+  QRadioButton* Item(int Index) const;
+  std::function<void(int)> OnClick;
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  QButtonGroup Group_;
+  int Columns_;
+};
+
+struct TSeams {
+  TClock* Clock = nullptr;  // null: the real ones
+  TDialogs* Dialogs = nullptr;
+  TPointer* Pointer = nullptr;
+};
+
+class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
+ public:
+  explicit TFormMain(TSeams Seams = {});
+  ~TFormMain() override;
+
+  // Controls, as the window's layout gives them.
+  QFrame* PanelImage;
+  QSlider* TrackBarUnit;
+  QScrollBar* ScrollBarYoko;
+  QScrollBar* ScrollBarTate;
+  QWidget* ImageHost;  // the area of PanelImage that the board view fills
+  TMyImage* Image = nullptr;  // created at the first size notification
+  TRadioGroup* RadioGroupHasira;
+  TRadioGroup* RadioGroupSize;
+  QPlainTextEdit* MemoSetsumei;
+  QFrame* PanelMain;
+  TRadioGroup* RadioGroupMenu;
+  QFrame* PanelMondai;
+  QLabel* LabelMondai;
+  QPushButton* ButtonOpen;
+  QPushButton* ButtonNew;
+  QPushButton* ButtonSave;
+  QFrame* PanelPuzzle;
+  QLabel* LabelPuzzle;
+  QPushButton* ButtonOpenAll;
+  QPushButton* ButtonStart;
+  QPushButton* ButtonContinue;
+  QPushButton* ButtonUndo;
+  QLabel* PanelNKifu;
+  QPushButton* ButtonPause;
+  QPushButton* ButtonSaveAll;
+  QLabel* PanelTime;
+  QFrame* PanelClose;
+  QPushButton* ButtonSetsumei;
+  QPushButton* ButtonClose;
+  QTimer* Timer;
+  TFileDialogState OpenDialog;
+  TFileDialogState SaveDialog;
+  std::array<QPushButton*, 9> Buttons{};
+
+  // State.
+  std::unique_ptr<TGame> Game = std::make_unique<TGame>();
+  TBoardView View{*Game};
+  TTextLines MemoMondai;
+  TRecords Records;
+  uint8_t Mode = mdIdle;
+  bool Modified = false;
+  QDateTime StartTime;
+  int16_t HasiraRow = 0;
+  int16_t HasiraCol = 0;
+  double CenterX = 0;
+  double CenterY = 0;
+  bool Dragging = false;
+  int32_t DragX = 0;
+  int32_t DragY = 0;
+  bool KeyMoved = false;
+
+  // Handlers.
+  void FormResize();
+  void ButtonCloseClick();
+  void ButtonSetsumeiMouseDown();
+  void ButtonSetsumeiMouseUp();
+  void RadioGroupMenuClick(int Index);
+  void ButtonStartClick();
+  void ButtonPauseClick();
+  void ButtonContinueClick();
+  void ButtonUndoClick();
+  void TimerTimer();
+  void TrackBarUnitChange();
+  void ScrollBarTateScroll();
+  void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void ImageMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+  void RadioGroupHasiraClick(int Index);
+  void ButtonNewClick();
+  void RadioGroupSizeClick(int Index);
+  void ButtonOpenClick(QPushButton* Sender);
+  void ButtonSaveClick(QPushButton* Sender);
+
+  // Operations the handlers share.
+  void EnableButtons(uint16_t Mask) override;
+  void PlayMove(int16_t Row, int16_t Col, uint8_t Action);
+  void CheckSolved();
+  void SetMondaiName(const QString& FileName);
+  void FitBoard() override;
+  void UpdateCenter();
+  void MoveCenter(double X, double Y);
+  void DrawBoard() override;
+  void DrawGrid() { View.DrawGrid(); }
+  static QString TimeText(int32_t Sec);
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  // TGameObserver: what the rules report.
+  void ShowNKifu(uint16_t NKifu) override;
+  void ShowTime(int32_t Sec) override;
+  void EnableUndo(bool Enabled) override;
+  void SetModified() override { Modified = true; }
+  // TLoadHooks: the window's steps inside a load.
+  void ProcessEvents() override;
+  void ClearModified() override { Modified = false; }
+
+  void FormCreate();
+  void CreateControls();
+  void LayoutControls();
+  void CollectButtons();
+  void CreateImage();
+  void Recentre();
+  int ImageWidth() const;
+  int ImageHeight() const;
+  // Runs a handler; a failure is shown in an error box and the program goes on.
+  template <typename F>
+  void Guard(F&& Handler);
+
+  std::unique_ptr<TClock> OwnClock_;
+  std::unique_ptr<TDialogs> OwnDialogs_;
+  std::unique_ptr<TPointer> OwnPointer_;
+  TClock* Clock_;
+  TDialogs* Dialogs_;
+  TPointer* Pointer_;
+  int MenuIndex_ = -1;
+  bool Closing_ = false;
+};
+
+}  // namespace velutorim
