@@ -21,7 +21,9 @@ constexpr TNewSize NewSizes[] = {
     {50, 64, "VelutorimS*"},
 };
 
-int Tag(const QPushButton* Sender) { return Sender ? Sender->property("Tag").toInt() : 0; }
+int Tag(const QPushButton* Sender) {
+  return Sender ? Sender->property("Tag").toInt() : 0;
+}
 
 // The file dialogs of the old desktop moved the working directory to the
 // folder of the file picked, and the records and answer files follow it.

@@ -90,7 +90,17 @@ const char* const HelpLines[] = {
     "",
     "",
     "",
-    " ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
+    " ",
 };
 static_assert(std::size(HelpLines) == 40);
 
@@ -178,11 +188,10 @@ void TFormMain::CreateControls() {
   RadioGroupHasira->resize(97, 121);
   RadioGroupHasira->hide();
 
-  RadioGroupSize = new TRadioGroup(
-      QStringLiteral("サイズ"),
-      {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大　　25×25"),
-       QStringLiteral("特大　50×64")},
-      1, PanelImage);
+  RadioGroupSize = new TRadioGroup(QStringLiteral("サイズ"),
+                                   {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
+                                    QStringLiteral("大　　25×25"), QStringLiteral("特大　50×64")},
+                                   1, PanelImage);
   RadioGroupSize->setFont(Gothic(16, false));
   SetTextColor(RadioGroupSize, Qt::black);
   RadioGroupSize->setGeometry(512, 112, 185, 129);
@@ -259,7 +268,8 @@ void TFormMain::CreateControls() {
   OpenDialog.FileName = QStringLiteral("Velutorim*");
   OpenDialog.DefaultSuffix = QStringLiteral("txt");
   SaveDialog.Title = QStringLiteral("保存");
-  SaveDialog.Filters = {QStringLiteral("ベルトリム (Velutorim*.txt)"), QStringLiteral("すべて (*)")};
+  SaveDialog.Filters = {QStringLiteral("ベルトリム (Velutorim*.txt)"),
+                        QStringLiteral("すべて (*)")};
   SaveDialog.DefaultSuffix = QStringLiteral("txt");
   SaveDialog.Save = true;
 }
@@ -278,10 +288,10 @@ void TFormMain::LayoutControls() {
   ImageHost->setGeometry(34, 1, std::max(1, PW - 2 - 33 - 17), std::max(1, PH - 2 - 17));
   if (Image) Image->setGeometry(ImageHost->rect());
 
-  const double Cx = (DesignSetsumei.left() + DesignSetsumei.width() / 2.0) /
-                    DesignPanelImage.width() * PW;
-  const double Cy = (DesignSetsumei.top() + DesignSetsumei.height() / 2.0) /
-                    DesignPanelImage.height() * PH;
+  const double Cx =
+      (DesignSetsumei.left() + DesignSetsumei.width() / 2.0) / DesignPanelImage.width() * PW;
+  const double Cy =
+      (DesignSetsumei.top() + DesignSetsumei.height() / 2.0) / DesignPanelImage.height() * PH;
   MemoSetsumei->move(static_cast<int>(std::lround(Cx - DesignSetsumei.width() / 2.0)),
                      static_cast<int>(std::lround(Cy - DesignSetsumei.height() / 2.0)));
 
@@ -297,8 +307,8 @@ void TFormMain::LayoutControls() {
 }
 
 void TFormMain::CollectButtons() {
-  Buttons = {ButtonOpen,     ButtonNew,   ButtonSave,     ButtonStart,  ButtonUndo,
-             ButtonPause,    ButtonContinue, ButtonSaveAll, ButtonOpenAll};
+  Buttons = {ButtonOpen,  ButtonNew,      ButtonSave,    ButtonStart,  ButtonUndo,
+             ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
 }
 
 }  // namespace velutorim

@@ -18,7 +18,9 @@ namespace velutorim {
 
 namespace {
 
-QString Text(const std::exception& E) { return QString::fromUtf8(E.what()); }
+QString Text(const std::exception& E) {
+  return QString::fromUtf8(E.what());
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ TFormMain::TFormMain(TSeams Seams) {
   RadioGroupHasira->OnClick = [this](int i) { Guard([=, this] { RadioGroupHasiraClick(i); }); };
   RadioGroupSize->OnClick = [this](int i) { Guard([=, this] { RadioGroupSizeClick(i); }); };
   auto Click = [this](QPushButton* B, void (TFormMain::*Handler)()) {
-    connect(B, &QPushButton::clicked, this, [this, Handler] { Guard([=, this] { (this->*Handler)(); }); });
+    connect(B, &QPushButton::clicked, this,
+            [this, Handler] { Guard([=, this] { (this->*Handler)(); }); });
   };
   Click(ButtonStart, &TFormMain::ButtonStartClick);
   Click(ButtonPause, &TFormMain::ButtonPauseClick);
@@ -67,9 +70,11 @@ TFormMain::TFormMain(TSeams Seams) {
   Click(ButtonNew, &TFormMain::ButtonNewClick);
   Click(ButtonClose, &TFormMain::ButtonCloseClick);
   for (QPushButton* B : {ButtonOpen, ButtonOpenAll})
-    connect(B, &QPushButton::clicked, this, [this, B] { Guard([=, this] { ButtonOpenClick(B); }); });
+    connect(B, &QPushButton::clicked, this,
+            [this, B] { Guard([=, this] { ButtonOpenClick(B); }); });
   for (QPushButton* B : {ButtonSave, ButtonSaveAll})
-    connect(B, &QPushButton::clicked, this, [this, B] { Guard([=, this] { ButtonSaveClick(B); }); });
+    connect(B, &QPushButton::clicked, this,
+            [this, B] { Guard([=, this] { ButtonSaveClick(B); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
   ButtonSetsumei->installEventFilter(this);
   qApp->installEventFilter(this);  // key preview
@@ -135,7 +140,9 @@ void TFormMain::CreateImage() {
   MemoSetsumei->raise();
 }
 
-void TFormMain::ProcessEvents() { QCoreApplication::processEvents(); }
+void TFormMain::ProcessEvents() {
+  QCoreApplication::processEvents();
+}
 
 void TFormMain::closeEvent(QCloseEvent* Event) {
   // The close box and the system menu ask too: closing must not lose work silently.
@@ -147,14 +154,18 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
   Event->accept();
 }
 
-void TFormMain::ButtonCloseClick() { close(); }
+void TFormMain::ButtonCloseClick() {
+  close();
+}
 
 void TFormMain::ButtonSetsumeiMouseDown() {
   MemoSetsumei->raise();
   MemoSetsumei->show();
 }
 
-void TFormMain::ButtonSetsumeiMouseUp() { MemoSetsumei->hide(); }
+void TFormMain::ButtonSetsumeiMouseUp() {
+  MemoSetsumei->hide();
+}
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
@@ -243,9 +254,13 @@ void TFormMain::ShowNKifu(uint16_t NKifu) {
   PanelNKifu->setText(QString::number(NKifu) + QStringLiteral("手"));
 }
 
-void TFormMain::ShowTime(int32_t Sec) { PanelTime->setText(TimeText(Sec)); }
+void TFormMain::ShowTime(int32_t Sec) {
+  PanelTime->setText(TimeText(Sec));
+}
 
-void TFormMain::EnableUndo(bool Enabled) { ButtonUndo->setEnabled(Enabled); }
+void TFormMain::EnableUndo(bool Enabled) {
+  ButtonUndo->setEnabled(Enabled);
+}
 
 void TFormMain::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
   const TMoveResult Result = Game->PlayMove(Row, Col, Action);
@@ -304,7 +319,8 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
     int Left = XX - W / 2;
     int Top = YY - H / 2;
     if (Left < 0) Left = 0;
-    if (Left > TrackBarUnit->width() + ImageWidth() - W) Left = TrackBarUnit->width() + ImageWidth() - W;
+    if (Left > TrackBarUnit->width() + ImageWidth() - W)
+      Left = TrackBarUnit->width() + ImageWidth() - W;
     if (Top < 0) Top = 0;
     if (Top > ImageHeight() - H) Top = ImageHeight() - H;
     RadioGroupHasira->move(Left, Top);

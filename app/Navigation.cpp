@@ -27,10 +27,16 @@ int32_t Checked32(int64_t Value) {
 
 }  // namespace
 
-int TFormMain::ImageWidth() const { return Image ? Image->width() : 0; }
-int TFormMain::ImageHeight() const { return Image ? Image->height() : 0; }
+int TFormMain::ImageWidth() const {
+  return Image ? Image->width() : 0;
+}
+int TFormMain::ImageHeight() const {
+  return Image ? Image->height() : 0;
+}
 
-void TFormMain::DrawBoard() { View.DrawBoard(); }
+void TFormMain::DrawBoard() {
+  View.DrawBoard();
+}
 
 // Puts the world point (CenterX, CenterY) on the centre pixel of the view.
 void TFormMain::Recentre() {
@@ -77,8 +83,8 @@ void TFormMain::FitBoard() {
   {
     // The zoom steps run exactly once below, whether or not the position changes.
     const QSignalBlocker Block(TrackBarUnit);
-    TrackBarUnit->setValue(static_cast<int>(std::clamp<int64_t>(
-        std::min(Zr, Zc), TrackBarUnit->minimum(), TrackBarUnit->maximum())));
+    TrackBarUnit->setValue(static_cast<int>(
+        std::clamp<int64_t>(std::min(Zr, Zc), TrackBarUnit->minimum(), TrackBarUnit->maximum())));
   }
   TrackBarUnitChange();
 }

@@ -22,8 +22,7 @@ void TQtDialogs::ShowMessage(const QString& Text) {
 }
 
 void TQtDialogs::ShowError(const QString& Text) {
-  QMessageBox Box(QMessageBox::Critical, QStringLiteral("エラー"), Text, QMessageBox::Ok,
-                  Parent_);
+  QMessageBox Box(QMessageBox::Critical, QStringLiteral("エラー"), Text, QMessageBox::Ok, Parent_);
   Box.exec();
 }
 

@@ -21,11 +21,11 @@ class TClock {
 // the filter in use between uses.
 struct TFileDialogState {
   QString Title;
-  QStringList Filters;   // "description (mask)"
-  int FilterIndex = 0;   // the filter in use
-  QString FileName;      // proposed name, and the name picked last
+  QStringList Filters;  // "description (mask)"
+  int FilterIndex = 0;  // the filter in use
+  QString FileName;     // proposed name, and the name picked last
   QString DefaultSuffix;
-  bool Save = false;     // a save dialog asks before replacing a file
+  bool Save = false;  // a save dialog asks before replacing a file
 };
 
 class TDialogs {

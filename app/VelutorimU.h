@@ -71,7 +71,7 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   QSlider* TrackBarUnit;
   QScrollBar* ScrollBarYoko;
   QScrollBar* ScrollBarTate;
-  QWidget* ImageHost;  // the area of PanelImage that the board view fills
+  QWidget* ImageHost;         // the area of PanelImage that the board view fills
   TMyImage* Image = nullptr;  // created at the first size notification
   TRadioGroup* RadioGroupHasira;
   TRadioGroup* RadioGroupSize;

@@ -1,0 +1,260 @@
+// New puzzles, saving, opening, solving and best times, through the window.
+#include <QFileInfo>
+
+#include "files/Mondai.h"
+#include "tests/app/FormFixture.h"
+#include "tests/board/BoardFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+using Files = FormTest;
+
+// Solved by lamps on (1,1) and (2,3).
+const std::string Small =
+    "   2   3\r\n"
+    ".1.\r\n"
+    "...\r\n";
+
+TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
+  Write("VelutorimT1.txt", Small);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1     60000分 0秒")));
+
+  ClickButton(Form->ButtonStart);
+  Clock.Advance(42);
+  Form->TimerTimer();
+  ClickCell(1, 1);
+  EXPECT_TRUE(Dialogs.Messages.empty()) << "not solved yet: no effect";
+  ClickCell(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_EQ(Mask(), MaskSolved);
+  EXPECT_EQ(Form->Mode, mdIdle);
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("60000分 0秒"))) << "title unchanged";
+  const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
+  EXPECT_EQ(Read("RecVelutorim.txt"),
+            "VelutorimT1                 42" + std::string(20 - Date.size(), ' ') + Date + "\r\n");
+  EXPECT_EQ(Read("VelutorimT1_Kotae.txt"), Small + "   2 42\r\n   1   1   0\r\n   2   3   0\r\n");
+
+  ClickCell(2, 2, Qt::RightButton);
+  EXPECT_EQ(Form->Game->NKifu, 2) << "after the solve the board takes no moves";
+
+  // The answer file opened with its moves gives the same board, and its
+  // replayed solve sets off nothing.
+  const auto Solved = Snapshot(*Form->Game);
+  Dialogs.Messages.clear();
+  Dialogs.Answers = {true};  // the moves were not saved
+  OpenFile("VelutorimT1_Kotae.txt", Form->ButtonOpenAll);
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Solved));
+  EXPECT_EQ(Form->Game->NKifu, 2);
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分42秒"));
+  EXPECT_EQ(Mask(), GameLoadedMask | 16);
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1         0分42秒")));
+}
+
+TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
+  Write("RecVelutorim.txt", "VelutorimT1                 42          2000/01/01\r\n");
+  Write("VelutorimT1.txt", Small);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
+  auto Solve = [&](int Seconds) {
+    Dialogs.Answers = {true};
+    ClickButton(Form->ButtonStart);
+    Clock.Advance(Seconds);
+    Form->TimerTimer();
+    ClickCell(1, 1);
+    ClickCell(2, 3);
+  };
+  Solve(43);
+  EXPECT_EQ(Dialogs.Messages.size(), 1u) << "a slower solve is still congratulated";
+  EXPECT_EQ(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
+  EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
+
+  Form->Game->BaseSec = 0;
+  Solve(42);
+  EXPECT_NE(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
+  EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 42");
+  EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
+}
+
+TEST_F(Files, TheBuiltInPuzzleHasNoRecordLine) {
+  Write("RecVelutorim.txt", "Aaa                         1\r\n");
+  Form.reset();
+  Open(1200, 800);
+  EXPECT_EQ(Form->Records.RecordIndex, TRecords::NoIndex);
+  EXPECT_EQ(Form->Records.MemoRecord.Count(), 1);
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
+}
+
+TEST_F(Files, TitleShowsTheBestTime) {
+  Write("RecVelutorim.txt", "VelutorimG05               315          2004/05/02\r\n");
+  Write("VelutorimG05.txt", Small);
+  ChooseMenu(0);
+  OpenFile("VelutorimG05.txt", Form->ButtonOpen);
+  EXPECT_EQ(Form->windowTitle(),
+            QStringLiteral("ヌアラパズル　ベルトリム　　　VelutorimG05         5分15秒"));
+}
+
+TEST_F(Files, OpenAsksWithUnsavedChangesAndEveryCancelChangesNothing) {
+  Write("VelutorimT1.txt", Small);
+  ChooseMenu(0);
+  OpenFile("VelutorimT1.txt", Form->ButtonOpen);
+  EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim*")) << "first use";
+  EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 5);
+  EXPECT_EQ(Form->Game->Rows, 2);
+
+  ClickCell(1, 1);
+  QTest::mouseClick(Form->RadioGroupHasira->Item(0), Qt::LeftButton);
+  ASSERT_TRUE(Form->Modified);
+  const auto Edited = Snapshot(*Form->Game);
+  Dialogs.Answers = {false};
+  ClickButton(Form->ButtonOpen);
+  EXPECT_EQ(Dialogs.Asked.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
+  EXPECT_EQ(Dialogs.Shown.size(), 1u) << "Cancel shows no dialog";
+
+  Dialogs.Answers = {true};
+  Dialogs.Files = {std::nullopt};  // Cancel in the dialog
+  ClickButton(Form->ButtonOpen);
+  EXPECT_EQ(Dialogs.Shown.size(), 2u);
+  EXPECT_EQ(Dialogs.Shown[1].FileName, Path("VelutorimT1.txt")) << "the file picked last";
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Edited));
+  EXPECT_TRUE(Form->Modified);
+
+  Dialogs.Answers = {true};
+  OpenFile("VelutorimT1.txt", Form->ButtonOpen);
+  EXPECT_FALSE(Form->Modified);
+  EXPECT_EQ(Form->Game->Board(1, 1).Kind, ckWhite) << "the unsaved edit is gone";
+}
+
+TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
+  Write("RecVelutorim.txt", "Keep                        7\r\n");
+  Write("Bad.txt", "   3   3\r\n...\r\n..\r\n...\r\n");
+  QDir().mkdir("sub");
+  Write("sub/RecVelutorim.txt", "Other                       9\r\n");
+  Write("sub/Bad.txt", std::string("\x00\x01\x02", 3));
+  ChooseMenu(1);
+  const auto Before = Snapshot(*Form->Game);
+  const TTextLines Buffer = Form->MemoMondai;
+  const TTextLines Records = Form->Records.MemoRecord;
+  const QString Cwd = QDir::currentPath();
+  for (const char* Name : {"Bad.txt", "sub/Bad.txt", "Missing.txt"}) {
+    OpenFile(Name, Form->ButtonOpenAll);
+    ASSERT_FALSE(Dialogs.Errors.empty()) << Name;
+    EXPECT_TRUE(Dialogs.Errors.back().contains(QString::fromUtf8(Name).section('/', -1)))
+        << Dialogs.Errors.back().toStdString();
+    EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before)) << Name;
+    EXPECT_EQ(Form->MemoMondai, Buffer) << Name;
+    EXPECT_EQ(Form->Records.MemoRecord, Records) << Name;
+    EXPECT_EQ(QDir::currentPath(), Cwd) << Name;
+  }
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("3行目"))) << "names the line";
+  EXPECT_EQ(Dialogs.Errors.size(), 3u);
+}
+
+TEST_F(Files, AGameOpenedAsAProblemShowsNoMoves) {
+  Write("VelutorimT1_a.txt", Small + "   1 99\r\n   1   1   0\r\n");
+  ChooseMenu(0);
+  OpenFile("VelutorimT1_a.txt", Form->ButtonOpen);
+  EXPECT_EQ(Form->Game->NKifu, 0);
+  EXPECT_EQ(Form->Game->Board(1, 1).Mark, mkNone);
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_EQ(Mask(), MaskEdit);
+
+  ChooseMenu(1);
+  Write("VelutorimT2.txt", Small);
+  OpenFile("VelutorimT2.txt", Form->ButtonOpenAll);
+  EXPECT_EQ(Mask(), MaskPlayMenu) << "a problem opened with moves changes no buttons";
+}
+
+TEST_F(Files, SavingAProblemTakesTheNewName) {
+  ChooseMenu(0);
+  Dialogs.Files = {Path("VelutorimG07_x.txt")};
+  Form->Modified = true;
+  ClickButton(Form->ButtonSave);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000")) << "proposed: the name";
+  EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 2);
+  EXPECT_TRUE(Dialogs.Shown[0].Save);
+  EXPECT_EQ(Read("VelutorimG07_x.txt"), MondaiText(*Form->Game, false).Text());
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimG07"));
+  EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG07")));
+  EXPECT_FALSE(Form->Modified);
+}
+
+TEST_F(Files, SavingAGameKeepsTheNameAndFollowsTheFolder) {
+  QDir().mkdir("games");
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);
+  ClickCell(2, 1);
+  Clock.Advance(12);
+  Form->TimerTimer();
+  ClickButton(Form->ButtonPause);
+  Dialogs.Files = {Path("games/mine.txt")};
+  ClickButton(Form->ButtonSaveAll);
+  EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000_"));
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim000"));
+  EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("games")).absoluteFilePath());
+  EXPECT_EQ(Read("mine.txt"), MondaiText(*Form->Game, true).Text());
+  EXPECT_NE(Read("mine.txt").find("\r\n   1 12\r\n   2   1   0\r\n"), std::string::npos);
+  EXPECT_FALSE(Form->Modified);
+
+  Dialogs.Files = {std::nullopt};
+  Form->Modified = true;
+  ClickButton(Form->ButtonSaveAll);
+  EXPECT_TRUE(Form->Modified) << "a cancelled save changes nothing";
+}
+
+TEST_F(Files, NewBoardsOfEachSize) {
+  ChooseMenu(0);
+  Form->Modified = true;
+  ClickButton(Form->ButtonNew);
+  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
+  EXPECT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
+  QTest::mouseClick(Form->RadioGroupSize->Item(3), Qt::LeftButton);
+  EXPECT_EQ(Form->Game->Rows, 50);
+  EXPECT_EQ(Form->Game->Cols, 64);
+  EXPECT_EQ(Form->Game->Board(50, 64).Kind, ckWhite);
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimS*"));
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*     60000分 0秒")));
+  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
+  EXPECT_TRUE(Form->Modified) << "a new board asks nothing and keeps Modified";
+  EXPECT_EQ(Form->TrackBarUnit->value(), 7);
+
+  const std::pair<int, std::pair<int, const char*>> Others[] = {
+      {0, {10, "Velutorim*"}}, {1, {17, "VelutorimG*"}}, {2, {25, "VelutorimH*"}}};
+  for (const auto& [Item, Expect] : Others) {
+    ClickButton(Form->ButtonNew);
+    QTest::mouseClick(Form->RadioGroupSize->Item(Item), Qt::LeftButton);
+    EXPECT_EQ(Form->Game->Rows, Expect.first);
+    EXPECT_EQ(Form->Game->Cols, Expect.first);
+    EXPECT_EQ(Form->Records.MondaiName, QString::fromLatin1(Expect.second));
+  }
+}
+
+TEST_F(Files, UnwritableRecordsAreReportedAndNothingIsLost) {
+  Write("VelutorimT1.txt", Small);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
+  QFile::remove("RecVelutorim.txt");
+  QDir().mkdir("RecVelutorim.txt");  // the records file cannot be written now
+  ClickButton(Form->ButtonStart);
+  ClickCell(1, 1);
+  ClickCell(2, 3);
+  EXPECT_EQ(Dialogs.Messages.size(), 1u);
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("RecVelutorim.txt")));
+  EXPECT_EQ(Mask(), MaskSolved) << "the reaction before the records stays done";
+  EXPECT_EQ(Read("VelutorimT1.txt"), Small);
+  EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
+}
+
+}  // namespace
+}  // namespace velutorim::test

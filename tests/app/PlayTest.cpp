@@ -1,0 +1,216 @@
+// Modes, buttons, the clock, moves by clicks and the pillar chooser.
+#include "tests/app/FormFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+using Play = FormTest;
+
+TEST(Clock, TimeTexts) {
+  const std::pair<int, const char*> Cases[] = {
+      {0, "   0分 0秒"},    {59, "   0分59秒"},      {65, "   1分 5秒"},
+      {6000, " 100分 0秒"}, {600000, "10000分 0秒"}, {-65, "  -1分-5秒"},
+  };
+  for (const auto& [Sec, Text] : Cases)
+    EXPECT_EQ(TFormMain::TimeText(Sec), QString::fromUtf8(Text));
+}
+
+TEST_F(Play, ModesAndButtonMasks) {
+  ChooseMenu(0);
+  EXPECT_EQ(Mask(), MaskEdit);
+  EXPECT_EQ(Form->Mode, mdEdit);
+  EXPECT_TRUE(Form->PanelMondai->isVisible());
+  EXPECT_FALSE(Form->PanelPuzzle->isVisible());
+
+  ChooseMenu(1);
+  EXPECT_EQ(Mask(), MaskPlayMenu);
+  EXPECT_EQ(Form->Mode, mdIdle);
+  EXPECT_FALSE(Form->PanelMondai->isVisible());
+  EXPECT_TRUE(Form->PanelPuzzle->isVisible());
+
+  ClickButton(Form->ButtonStart);
+  EXPECT_EQ(Mask(), MaskRunning);
+  EXPECT_EQ(Form->Mode, mdPlay);
+  EXPECT_TRUE(Form->Timer->isActive());
+
+  ClickCell(2, 1);
+  EXPECT_EQ(Mask(), MaskRunning | 16) << "a move enables Undo";
+  ClickButton(Form->ButtonPause);
+  EXPECT_EQ(Mask(), MaskPaused);
+  EXPECT_EQ(Form->Mode, mdIdle);
+  EXPECT_FALSE(Form->Timer->isActive());
+  ClickButton(Form->ButtonContinue);
+  EXPECT_EQ(Mask(), MaskRunning | 16) << "Continue enables Undo while there are moves";
+
+  // The editor while the clock runs: it keeps running.
+  ChooseMenu(0);
+  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_EQ(Form->Mode, mdEdit);
+  ChooseMenu(0);
+  EXPECT_EQ(Mask(), MaskEdit) << "the selected item reports nothing";
+  ChooseMenu(1);
+  EXPECT_EQ(Mask(), MaskPlayMenu);
+}
+
+TEST_F(Play, ClockCountsFromBaseSecAcrossPauses) {
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分 0秒"));
+  Clock.Advance(70);
+  Form->TimerTimer();
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分10秒"));
+  ClickButton(Form->ButtonPause);
+  EXPECT_EQ(Form->Game->BaseSec, 70);
+  Clock.Advance(500);              // paused time does not count
+  ClickButton(Form->ButtonStart);  // no moves: no question
+  EXPECT_TRUE(Dialogs.Asked.empty());
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分10秒"));
+  Clock.Advance(5);
+  Form->TimerTimer();
+  EXPECT_EQ(Form->Game->ElapsedSec, 75);
+
+  // A pause right after a start keeps BaseSec, not a time from before.
+  ClickButton(Form->ButtonPause);
+  Form->Game->BaseSec = 10;
+  ClickButton(Form->ButtonStart);
+  ClickButton(Form->ButtonPause);
+  EXPECT_EQ(Form->Game->BaseSec, 10);
+}
+
+TEST_F(Play, RestartAsksAndCancelKeepsEverything) {
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);
+  ClickCell(2, 1);
+  ClickCell(2, 2, Qt::RightButton);
+  Clock.Advance(30);
+  Form->TimerTimer();
+  ClickButton(Form->ButtonPause);
+  Dialogs.Answers = {false};
+  ClickButton(Form->ButtonStart);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中ですが，最初からやり直しますか ? "));
+  EXPECT_EQ(Form->Game->NKifu, 2);
+  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkLamp);
+  EXPECT_FALSE(Form->Timer->isActive()) << "the clock stays as it was";
+  EXPECT_EQ(Form->Game->BaseSec, 30);
+  EXPECT_EQ(Mask(), MaskPaused);
+
+  Dialogs.Answers = {true};
+  ClickButton(Form->ButtonStart);
+  EXPECT_EQ(Form->Game->NKifu, 0);
+  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("0手"));
+  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
+}
+
+TEST_F(Play, LampCrossAndUndoByClicks) {
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);
+  ClickCell(2, 1);
+  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkLamp);
+  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("1手"));
+  EXPECT_TRUE(Form->Modified);
+  ClickCell(3, 1, Qt::RightButton);
+  EXPECT_EQ(Form->Game->Board(3, 1).Mark, mkCross) << "a cross on a lit cell";
+  ClickCell(4, 1, Qt::MiddleButton);
+  ClickCell(1, 2);                   // a pillar
+  ClickCell(1, 3, Qt::RightButton);  // a pillar
+  EXPECT_EQ(Form->Game->NKifu, 2);
+
+  ClickButton(Form->ButtonUndo);
+  EXPECT_EQ(Form->Game->Board(3, 1).Mark, mkNone);
+  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("1手"));
+  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  ClickButton(Form->ButtonUndo);
+  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
+  EXPECT_EQ(Form->Game->Board(3, 1).Light, 0);
+  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+}
+
+TEST_F(Play, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
+  ChooseMenu(0);
+  // Built-in puzzle, 17 x 17 at zoom 21 with the origin at (507, 390): the
+  // line between rows 3 and 4 lies at world y 2*3-17 = -11, pixel 390-231.
+  const std::pair<QPoint, std::pair<int, int>> Cases[] = {
+      {{517, 159}, {4, 9}},  // on rows 3|4
+      {{517, 201}, {4, 9}},  // on rows 4|5
+      {{444, 395}, {9, 8}},  // on columns 7|8 (world x -3)
+      {{486, 395}, {9, 8}},  // on columns 8|9 (world x -1)
+  };
+  for (const auto& [Pixel, Cell] : Cases) {
+    Click(Pixel);
+    EXPECT_EQ(Form->HasiraRow, Cell.first) << Pixel.x() << "," << Pixel.y();
+    EXPECT_EQ(Form->HasiraCol, Cell.second) << Pixel.x() << "," << Pixel.y();
+  }
+}
+
+TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
+  ChooseMenu(0);
+  ClickCell(5, 5);
+  // Right neighbour's middle x = 2*5+1-17 = -6, lower edge y = 2*5-17 = -7.
+  EXPECT_EQ(Form->RadioGroupHasira->pos(), QPoint(507 - 126 - 48, 390 - 147 - 60));
+  EXPECT_TRUE(Form->RadioGroupHasira->isVisible());
+  EXPECT_EQ(Form->RadioGroupHasira->ItemIndex(), -1) << "no item selected";
+
+  // A wide board panned so its cells reach every edge of the view.
+  Form->Game->Rows = 50;
+  Form->Game->Cols = 64;
+  Form->Game->InitBoard();
+  Form->FitBoard();
+  const int W = Form->Image->width(), H = Form->Image->height();
+  struct Edge {
+    double CX, CY;
+    QPoint Pixel;
+    bool CheckLeft;
+    int Expected;
+  };
+  const Edge Edges[] = {
+      {64, 0, {4, H / 2}, true, 0},
+      {-64, 0, {W - 4, H / 2}, true, 33 + W - 97},
+      {0, 50, {W / 2, 4}, false, 0},
+      {0, -50, {W / 2, H - 4}, false, H - 121},
+  };
+  for (const Edge& E : Edges) {
+    Form->MoveCenter(E.CX, E.CY);
+    Click(E.Pixel);
+    const QPoint P = Form->RadioGroupHasira->pos();
+    EXPECT_EQ(E.CheckLeft ? P.x() : P.y(), E.Expected) << E.CX << "," << E.CY;
+  }
+}
+
+TEST_F(Play, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
+  ChooseMenu(0);
+  ClickCell(5, 5, Qt::RightButton);  // any button opens the chooser
+  QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
+  EXPECT_EQ(Form->Game->Board(5, 5).Kind, ckHasira);
+  EXPECT_EQ(Form->Game->Board(5, 5).Number, 2);
+  EXPECT_TRUE(Form->RadioGroupHasira->isHidden());
+  EXPECT_TRUE(Form->Modified);
+  ASSERT_EQ(Pointer.Moves.size(), 1u);
+  EXPECT_EQ(Pointer.Moves[0], Form->Image->mapToGlobal(CellCentre(5, 6)));
+
+  ClickCell(1, 2);  // a pillar can be renumbered or cleared
+  QTest::mouseClick(Form->RadioGroupHasira->Item(6), Qt::LeftButton);
+  EXPECT_EQ(Form->Game->Board(1, 2).Kind, ckWhite);
+
+  Pointer.Allowed = false;  // a system that refuses to move the pointer
+  ClickCell(6, 6);
+  QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
+  EXPECT_EQ(Form->Game->Board(6, 6).Number, 2) << "same item as before still applies";
+  EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(Play, AFullMoveLogIsReported) {
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);
+  for (int i = 0; i < TGame::MaxKifu; ++i) Form->Game->PlayMove(4, 4, acCross);
+  ClickCell(2, 1);
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("65535")))
+      << Dialogs.Errors[0].toStdString();
+  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
+  ClickButton(Form->ButtonUndo);
+  EXPECT_EQ(Form->Game->NKifu, TGame::MaxKifu - 1);
+}
+
+}  // namespace
+}  // namespace velutorim::test
