@@ -1,0 +1,151 @@
+"""Real-window sessions of the game, run under xvfb-run by CTest.
+
+usage: session.py GAME_BINARY OUTPUT_FOLDER"""
+
+import os
+import shutil
+import sys
+import time
+
+from driver import (TITLE, Game, colours, file_text, new_folder, pixel, remove_folders,
+                    visible_windows, wait_for)
+
+BINARY = sys.argv[1]
+OUT = sys.argv[2]
+os.makedirs(OUT, exist_ok=True)
+
+# A 2 x 3 puzzle solved by lamps on (1,1) and (2,3), saved as a game with the
+# first lamp placed after 30 seconds.
+SMALL_GAME = "   2   3\r\n.1.\r\n...\r\n   1 30\r\n   1   1   0\r\n"
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def start_up():
+    """The window appears with its title and the built-in puzzle drawn."""
+    game = Game(BINARY, new_folder())
+    try:
+        check(game.title() == TITLE, f"title {game.title()!r}")
+        shot = game.shot("startup.png")
+        shutil.copy(shot, os.path.join(OUT, "startup.png"))
+        # The board area holds the maroon background, white and black cells
+        # and coloured numbers, not one flat colour.
+        board = (game.x + 40, game.y + 10, game.w - 200, game.h - 40)
+        check(colours(shot, board) > 6, "the board is blank")
+        cx, cy = game.cell(17, 17, 1, 2)
+        check(pixel(shot, cx - 5, cy - 12) in ("srgb(0,0,0)", "black"), "cell (1,2) is a pillar")
+        check(os.path.exists(os.path.join(game.folder, "RecVelutorim.txt")), "records file created")
+    finally:
+        game.stop()
+
+
+def open_continue_and_solve():
+    """A game opened through the real dialog, continued and solved."""
+    folder = new_folder()
+    with open(os.path.join(folder, "VelutorimE2_a.txt"), "w", newline="") as f:
+        f.write(SMALL_GAME)
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(1))  # パズル実行
+        before = visible_windows()
+        game.click(game.play_button(31))  # 開く
+        dialog = game.new_window(before, "the open dialog")
+        game.type_into(dialog, os.path.join(folder, "VelutorimE2_a.txt"))
+        wait_for("the game to load", lambda: "VelutorimE2" in game.title())
+        game.click(game.play_button(98))  # 続行
+        before = visible_windows()
+        game.click(game.cell(2, 3, 2, 3))
+        box = game.new_window(before, "the congratulation")
+        game.shot("solved.png")
+        check(not os.path.exists(os.path.join(folder, "VelutorimE2_Kotae.txt")),
+              "the records follow the message")
+        game.key("Return", window=box)
+        answer = os.path.join(folder, "VelutorimE2_Kotae.txt")
+        wait_for("the answer file", lambda: os.path.exists(answer))
+        text = file_text(answer)
+        check(text.startswith("   2   3\r\n.1.\r\n...\r\n   2 3"), f"answer file {text!r}")
+        check(text.endswith("   1   1   0\r\n   2   3   0\r\n"), f"answer moves {text!r}")
+        records = file_text(os.path.join(folder, "RecVelutorim.txt"))
+        check(records.startswith("VelutorimE2                 3"), f"records {records!r}")
+    finally:
+        game.stop()
+
+
+def full_session():
+    """Make a puzzle with the chooser, save it, play it, solve it, close."""
+    folder = new_folder()
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(0))  # 問題編集
+        game.click(game.edit_button(60))  # 新規
+        game.click(game.at(512 + 50, 112 + 30))  # 小　　10×10
+        wait_for("the new board", lambda: "Velutorim*" in game.title())
+
+        # Row 2 of pillars: "1" on the left, unnumbered ones after it. After
+        # each choice the pointer rests on the next cell, so a click edits it.
+        game.click(game.cell(10, 10, 2, 1))
+        for c in range(1, 11):
+            game.click(game.chooser_item(10, 10, 2, c, 1 if c == 1 else 5))
+            moved = game.pointer()
+            check(moved == game.cell(10, 10, 2, c + 1), f"pointer after column {c}: {moved}")
+            if c < 10:
+                game.click_here()
+
+        before = visible_windows()
+        game.click(game.edit_button(94))  # 保存
+        dialog = game.new_window(before, "the save dialog")
+        game.type_into(dialog, os.path.join(folder, "VelutorimE3.txt"))
+        problem = os.path.join(folder, "VelutorimE3.txt")
+        wait_for("the saved problem", lambda: os.path.exists(problem))
+        check(file_text(problem) == "  10  10\r\n..........\r\n1555555555\r\n" +
+              "..........\r\n" * 8, f"problem {file_text(problem)!r}")
+        wait_for("the new name", lambda: "VelutorimE3" in game.title())
+
+        game.click(game.menu_item(1))  # パズル実行
+        game.click(game.play_button(64))  # 開始
+        lamps = [(1, 1)] + [(r, r - 1) for r in range(3, 11)]
+        for r, c in lamps[:-1]:
+            game.click(game.cell(10, 10, r, c))
+        game.click(game.cell(10, 10, 4, 5), button=3)  # a cross on a lit cell
+        before = visible_windows()
+        game.click(game.cell(10, 10, *lamps[-1]))
+        box = game.new_window(before, "the congratulation")
+        game.key("Return", window=box)
+        answer = os.path.join(folder, "VelutorimE3_Kotae.txt")
+        wait_for("the answer file", lambda: os.path.exists(answer))
+        moves = file_text(answer).split("\r\n")[11:]
+        check(moves[0].startswith("  10 "), f"moves header {moves[0]!r}")
+        check(moves[10] == "  10   9   0", f"last move {moves[10]!r}")
+        records = file_text(os.path.join(folder, "RecVelutorim.txt"))
+        check("\r\nVelutorimE3    " in records, f"records {records!r}")
+        time.sleep(0.3)
+        shutil.copy(game.shot("final.png", game.main), os.path.join(OUT, "screenshot.png"))
+
+        # The moves are unsaved: closing asks first; Cancel keeps the window.
+        before = visible_windows()
+        game.key("alt+x", window=game.main)
+        question = game.new_window(before, "the close question")
+        game.key("Escape", window=question)
+        check(game.running(), "Cancel keeps the game open")
+        before = visible_windows()
+        game.key("alt+x", window=game.main)
+        question = game.new_window(before, "the close question again")
+        game.key("shift+Tab", "space", window=question)
+        wait_for("the game to end", lambda: not game.running())
+    finally:
+        game.stop()
+
+
+def main():
+    for scenario in (start_up, open_continue_and_solve, full_session):
+        print(f"--- {scenario.__name__}", flush=True)
+        scenario()
+    remove_folders()  # kept for a look when a session fails
+    print("all sessions passed")
+
+
+if __name__ == "__main__":
+    main()
