@@ -86,8 +86,14 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
     throw TFormatError("「" + QDir::toNativeSeparators(*File).toStdString() +
                        "」は問題ファイルとして読めません。\n" + E.what());
   }
+  const QString Before = QDir::currentPath();
   MoveWorkingDirectory(*File);
-  Records.LoadRecords();
+  try {
+    Records.LoadRecords();
+  } catch (...) {
+    QDir::setCurrent(Before);  // nothing changed, so nothing moves
+    throw;
+  }
   MemoMondai = std::move(Text);
   LoadMondai(*Game, MemoMondai, WithMoves, *this);
   SetMondaiName(*File);

@@ -46,6 +46,7 @@ TFormMain::TFormMain(TSeams Seams) {
   resize(926, 544);
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     move(Screen->availableGeometry().center() - rect().center());
+  DesignGeometry_ = geometry();
 
   Game->SetCellObserver(&View);
   Game->SetObserver(this);
@@ -76,8 +77,7 @@ TFormMain::TFormMain(TSeams Seams) {
     connect(B, &QPushButton::clicked, this,
             [this, B] { Guard([=, this] { ButtonSaveClick(B); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
-  ButtonSetsumei->installEventFilter(this);
-  qApp->installEventFilter(this);  // key preview
+  qApp->installEventFilter(this);  // key preview, and the help button's presses
 
   FormCreate();
 }
@@ -144,6 +144,17 @@ void TFormMain::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
+void TFormMain::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() != QEvent::WindowStateChange) return;
+  const auto Old = static_cast<QWindowStateChangeEvent*>(Event)->oldState();
+  // Restoring the maximised window gives the design size, centred.
+  if (isVisible() && (Old & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+    QTimer::singleShot(0, this, [this] {
+      if (windowState() == Qt::WindowNoState) setGeometry(DesignGeometry_);
+    });
+}
+
 void TFormMain::closeEvent(QCloseEvent* Event) {
   // The close box and the system menu ask too: closing must not lose work silently.
   if (Modified && !Dialogs_->AskYesCancel(QStringLiteral("保存してませんが，終了しますか"))) {
@@ -170,7 +181,9 @@ void TFormMain::ButtonSetsumeiMouseUp() {
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
   if (Watched == ButtonSetsumei) {
-    if (Type == QEvent::MouseButtonPress) ButtonSetsumeiMouseDown();
+    // The second press of a double click arrives as a double-click event.
+    if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick)
+      ButtonSetsumeiMouseDown();
     if (Type == QEvent::MouseButtonRelease) ButtonSetsumeiMouseUp();
     return false;
   }
@@ -282,7 +295,8 @@ void TFormMain::CheckSolved() {
   Dialogs_->ShowMessage(QStringLiteral("　　お　め　で　と　う　　"));
   EnableButtons(MaskSolved);
   Mode = mdIdle;
-  Records.RecordSolve(*Game, TRecords::ShortDate(Clock_->Now().date()));
+  // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
+  if (Records.RecordSolve(*Game, TRecords::ShortDate(Clock_->Now().date()))) Modified = false;
 }
 
 void TFormMain::SetMondaiName(const QString& FileName) {

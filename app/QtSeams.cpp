@@ -16,7 +16,7 @@ bool TQtDialogs::AskYesCancel(const QString& Text) {
 }
 
 void TQtDialogs::ShowMessage(const QString& Text) {
-  QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), Text,
+  QMessageBox Box(QMessageBox::Information, QStringLiteral("ヌアラパズル　ベルトリム"), Text,
                   QMessageBox::Ok, Parent_);
   Box.exec();
 }

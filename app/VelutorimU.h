@@ -157,6 +157,7 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
  protected:
   void resizeEvent(QResizeEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
@@ -188,6 +189,7 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   TDialogs* Dialogs_;
   TPointer* Pointer_;
   int MenuIndex_ = -1;
+  QRect DesignGeometry_;  // 926 x 544, centred on the screen
   bool Closing_ = false;
 };
 

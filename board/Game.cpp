@@ -1,7 +1,6 @@
 #include "board/Game.h"
 
 #include <string>
-#include <utility>
 
 #include "board/RangeError.h"
 
@@ -22,14 +21,8 @@ std::string CellText(int Row, int Col) {
 
 }  // namespace
 
-TCell& TGame::Board(int Row, int Col) {
-  return const_cast<TCell&>(std::as_const(*this).Board(Row, Col));
-}
-
-const TCell& TGame::Board(int Row, int Col) const {
-  if (Row < MinIndex || Row > MaxIndex || Col < MinIndex || Col > MaxIndex)
-    throw TRangeError("盤の位置 " + CellText(Row, Col) + " が範囲外です");
-  return Cells_[static_cast<size_t>((Row - MinIndex) * Span + (Col - MinIndex))];
+void TGame::OutOfRange(int Row, int Col) {
+  throw TRangeError("盤の位置 " + CellText(Row, Col) + " が範囲外です");
 }
 
 const TMove& TGame::Kifu(int Index) const {
@@ -119,12 +112,17 @@ void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int d
   TCell* Cell = &Board(r, c);
   Cell->Remain = Step8(Cell->Remain, -dRemain);
   Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  // Steps the array allows in this direction; on a board with its frame ring
+  // the ray stops at the ring long before.
+  int Left = dr > 0 ? MaxIndex - r : dr < 0 ? r - MinIndex : dc > 0 ? MaxIndex - c : c - MinIndex;
+  const ptrdiff_t Stride = static_cast<ptrdiff_t>(dr) * Span + dc;
   while (Cell->Kind == ckWhite) {
     Cell->Light = Step8(Cell->Light, dLight);
     Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+    if (Left-- == 0) OutOfRange(r + dr, c + dc);
     r += dr;
     c += dc;
-    Cell = &Board(r, c);
+    Cell += Stride;
   }
 }
 
@@ -197,26 +195,11 @@ TMoveResult TGame::UndoMove() {
   return Toggle != TToggle::None ? TMoveResult::mrLogged : TMoveResult::mrUnchanged;
 }
 
-void TGame::UpdateOk(int16_t Row, int16_t Col) {
-  TCell& Cell = Board(Row, Col);
-  if (Cell.Kind == ckHasira)
-    Cell.Ok = (Cell.Number > 4 || Cell.Remain == 0) ? 1 : 0;
-  else if (Cell.Kind == ckWhite)
-    Cell.Ok = Cell.Light > 0 ? 1 : 0;
-}
-
 bool TGame::Solved() const {
   for (int r = 1; r <= Rows; ++r)
     for (int c = 1; c <= Cols; ++c)
       if (Board(r, c).Ok == 0) return false;
   return true;
-}
-
-void TGame::Redraw(int16_t Row, int16_t Col) {
-  if (CellObserver_)
-    CellObserver_->DrawCell(Row, Col);
-  else
-    UpdateOk(Row, Col);
 }
 
 }  // namespace velutorim

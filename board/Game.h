@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "board/Cell.h"
@@ -52,8 +53,8 @@ class TGame {
 
   // The board array, indexed -2..253 both ways, row first. Throws TRangeError
   // outside that range.
-  TCell& Board(int Row, int Col);
-  const TCell& Board(int Row, int Col) const;
+  TCell& Board(int Row, int Col) { return Cells_[Index(Row, Col)]; }
+  const TCell& Board(int Row, int Col) const { return Cells_[Index(Row, Col)]; }
 
   // Entries 1..NKifu of the move log; entry 0 is never used.
   const TMove& Kifu(int Index) const;
@@ -83,7 +84,13 @@ class TGame {
   TMoveResult UndoMove();
 
   // Recomputes Ok of one cell from its other fields; frame cells keep theirs.
-  void UpdateOk(int16_t Row, int16_t Col);
+  void UpdateOk(int16_t Row, int16_t Col) { UpdateOk(Board(Row, Col)); }
+  static void UpdateOk(TCell& Cell) {
+    if (Cell.Kind == ckHasira)
+      Cell.Ok = (Cell.Number > 4 || Cell.Remain == 0) ? 1 : 0;
+    else if (Cell.Kind == ckWhite)
+      Cell.Ok = Cell.Light > 0 ? 1 : 0;
+  }
   // Every interior cell has Ok set.
   bool Solved() const;
 
@@ -98,12 +105,26 @@ class TGame {
  private:
   static constexpr int Span = MaxIndex - MinIndex + 1;
 
+  static size_t Index(int Row, int Col) {
+    // One unsigned compare per index covers both ends of the range.
+    const auto R = static_cast<unsigned>(Row - MinIndex);
+    const auto C = static_cast<unsigned>(Col - MinIndex);
+    if (R >= static_cast<unsigned>(Span) || C >= static_cast<unsigned>(Span)) OutOfRange(Row, Col);
+    return static_cast<size_t>(R) * Span + C;
+  }
+  [[noreturn]] static void OutOfRange(int Row, int Col);
+
   // Which change a move makes, decided before anything is touched.
   enum class TToggle : uint8_t { None, PlaceLamp, RemoveLamp, SetCross, ClearCross };
   TToggle PlanMove(int16_t Row, int16_t Col, uint8_t Action) const;
   void ApplyMove(int16_t Row, int16_t Col, TToggle Toggle);
   void CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight);
-  void Redraw(int16_t Row, int16_t Col);
+  void Redraw(int16_t Row, int16_t Col) {
+    if (CellObserver_)
+      CellObserver_->DrawCell(Row, Col);
+    else
+      UpdateOk(Row, Col);
+  }
   void CheckInterior(int16_t Row, int16_t Col) const;
 
   TCellObserver* CellObserver_ = nullptr;

@@ -155,7 +155,20 @@ TTextLines MondaiText(const TGame& Game, bool WithMoves) {
 }
 
 void SaveMondai(const TGame& Game, const QString& FileName, bool WithMoves) {
-  MondaiText(Game, WithMoves).SaveToFile(FileName);
+  const TTextLines Text = MondaiText(Game, WithMoves);
+  // A move log kept across edits of the board (a new size, a pillar where a
+  // lamp stood) no longer fits it; such a game could not be opened again.
+  if (WithMoves) {
+    try {
+      ParseMondai(Text, true);
+    } catch (const TFormatError& E) {
+      throw TFormatError(
+          "盤が編集されたため、手順がこの盤に合いません。手順付きでは保存できません"
+          "（「開始」でやり直してください）。\n" +
+          std::string(E.what()));
+    }
+  }
+  Text.SaveToFile(FileName);
 }
 
 }  // namespace velutorim

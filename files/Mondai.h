@@ -51,7 +51,9 @@ void LoadMondai(TGame& Game, const TTextLines& Buffer, bool WithMoves, TLoadHook
 
 // The game as puzzle text: header, grid and, with WithMoves, the moves section.
 TTextLines MondaiText(const TGame& Game, bool WithMoves);
-// Writes MondaiText to a file, atomically; throws TFileError.
+// Writes MondaiText to a file, atomically; throws TFileError. A move log that
+// does not fit the board (it was kept across edits) throws TFormatError and
+// writes nothing, so every game written can be opened again.
 void SaveMondai(const TGame& Game, const QString& FileName, bool WithMoves);
 
 }  // namespace velutorim

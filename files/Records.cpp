@@ -76,7 +76,10 @@ void TRecords::FindRecord() {
     // stays the name's own and the next solve replaces it.
     const std::string Field = Line.size() > NameWidth ? Line.substr(NameWidth, TimeWidth) : "";
     const TNumber Time = ReadNumber(Field);
-    if (Time.HasDigits && Time.Stop == 0 && Time.Value >= std::numeric_limits<int32_t>::min() &&
+    const bool OnlyBlanksAfter =
+        Time.Stop == 0 ||
+        Field.find_first_not_of(' ', static_cast<size_t>(Time.Stop - 1)) == std::string::npos;
+    if (Time.HasDigits && OnlyBlanksAfter && Time.Value >= std::numeric_limits<int32_t>::min() &&
         Time.Value <= std::numeric_limits<int32_t>::max())
       BestSec = static_cast<int32_t>(Time.Value);
   } else {
@@ -103,6 +106,11 @@ bool TRecords::RecordSolve(const TGame& Game, const std::string& Date) {
   if (Game.ElapsedSec > BestSec) return false;
   BestSec = Game.ElapsedSec;
   if (RecordIndex != NoIndex) {
+    // Without a records file that was read, writing one could replace records
+    // that exist but could not be read.
+    if (RecordFile.isEmpty())
+      throw TFileError(
+          "記録ファイル「RecVelutorim.txt」を読み込めなかったので、記録を保存できません。");
     char Buf[96];
     std::snprintf(Buf, sizeof Buf, "%-20s%10d%20s", Key().c_str(), BestSec, Date.c_str());
     MemoRecord.Delete(RecordIndex);

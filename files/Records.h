@@ -50,7 +50,7 @@ class TRecords {
   std::string Key() const { return MondaiName.toLocal8Bit().toStdString(); }
 
   TTextLines MemoRecord;  // the records list, sorted by its first 20 bytes
-  QString RecordFile;  // absolute path of the records file the list belongs to
+  QString RecordFile;     // absolute path of the records file the list belongs to
   QString MondaiName;
   int32_t BestSec = 0;
   int RecordIndex = NoIndex;

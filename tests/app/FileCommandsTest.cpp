@@ -47,7 +47,7 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   // replayed solve sets off nothing.
   const auto Solved = Snapshot(*Form->Game);
   Dialogs.Messages.clear();
-  Dialogs.Answers = {true};  // the moves were not saved
+  EXPECT_FALSE(Form->Modified) << "the answer file saved the game";
   OpenFile("VelutorimT1_Kotae.txt", Form->ButtonOpenAll);
   EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Solved));
   EXPECT_EQ(Form->Game->NKifu, 2);
@@ -73,6 +73,7 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
   };
   Solve(43);
   EXPECT_EQ(Dialogs.Messages.size(), 1u) << "a slower solve is still congratulated";
+  EXPECT_TRUE(Form->Modified) << "its moves are saved nowhere";
   EXPECT_EQ(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
   EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
 
@@ -81,6 +82,57 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
   EXPECT_NE(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
   EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 42");
   EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
+  EXPECT_FALSE(Form->Modified);
+}
+
+TEST_F(Files, AnUndoThatCompletesThePuzzleIsASolve) {
+  Write("VelutorimT1.txt", Small);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
+  ClickButton(Form->ButtonStart);
+  ClickCell(1, 1);
+  ClickCell(2, 3, Qt::RightButton);  // not the solving lamp: a cross
+  ClickCell(2, 3, Qt::RightButton);
+  ClickCell(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  // Solved; play on from a saved copy of the finished game: take the last
+  // lamp away, then undo that removal.
+  Dialogs.Answers = {true};
+  OpenFile("VelutorimT1_Kotae.txt", Form->ButtonOpenAll);
+  ClickButton(Form->ButtonContinue);
+  ClickCell(2, 3);
+  EXPECT_EQ(Dialogs.Messages.size(), 1u) << "a removal never solves";
+  ClickCell(2, 2, Qt::RightButton);
+  ClickButton(Form->ButtonUndo);
+  EXPECT_EQ(Dialogs.Messages.size(), 1u) << "undoing a cross runs no test";
+  ClickButton(Form->ButtonUndo);
+  EXPECT_EQ(Dialogs.Messages.size(), 2u);
+  EXPECT_EQ(Mask(), MaskSolved) << "Undo is off in the solved state";
+  EXPECT_EQ(Form->Game->NKifu, 4);
+}
+
+TEST_F(Files, ARecordsFailureWhileOpeningChangesNothing) {
+  QDir().mkdir("other");
+  QDir().mkdir("other/RecVelutorim.txt");
+  Write("other/VelutorimT1.txt", Small);
+  ChooseMenu(0);
+  const QString Cwd = QDir::currentPath();
+  OpenFile("other/VelutorimT1.txt", Form->ButtonOpen);
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_EQ(QDir::currentPath(), Cwd);
+  EXPECT_EQ(Form->Game->Rows, 17);
+}
+
+TEST_F(Files, AFailedProblemSaveKeepsNameAndModified) {
+  QDir().mkdir("taken.txt");
+  ChooseMenu(0);
+  Form->Modified = true;
+  Dialogs.Files = {Path("taken.txt")};
+  ClickButton(Form->ButtonSave);
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim000"));
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_TRUE(Form->Modified);
 }
 
 TEST_F(Files, TheBuiltInPuzzleHasNoRecordLine) {

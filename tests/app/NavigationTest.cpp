@@ -60,6 +60,14 @@ TEST_F(Navigation, ZoomAndResizeKeepTheWorldPointAtTheCentre) {
   EXPECT_NEAR(y, -2, 0.15);
 }
 
+TEST_F(Navigation, BarsSetFromTheProgramDoNotMoveTheView) {
+  Form->MoveCenter(2.6, -1.4);  // the bars show 3 and -1
+  ASSERT_EQ(Form->ScrollBarYoko->value(), 3);
+  Form->TrackBarUnit->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_NEAR(Form->CenterX, 2.6, 0.05) << "not snapped to the bar's 3";
+  EXPECT_NEAR(Form->CenterY, -1.4, 0.1);
+}
+
 TEST_F(Navigation, ScrollBarsPanTheViewBetweenTheBoardEdges) {
   Form->ScrollBarTate->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(Form->ScrollBarTate->value(), -17);
@@ -68,9 +76,20 @@ TEST_F(Navigation, ScrollBarsPanTheViewBetweenTheBoardEdges) {
   Form->Image->WorldToScreen(0, -17, X, Y);
   EXPECT_EQ(Y, Form->Image->height() / 2);
 
+  Form->ScrollBarTate->triggerAction(QAbstractSlider::SliderToMaximum);
+  Form->Image->WorldToScreen(0, 17, X, Y);
+  EXPECT_EQ(Y, Form->Image->height() / 2) << "the bottom edge at the centre";
+  Form->ScrollBarTate->triggerAction(QAbstractSlider::SliderToMinimum);
+
+  // Dragging the thumb: the view follows the slider position.
+  Form->ScrollBarYoko->setSliderDown(true);
+  Form->ScrollBarYoko->setSliderPosition(-5);
+  EXPECT_NEAR(Form->CenterX, -5, 0.1);
+  Form->ScrollBarYoko->setSliderDown(false);
+
   Form->ScrollBarYoko->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(Form->ScrollBarYoko->value(), 1);
-  EXPECT_NEAR(Form->CenterX, 1, 0.1);
+  EXPECT_EQ(Form->ScrollBarYoko->value(), -4);
+  EXPECT_NEAR(Form->CenterX, -4, 0.1);
   EXPECT_EQ(Form->ScrollBarTate->value(), -17) << "the other bar is read as it stands";
 }
 

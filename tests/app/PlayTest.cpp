@@ -143,6 +143,23 @@ TEST_F(Play, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
   }
 }
 
+TEST_F(Play, ClicksOffTheCellsDoNothingInAnyMode) {
+  int32_t X, Y;
+  Form->Image->WorldToScreen(-17.5, 0, X, Y);  // the frame ring, left of column 1
+  const QPoint Ring(X, Y);
+  for (int Menu : {0, 1}) {
+    ChooseMenu(Menu);
+    if (Menu == 1) ClickButton(Form->ButtonStart);
+    for (QPoint P : {QPoint(3, 3), Ring, QPoint(Form->Image->width() - 3, 200)}) {
+      Click(P);
+      Click(P, Qt::RightButton);
+    }
+    Click(CellCentre(5, 5), Qt::LeftButton, Qt::ControlModifier);  // a ctrl click only redraws
+    EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << Menu;
+    EXPECT_EQ(Form->Game->NKifu, 0) << Menu;
+  }
+}
+
 TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   ChooseMenu(0);
   ClickCell(5, 5);
@@ -197,6 +214,17 @@ TEST_F(Play, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
   QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
   EXPECT_EQ(Form->Game->Board(6, 6).Number, 2) << "same item as before still applies";
   EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(Play, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
+  ChooseMenu(0);
+  ClickCell(4, 17);
+  QTest::mouseClick(Form->RadioGroupHasira->Item(5), Qt::LeftButton);
+  ASSERT_EQ(Pointer.Moves.size(), 1u);
+  const QPoint Frame = Form->Image->mapFromGlobal(Pointer.Moves[0]);
+  EXPECT_EQ(Frame, CellCentre(4, 18));
+  Click(Frame);
+  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "a click on the frame does nothing";
 }
 
 TEST_F(Play, AFullMoveLogIsReported) {

@@ -76,6 +76,14 @@ TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {
     QTest::mouseRelease(Form->ButtonSetsumei, B);
     EXPECT_TRUE(Form->MemoSetsumei->isHidden()) << B;
   }
+  QTest::mouseDClick(Form->ButtonSetsumei, Qt::LeftButton);  // press, release, press, release
+  QMouseEvent Second(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                     Form->ButtonSetsumei->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form->ButtonSetsumei, &Second);
+  EXPECT_TRUE(Form->MemoSetsumei->isVisible()) << "the second press of a double click";
+  QTest::mouseRelease(Form->ButtonSetsumei, Qt::LeftButton);
+  EXPECT_TRUE(Form->MemoSetsumei->isHidden());
 }
 
 TEST_F(StartUp, ClosingAsksOnlyWithUnsavedChanges) {

@@ -97,10 +97,15 @@ class Game:
         x, y = self.image_pixel(rows, cols, 2 * c - 1 - cols, 2 * r - 1 - rows)
         return self.at(34 + x, 1 + y)
 
+    def unit(self, rows, cols):
+        """The zoom a board of this size is fitted at."""
+        iw, ih = self.w - 186, self.h - 19
+        return max(3, min(40, ih // (2 * rows + 2), iw // (2 * cols + 2)))
+
     def image_pixel(self, rows, cols, x, y):
         """Board view pixel of world point (x, y) right after the board was fitted."""
         iw, ih = self.w - 186, self.h - 19
-        unit = max(3, min(40, ih // (2 * rows + 2), iw // (2 * cols + 2)))
+        unit = self.unit(rows, cols)
         return iw // 2 + unit * x, ih // 2 + unit * y
 
     def chooser_item(self, rows, cols, r, c, item):

@@ -36,7 +36,9 @@ def start_up():
         board = (game.x + 40, game.y + 10, game.w - 200, game.h - 40)
         check(colours(shot, board) > 6, "the board is blank")
         cx, cy = game.cell(17, 17, 1, 2)
-        check(pixel(shot, cx - 5, cy - 12) in ("srgb(0,0,0)", "black"), "cell (1,2) is a pillar")
+        corner = game.unit(17, 17) * 3 // 4  # inside the cell, clear of its number
+        check(pixel(shot, cx - corner, cy - corner) in ("srgb(0,0,0)", "black"),
+              "cell (1,2) is a pillar")
         check(os.path.exists(os.path.join(game.folder, "RecVelutorim.txt")), "records file created")
     finally:
         game.stop()
@@ -124,7 +126,11 @@ def full_session():
         time.sleep(0.3)
         shutil.copy(game.shot("final.png", game.main), os.path.join(OUT, "screenshot.png"))
 
-        # The moves are unsaved: closing asks first; Cancel keeps the window.
+        # The answer file saved the game. An edit is unsaved: closing asks
+        # first, and Cancel keeps the window.
+        game.click(game.menu_item(0))  # 問題編集
+        game.click(game.cell(10, 10, 5, 5))
+        game.click(game.chooser_item(10, 10, 5, 5, 0))
         before = visible_windows()
         game.key("alt+x", window=game.main)
         question = game.new_window(before, "the close question")

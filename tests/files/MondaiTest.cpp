@@ -179,6 +179,17 @@ TEST_F(SaveFile, WritesTheFileAndReportsFailures) {
   EXPECT_THROW(SaveMondai(*L->Game, "sub", false), TFileError);
 }
 
+TEST_F(SaveFile, AMoveLogThatNoLongerFitsTheBoardIsNotWritten) {
+  auto L = Load(Problem3x4, true);
+  TGame& G = *L->Game;
+  G.PlayMove(2, 2, acLamp);
+  G.SetHasira(2, 2, 3);  // an edit puts a pillar where the lamp stood
+  EXPECT_THROW(SaveMondai(G, "game.txt", true), TFormatError);
+  EXPECT_EQ(Read("game.txt"), "<missing>");
+  SaveMondai(G, "problem.txt", false);  // the board alone is still fine
+  EXPECT_NE(Read("problem.txt"), "<missing>");
+}
+
 struct Bad {
   const char* Name;
   std::string Text;

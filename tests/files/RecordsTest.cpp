@@ -88,6 +88,14 @@ TEST(Records, NamesThatCannotKeyALineGetNone) {
   EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string("問題問題問題") + "     3600000");
 }
 
+TEST(Records, BlanksAroundTheTimeAreAllowed) {
+  TRecords R;
+  R.MemoRecord = TTextLines(Lines{"Edited                 315     "});
+  R.SetMondaiName("Edited");
+  EXPECT_EQ(R.BestSec, 315);
+  EXPECT_EQ(R.MemoRecord.Count(), 1);
+}
+
 TEST(Records, ATimeThatIsNoNumberCountsAsNoRecordOfItsOwnLine) {
   TRecords R;
   R.MemoRecord =
@@ -193,9 +201,19 @@ TEST_F(RecordsFile, ASolveWritesTheRecordsItWasLoadedFrom) {
   G->ElapsedSec = 10;
   EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
   EXPECT_EQ(Read("RecVelutorim.txt"), "B's own                 42\r\n");
-  EXPECT_EQ(Read("../RecVelutorim.txt"),
-            "Velutorim000                10          2026/12/16\r\n");
+  EXPECT_EQ(Read("../RecVelutorim.txt"), "Velutorim000                10          2026/12/16\r\n");
   EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt")) << "answer files follow the folder";
+}
+
+TEST_F(RecordsFile, WithoutARecordsFileReadNothingIsWrittenOverIt) {
+  TRecords R;
+  R.MemoRecord = TTextLines(Sorted);
+  R.SetMondaiName("Velutorim1");  // a placeholder, but no records file was read
+  auto G = Solved();
+  G->ElapsedSec = 5;
+  EXPECT_THROW(R.RecordSolve(*G, "2026/12/16"), TFileError);
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt"));
+  EXPECT_FALSE(QFileInfo::exists("Velutorim1_Kotae.txt"));
 }
 
 TEST_F(RecordsFile, UnwritableRecordsStopBeforeTheAnswerFile) {

@@ -100,6 +100,27 @@ TEST(BoardView, FillsOutlinesAndSymbols) {
   EXPECT_FALSE(D.Ink(2, 4, clRed).isEmpty());
 }
 
+TEST(BoardView, PillarNumbersInTheColourOfTheLampsTheyLack) {
+  struct Case {
+    std::vector<std::string> Rows;
+    TColor Colour;
+    uint8_t Ok;
+  };
+  const Case Cases[] = {
+      {{".2.", "..."}, clFuchsia, 0},  // 2 lacking
+      {{"L2L", "..."}, clWhite, 1},    // count met
+      {{".3.", "..."}, clAqua, 0},    {{".4.", "..."}, clYellow, 0},
+      {{"L4.", "..."}, clAqua, 0},  // one of four
+      {{".1.", "..."}, clLime, 0},
+  };
+  for (const Case& C : Cases) {
+    Drawn D(C.Rows);
+    D.View.DrawBoard();
+    EXPECT_FALSE(D.Ink(1, 2, C.Colour).isEmpty()) << C.Rows[0];
+    EXPECT_EQ(D.Game->Board(1, 2).Ok, C.Ok) << C.Rows[0];
+  }
+}
+
 TEST(BoardView, DrawingComputesOk) {
   Drawn D(Sample);
   for (int r = 1; r <= 5; ++r)

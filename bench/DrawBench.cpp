@@ -1,0 +1,132 @@
+// Drawing: a full redraw, a click that plays a lamp and redraws its cells,
+// and one step of a view drag; each against one fill of the same bitmap.
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <memory>
+
+#include "app/VelutorimU.h"
+#include "view/BoardView.h"
+
+namespace velutorim {
+namespace {
+
+constexpr int ViewW = 1600;
+constexpr int ViewH = 1000;
+
+// The window's seams with nothing behind them: no dialog may open here.
+class TQuietClock : public TClock {
+ public:
+  QDateTime Now() override { return QDateTime(QDate(2026, 1, 1), QTime(0, 0)); }
+};
+class TQuietDialogs : public TDialogs {
+ public:
+  bool AskYesCancel(const QString&) override { return true; }
+  void ShowMessage(const QString&) override {}
+  void ShowError(const QString& Text) override { qFatal("%s", qPrintable(Text)); }
+  std::optional<QString> PickFile(TFileDialogState&) override { return std::nullopt; }
+};
+class TQuietPointer : public TPointer {
+ public:
+  bool MoveTo(QPoint) override { return true; }
+};
+
+// The window with a 1600 x 1000 board view.
+struct TWindow {
+  TQuietClock Clock;
+  TQuietDialogs Dialogs;
+  TQuietPointer Pointer;
+  TFormMain Form{TSeams{&Clock, &Dialogs, &Pointer}};
+
+  TWindow() {
+    Form.setWindowState(Qt::WindowNoState);
+    Form.resize(ViewW + 186, ViewH + 19);
+    Form.show();
+    QCoreApplication::processEvents();
+  }
+  // A board of pillars with numbers, lamps and crosses, fitted to the view.
+  void Board(int Rows, int Cols) {
+    TGame& G = *Form.Game;
+    G.Rows = static_cast<int16_t>(Rows);
+    G.Cols = static_cast<int16_t>(Cols);
+    G.InitBoard();
+    for (int r = 1; r <= Rows; ++r)
+      for (int c = 1; c <= Cols; ++c)
+        if ((r * 7 + c * 3) % 11 == 0)
+          G.SetHasira(static_cast<int16_t>(r), static_cast<int16_t>(c),
+                      static_cast<uint8_t>((r + c) % 6));
+    G.ResetPlay();
+    for (int r = 1; r <= Rows; r += 3)
+      for (int c = 1; c <= Cols; c += 2)
+        if (G.Board(r, c).Kind == ckWhite)
+          G.PlayMove(static_cast<int16_t>(r), static_cast<int16_t>(c),
+                     (r + c) % 4 ? acLamp : acCross);
+    Form.FitBoard();
+  }
+};
+
+TWindow& Window() {
+  static TWindow* W = new TWindow();  // lives for the whole run
+  return *W;
+}
+
+void Redraw_BaselineFill(benchmark::State& State) {
+  QImage Bitmap(ViewW, ViewH, QImage::Format_RGB32);
+  for (auto _ : State) {
+    Bitmap.fill(Qt::darkRed);
+    benchmark::DoNotOptimize(Bitmap.constBits());
+  }
+}
+BENCHMARK(Redraw_BaselineFill)->Unit(benchmark::kMicrosecond);
+
+void Redraw_DrawBoard50x64(benchmark::State& State) {
+  TWindow& W = Window();
+  W.Board(50, 64);
+  for (auto _ : State) W.Form.DrawBoard();
+  State.counters["zoom"] = W.Form.Image->UnitLen;
+}
+BENCHMARK(Redraw_DrawBoard50x64)->Unit(benchmark::kMicrosecond);
+
+void Redraw_DrawBoard252Zoom3(benchmark::State& State) {
+  TWindow& W = Window();
+  W.Board(252, 252);
+  W.Form.TrackBarUnit->setValue(3);
+  for (auto _ : State) W.Form.DrawBoard();
+  State.counters["zoom"] = W.Form.Image->UnitLen;
+}
+BENCHMARK(Redraw_DrawBoard252Zoom3)->Unit(benchmark::kMicrosecond);
+
+// A lamp click on a 50 x 64 board at zoom 40, redraw of the touched cells included.
+void Click_ImageMouseUp(benchmark::State& State) {
+  TWindow& W = Window();
+  W.Board(50, 64);
+  W.Form.TrackBarUnit->setValue(40);
+  W.Form.Mode = mdPlay;
+  int16_t Row = 25, Col = 33;
+  while (W.Form.Game->Board(Row, Col).Kind != ckWhite || W.Form.Game->Board(Row, Col).Light) ++Col;
+  int32_t X, Y;
+  W.Form.Image->WorldToScreen(2 * Col - 1 - 64, 2 * Row - 1 - 50, X, Y);
+  for (auto _ : State) {
+    W.Form.ImageMouseUp(Qt::LeftButton, Qt::NoModifier, X, Y);
+    if (W.Form.Game->NKifu > 60000) W.Form.Game->NKifu = 0;
+  }
+  State.counters["lamp"] = W.Form.Game->Board(Row, Col).Mark == mkLamp;
+}
+BENCHMARK(Click_ImageMouseUp)->Unit(benchmark::kMicrosecond);
+
+// One step of a view drag on the largest board: the grid only.
+void Drag_MoveCenter(benchmark::State& State) {
+  TWindow& W = Window();
+  W.Board(252, 252);
+  W.Form.TrackBarUnit->setValue(3);
+  double X = 0;
+  for (auto _ : State) {
+    X = X > 100 ? -100 : X + 1;
+    W.Form.MoveCenter(X, 0);
+  }
+}
+BENCHMARK(Drag_MoveCenter)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velutorim
