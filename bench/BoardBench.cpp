@@ -16,6 +16,7 @@ namespace {
 class TCountingObserver : public TCellObserver {
  public:
   void DrawCell(int16_t, int16_t) override { ++Drawn; }
+  void DrawRun(int16_t, int16_t, int, int, int Count) override { Drawn += Count; }
   long Drawn = 0;
 };
 

@@ -104,11 +104,11 @@ TGame::TToggle TGame::PlanMove(int16_t Row, int16_t Col, uint8_t Action) const {
 }
 
 // Walks from the neighbour of (Row, Col) in direction (dr, dc): the neighbour's
-// Remain changes whatever its kind, then every white cell up to the next pillar
-// or frame cell gains dLight. Each changed cell is redrawn after its change.
+// Remain changes whatever its kind and it is redrawn; then every white cell up
+// to the next pillar or frame cell gains dLight, and that run is redrawn in order.
 void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight) {
-  int r = Row + dr;
-  int c = Col + dc;
+  const int r = Row + dr;
+  const int c = Col + dc;
   TCell* Cell = &Board(r, c);
   Cell->Remain = Step8(Cell->Remain, -dRemain);
   Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
@@ -116,14 +116,24 @@ void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int d
   // the ray stops at the ring long before.
   int Left = dr > 0 ? MaxIndex - r : dr < 0 ? r - MinIndex : dc > 0 ? MaxIndex - c : c - MinIndex;
   const ptrdiff_t Stride = static_cast<ptrdiff_t>(dr) * Span + dc;
+  int Count = 0;
   while (Cell->Kind == ckWhite) {
     Cell->Light = Step8(Cell->Light, dLight);
-    Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
-    if (Left-- == 0) OutOfRange(r + dr, c + dc);
-    r += dr;
-    c += dc;
+    ++Count;
+    if (Left-- == 0) OutOfRange(r + Count * dr, c + Count * dc);
     Cell += Stride;
   }
+  if (Count > 0) RedrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
+}
+
+void TGame::RedrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count) {
+  if (CellObserver_) {
+    CellObserver_->DrawRun(Row, Col, dr, dc, Count);
+    return;
+  }
+  TCell* Cell = &Board(Row, Col);
+  const ptrdiff_t Stride = static_cast<ptrdiff_t>(dr) * Span + dc;
+  for (int i = 0; i < Count; ++i, Cell += Stride) UpdateOk(*Cell);
 }
 
 void TGame::ApplyMove(int16_t Row, int16_t Col, TToggle Toggle) {

@@ -17,6 +17,12 @@ namespace velutorim {
 class TCellObserver {
  public:
   virtual void DrawCell(int16_t Row, int16_t Col) = 0;
+  // Count cells in a row from (Row, Col) in steps of (dr, dc), reported in
+  // that order; each has had its change already. By default each is drawn in turn.
+  virtual void DrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count) {
+    for (int i = 0; i < Count; ++i)
+      DrawCell(static_cast<int16_t>(Row + i * dr), static_cast<int16_t>(Col + i * dc));
+  }
 
  protected:
   ~TCellObserver() = default;
@@ -125,6 +131,7 @@ class TGame {
     else
       UpdateOk(Row, Col);
   }
+  void RedrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count);
   void CheckInterior(int16_t Row, int16_t Col) const;
 
   TCellObserver* CellObserver_ = nullptr;

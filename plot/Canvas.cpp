@@ -4,15 +4,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace velutorim {
-
-uint32_t ToPixel(TColor Color) {
-  const uint32_t R = Color & 0xFF;
-  const uint32_t G = (Color >> 8) & 0xFF;
-  const uint32_t B = (Color >> 16) & 0xFF;
-  return 0xFF000000u | R << 16 | G << 8 | B;
-}
 
 TColor FromPixel(uint32_t Pixel) {
   return RGB(static_cast<int>(Pixel >> 16 & 0xFF), static_cast<int>(Pixel >> 8 & 0xFF),
@@ -25,6 +21,21 @@ QColor ToQColor(TColor Color) {
 }
 
 namespace {
+
+// Whether Count pixels from Line hold Key, four at a time where SSE2 is there.
+bool Contains(const uint32_t* Line, int Count, uint32_t Key) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i K = _mm_set1_epi32(static_cast<int>(Key));
+  for (; x + 4 <= Count; x += 4) {
+    const __m128i P = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Line + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(P, K)) != 0) return true;
+  }
+#endif
+  for (; x < Count; ++x)
+    if (Line[x] == Key) return true;
+  return false;
+}
 
 int64_t Clamp64(int64_t V, int64_t Lo, int64_t Hi) {
   return std::min(std::max(V, Lo), Hi);
@@ -56,9 +67,16 @@ void TCanvas::Cover(QSize Size) {
     std::copy_n(reinterpret_cast<const uint32_t*>(Bitmap_.constScanLine(y)), Bitmap_.width(),
                 reinterpret_cast<uint32_t*>(Grown.scanLine(y)));
   Bitmap_ = std::move(Grown);
+  Bits_ = nullptr;
   Visited_.assign(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
   Stamp_ = 0;
+  FontChanged();
+}
+
+void TCanvas::FontChanged() {
   Metrics_.reset();
+  Stamps_.clear();
+  Extents_.clear();
 }
 
 void TCanvas::SetFontStyle(uint8_t Styles) {
@@ -66,17 +84,18 @@ void TCanvas::SetFontStyle(uint8_t Styles) {
   Font_.setItalic(Styles & fsItalic);
   Font_.setUnderline(Styles & fsUnderline);
   Font_.setStrikeOut(Styles & fsStrikeOut);
-  Metrics_.reset();
+  FontChanged();
 }
 
 void TCanvas::SetFontSize(int Points) {
+  if (Font_.pointSize() == std::max(1, Points)) return;
   Font_.setPointSize(std::max(1, Points));
-  Metrics_.reset();
+  FontChanged();
 }
 
 void TCanvas::SetFontFamily(const QString& Family) {
   Font_.setFamily(Family);
-  Metrics_.reset();
+  FontChanged();
 }
 
 const QFontMetrics& TCanvas::Metrics() const {
@@ -84,24 +103,51 @@ const QFontMetrics& TCanvas::Metrics() const {
   return *Metrics_;
 }
 
+// Called once at the start of every operation that writes pixels: the bitmap
+// may have been shared (a copy taken of it) since, and must be made our own
+// before its pixels are written through a plain pointer.
+void TCanvas::Prepare() {
+  if (Bits_ && Bitmap_.isDetached()) return;
+  Bits_ = reinterpret_cast<uint32_t*>(Bitmap_.bits());
+  Stride_ = static_cast<size_t>(Bitmap_.bytesPerLine()) / 4;
+  Width_ = Bitmap_.width();
+  Height_ = Bitmap_.height();
+}
+
 void TCanvas::Plot(int X, int Y, uint32_t Pixel) {
-  if (X < 0 || Y < 0 || X >= Bitmap_.width() || Y >= Bitmap_.height()) return;
-  reinterpret_cast<uint32_t*>(Bitmap_.scanLine(Y))[X] = Pixel;
+  if (X < 0 || Y < 0 || X >= Width_ || Y >= Height_) return;
+  Row(Y)[X] = Pixel;
 }
 
 void TCanvas::Span(int X1, int X2, int Y, uint32_t Pixel) {
-  if (Y < 0 || Y >= Bitmap_.height()) return;
+  if (Y < 0 || Y >= Height_) return;
   const int L = std::max(X1, 0);
-  const int R = std::min(X2, Bitmap_.width() - 1);
+  const int R = std::min(X2, Width_ - 1);
   if (L > R) return;
-  std::fill_n(reinterpret_cast<uint32_t*>(Bitmap_.scanLine(Y)) + L, R - L + 1, Pixel);
+  std::fill_n(Row(Y) + L, R - L + 1, Pixel);
 }
 
 QRect TCanvas::LineTo(int X, int Y) {
+  Prepare();
   const QPoint From = PenPos;
   PenPos = QPoint(X, Y);
   const uint32_t Pixel = ToPixel(PenColor);
   const int Width = std::max(1, PenWidth);
+  if (Width == 1 && (From.x() == X || From.y() == Y)) {
+    // The lines the board is made of: one pixel wide, along an axis.
+    const int64_t L = std::max<int64_t>(std::min(From.x(), X), 0);
+    const int64_t R = std::min<int64_t>(std::max(From.x(), X), Width_ - 1);
+    const int64_t T = std::max<int64_t>(std::min(From.y(), Y), 0);
+    const int64_t B = std::min<int64_t>(std::max(From.y(), Y), Height_ - 1);
+    if (L > R || T > B) return {};
+    if (T == B) {
+      std::fill_n(Row(static_cast<int>(T)) + L, R - L + 1, Pixel);
+    } else {
+      for (int64_t y = T; y <= B; ++y) Row(static_cast<int>(y))[L] = Pixel;
+    }
+    return QRect(QPoint(static_cast<int>(L), static_cast<int>(T)),
+                 QPoint(static_cast<int>(R), static_cast<int>(B)));
+  }
   const int Lo = -(Width - 1) / 2;
   const QRect Clip = ClipRect();
   const int64_t X1 = From.x(), Y1 = From.y(), X2 = X, Y2 = Y;
@@ -173,6 +219,7 @@ QRect TCanvas::LineTo(int X, int Y) {
 }
 
 QRect TCanvas::FillRect(const QRect& Rect) {
+  Prepare();
   const QRect R = Rect.intersected(ClipRect());
   if (R.isEmpty()) return {};
   const uint32_t Pixel = ToPixel(BrushColor);
@@ -186,8 +233,9 @@ QRect TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle Style) {
   if (X < 0 || Y < 0 || X >= W || Y >= H) return {};
   const uint32_t Key = ToPixel(Color);
   const uint32_t Paint = ToPixel(BrushColor);
-  uint32_t* const Bits = reinterpret_cast<uint32_t*>(Bitmap_.bits());
-  const size_t Stride = static_cast<size_t>(Bitmap_.bytesPerLine()) / 4;
+  Prepare();
+  uint32_t* const Bits = Bits_;
+  const size_t Stride = Stride_;
   if (Visited_.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) {
     Visited_.assign(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
     Stamp_ = 0;
@@ -247,22 +295,93 @@ TColor TCanvas::Pixel(int X, int Y) const {
   return FromPixel(reinterpret_cast<const uint32_t*>(Bitmap_.constScanLine(Y))[X]);
 }
 
+std::optional<QRect> TCanvas::FillInside(const QRect& Outline, int X, int Y, TColor Border) {
+  const QRect R = Outline.normalized();
+  if (!(R.left() < X && X < R.right() && R.top() < Y && Y < R.bottom())) return std::nullopt;
+  if (!ClipRect().contains(X, Y)) return QRect();  // a start outside the bitmap paints nothing
+  Prepare();
+  const QRect Inner = R.adjusted(1, 1, -1, -1).intersected(ClipRect());
+  const uint32_t Key = ToPixel(Border);
+  for (int y = Inner.top(); y <= Inner.bottom(); ++y) {
+    const uint32_t* Line = Row(y) + Inner.left();
+    if (Contains(Line, Inner.width(), Key)) return std::nullopt;
+  }
+  return FillRect(Inner);
+}
+
 QSize TCanvas::TextExtent(const QString& Text) const {
+  auto It = Extents_.constFind(Text);
+  if (It != Extents_.constEnd()) return *It;
   const QFontMetrics& M = Metrics();
-  return QSize(M.horizontalAdvance(Text), M.height());
+  const QSize Size(M.horizontalAdvance(Text), M.height());
+  if (Extents_.size() > 1024) Extents_.clear();
+  Extents_.insert(Text, Size);
+  return Size;
+}
+
+const TCanvas::TStamp& TCanvas::Stamp(const QString& Text) {
+  // The font's texts are dropped when it changes.
+  const TStampKey Key{Text, FontColor, BrushColor};
+  auto It = Stamps_.constFind(Key);
+  if (It != Stamps_.constEnd()) return *It;
+
+  const QFontMetrics& M = Metrics();
+  TStamp S;
+  S.Box = TextExtent(Text);
+  // Ink may reach beyond the advance box; the image takes it in as well.
+  const QRect Ink = M.boundingRect(Text).translated(0, M.ascent());
+  const QRect Area = QRect(QPoint(0, 0), S.Box).united(Ink).adjusted(-1, -1, 1, 1);
+  S.Offset = Area.topLeft();
+  S.Image = QImage(Area.size(), QImage::Format_ARGB32_Premultiplied);
+  S.Image.fill(Qt::transparent);
+  QPainter Painter(&S.Image);
+  Painter.fillRect(QRect(-Area.topLeft(), S.Box), ToQColor(BrushColor));
+  Painter.setFont(Font_);
+  Painter.setPen(ToQColor(FontColor));
+  Painter.drawText(-Area.left(), M.ascent() - Area.top(), Text);
+  Painter.end();
+  if (Stamps_.size() > 512) Stamps_.clear();
+  return *Stamps_.insert(Key, std::move(S));
 }
 
 QRect TCanvas::TextOut(int X, int Y, const QString& Text) {
   if (Text.isEmpty()) return {};
-  const QFontMetrics& M = Metrics();
-  const QRect Box(X, Y, M.horizontalAdvance(Text), M.height());
-  QPainter Painter(&Bitmap_);
-  if (BrushStyle == TBrushStyle::bsSolid) Painter.fillRect(Box, ToQColor(BrushColor));
-  Painter.setFont(Font_);
-  Painter.setPen(ToQColor(FontColor));
-  Painter.drawText(X, Y + M.ascent(), Text);
-  // Glyphs may reach a little past their advance box.
-  return Box.adjusted(-2, -2, 2, 2).intersected(ClipRect());
+  if (BrushStyle != TBrushStyle::bsSolid) {
+    // No box: draw straight onto the bitmap (the board never does this).
+    const QFontMetrics& M = Metrics();
+    QPainter Painter(&Bitmap_);
+    Painter.setFont(Font_);
+    Painter.setPen(ToQColor(FontColor));
+    Painter.drawText(X, Y + M.ascent(), Text);
+    return QRect(X, Y, M.horizontalAdvance(Text), M.height()).adjusted(-2, -2, 2, 2).intersected(ClipRect());
+  }
+  const TStamp& S = Stamp(Text);
+  Prepare();
+  const QRect Target = QRect(QPoint(X, Y) + S.Offset, S.Image.size());
+  const QRect Clipped = Target.intersected(ClipRect());
+  if (Clipped.isEmpty()) return {};
+  for (int y = Clipped.top(); y <= Clipped.bottom(); ++y) {
+    const auto* Src = reinterpret_cast<const uint32_t*>(S.Image.constScanLine(y - Target.top())) +
+                      (Clipped.left() - Target.left());
+    auto* Dst = Row(y) + Clipped.left();
+    for (int x = 0; x < Clipped.width(); ++x) {
+      const uint32_t P = Src[x];
+      const uint32_t A = P >> 24;
+      if (A == 255) {
+        Dst[x] = P;
+      } else if (A != 0) {
+        // Premultiplied "source over" for the ink that lies beyond the box.
+        const uint32_t D = Dst[x];
+        const uint32_t Inv = 255 - A;
+        auto Channel = [&](int Shift) {
+          const uint32_t Sum = (P >> Shift & 0xFF) + ((D >> Shift & 0xFF) * Inv + 127) / 255;
+          return std::min<uint32_t>(Sum, 255) << Shift;
+        };
+        Dst[x] = 0xFF000000u | Channel(16) | Channel(8) | Channel(0);
+      }
+    }
+  }
+  return Clipped;
 }
 
 }  // namespace velutorim

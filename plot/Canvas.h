@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -58,6 +59,11 @@ class TCanvas {
   // crossing one of colour Color. fsSurface: paints the connected area of
   // colour Color that holds (X, Y). A start outside the bitmap paints nothing.
   QRect FloodFill(int X, int Y, TColor Color, TFillStyle Style);
+  // The border fill from (X, Y) inside a rectangle Outline whose edge pixels
+  // all have colour Border, done as a rectangle fill when nothing of colour
+  // Border lies inside, which gives exactly the flood fill's result. Returns
+  // nothing when that does not apply (the caller then floods).
+  std::optional<QRect> FillInside(const QRect& Outline, int X, int Y, TColor Border);
   TColor Pixel(int X, int Y) const;
   QSize TextExtent(const QString& Text) const;
   // The text with its top-left corner at (X, Y), on an opaque box of the brush
@@ -65,13 +71,40 @@ class TCanvas {
   QRect TextOut(int X, int Y, const QString& Text);
 
  private:
+  // A text drawn once, box and all, kept to be copied onto the bitmap again.
+  struct TStamp {
+    QImage Image;  // premultiplied ARGB: the opaque box and any ink beyond it
+    QPoint Offset;  // of the image's top-left from the box's
+    QSize Box;
+  };
+  const TStamp& Stamp(const QString& Text);
+  void FontChanged();
+  void Prepare();
+  uint32_t* Row(int Y) { return Bits_ + static_cast<size_t>(Y) * Stride_; }
   void Plot(int X, int Y, uint32_t Pixel);
   void Span(int X1, int X2, int Y, uint32_t Pixel);
   const QFontMetrics& Metrics() const;
 
   QImage Bitmap_;
+  uint32_t* Bits_ = nullptr;  // the bitmap's pixels as of the last Prepare()
+  size_t Stride_ = 0;
+  int Width_ = 0;
+  int Height_ = 0;
   QFont Font_;
   mutable std::optional<QFontMetrics> Metrics_;
+  // Rendered texts of the current font by text and colours, and text sizes;
+  // both emptied when the font changes.
+  struct TStampKey {
+    QString Text;
+    TColor Fg;
+    TColor Bg;
+    bool operator==(const TStampKey&) const = default;
+    friend size_t qHash(const TStampKey& K, size_t Seed = 0) {
+      return qHashMulti(Seed, K.Text, K.Fg, K.Bg);
+    }
+  };
+  QHash<TStampKey, TStamp> Stamps_;
+  mutable QHash<QString, QSize> Extents_;
   // Reused by every flood fill: a visit stamp per pixel and the seed stack.
   std::vector<uint32_t> Visited_;
   uint32_t Stamp_ = 0;
@@ -79,7 +112,9 @@ class TCanvas {
 };
 
 // Conversions between our colours and the bitmap's pixels and Qt's colours.
-uint32_t ToPixel(TColor Color);
+inline uint32_t ToPixel(TColor Color) {
+  return 0xFF000000u | (Color & 0xFF) << 16 | (Color & 0xFF00) | (Color >> 16 & 0xFF);
+}
 TColor FromPixel(uint32_t Pixel);
 QColor ToQColor(TColor Color);
 

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -80,7 +83,26 @@ void TMyImage2::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void TMyImage2::Changed(const QRect& Rect) {
-  if (!Rect.isEmpty()) update(Rect);
+  if (Rect.isEmpty()) return;
+  const QRect Grown = Rect.adjusted(-1, -1, 1, 1);  // touching counts as overlapping
+  auto It = std::find_if(Pending_.begin(), Pending_.end(),
+                         [&](const QRect& P) { return P.intersects(Grown); });
+  if (It != Pending_.end())
+    *It |= Rect;
+  else if (Pending_.size() < 8)
+    Pending_.push_back(Rect);
+  else
+    Pending_.back() |= Rect;
+  if (!FlushQueued_) {
+    FlushQueued_ = true;
+    QMetaObject::invokeMethod(this, &TMyImage2::FlushChanges, Qt::QueuedConnection);
+  }
+}
+
+void TMyImage2::FlushChanges() {
+  FlushQueued_ = false;
+  for (const QRect& R : Pending_) update(R);
+  Pending_.clear();
 }
 
 void TMyImage2::Clear(TColor Color) {
@@ -183,12 +205,36 @@ QPoint TMyImage2::TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W
 void TMyImage2::PaintRect(bool UseBrush, double x1, double x2, double y1, double y2) {
   const TColor Pen = Canvas_.PenColor;
   const TColor Base = UseBrush ? Canvas_.BrushColor : Canvas_.PenColor;
+  // The corners in Rect's order, mapped once for both outlines.
+  std::array<QPoint, 4> Corner;
+  const std::array<std::pair<double, double>, 4> World{{{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}};
+  for (size_t i = 0; i < 4; ++i) {
+    int32_t X, Y;
+    WorldToScreen(World[i].first, World[i].second, X, Y);
+    Corner[i] = QPoint(X, Y);
+  }
+  int32_t CX, CY;
+  WorldToScreen((x1 + x2) / 2, (y1 + y2) / 2, CX, CY);
+  QRect Touched;
+  auto Outline = [&] {
+    Canvas_.MoveTo(Corner[0].x(), Corner[0].y());
+    for (size_t i = 1; i <= 4; ++i) Touched |= Canvas_.LineTo(Corner[i % 4].x(), Corner[i % 4].y());
+  };
+
   SetPenColor(Base ^ 3);
-  Rect(x1, x2, y1, y2);
-  FloodAt(1, (x1 + x2) / 2, (y1 + y2) / 2);
+  Outline();
+  // The border fill from the centre; inside an axis-parallel outline of width
+  // 1 with nothing of the near colour within, that is the inner rectangle.
+  const bool Upright = Corner[0].x() == Corner[1].x() && Corner[0].y() == Corner[3].y();
+  const std::optional<QRect> Filled =
+      Upright && Canvas_.PenWidth == 1
+          ? Canvas_.FillInside(QRect(Corner[0], Corner[2]), CX, CY, Canvas_.PenColor)
+          : std::nullopt;
+  Touched |= Filled ? *Filled : Canvas_.FloodFill(CX, CY, Canvas_.PenColor, TFillStyle::fsBorder);
   SetPenColor(Canvas_.PenColor ^ 3);
-  Rect(x1, x2, y1, y2);
+  Outline();
   SetPenColor(Pen);
+  Changed(Touched);
 }
 
 }  // namespace velutorim

@@ -3,10 +3,12 @@
 // scale and a 2 x 3 axis matrix. Everything is drawn in world coordinates.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "plot/Canvas.h"
 
@@ -80,8 +82,15 @@ class TMyImage2 : public QWidget {
 
  private:
   void Changed(const QRect& Rect);
+  void FlushChanges();
 
   TCanvas Canvas_;
+  // Pixels changed since the last repaint request, gathered over the
+  // operations of one event and handed to update() once when it is over: a
+  // few rectangles, each grown to take in what touches or overlaps it (a
+  // lamp's row and column become two bands).
+  std::vector<QRect> Pending_;
+  bool FlushQueued_ = false;
 };
 
 }  // namespace velutorim

@@ -46,7 +46,10 @@ void TBoardView::DrawCell(int16_t Row, int16_t Col) {
   if (Cell.Kind == ckHasira) {
     Fill = clBlack;
     TextColor = Lookup(RemainColors, Cell.Remain);
-    if (Cell.Number <= 4) Text = QString::number(Cell.Number);
+    static const std::array<QString, 5> Digits{QStringLiteral("0"), QStringLiteral("1"),
+                                               QStringLiteral("2"), QStringLiteral("3"),
+                                               QStringLiteral("4")};
+    if (Cell.Number <= 4) Text = Digits[Cell.Number];
   } else if (Cell.Light != 0) {
     Fill = clWhite;
     TextColor = clRed;
