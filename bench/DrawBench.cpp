@@ -2,7 +2,10 @@
 // and one step of a view drag; each against one fill of the same bitmap.
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -25,7 +28,11 @@ class TQuietDialogs : public TDialogs {
   bool AskYesCancel(const QString&) override { return true; }
   void ShowMessage(const QString&) override {}
   void ShowError(const QString& Text) override { qFatal("%s", qPrintable(Text)); }
-  std::optional<QString> PickFile(TFileDialogState&) override { return std::nullopt; }
+  std::optional<QString> PickFile(TFileDialogState&) override {
+    if (File.isEmpty()) return std::nullopt;
+    return File;
+  }
+  QString File;  // what the open dialog picks
 };
 class TQuietPointer : public TPointer {
  public:
@@ -103,8 +110,20 @@ void Click_ImageMouseUp(benchmark::State& State) {
   W.Board(50, 64);
   W.Form.TrackBarUnit->setValue(40);
   W.Form.Mode = mdPlay;
-  int16_t Row = 25, Col = 33;
-  while (W.Form.Game->Board(Row, Col).Kind != ckWhite || W.Form.Game->Board(Row, Col).Light) ++Col;
+  // The nearest cell to the centre where a lamp may go.
+  const TGame& G = *W.Form.Game;
+  auto Free = [&](int r, int c) {
+    return G.Board(r, c).Kind == ckWhite && G.Board(r, c).Light == 0 &&
+           G.Board(r, c).Mark == mkNone && G.Board(r - 1, c).Remain && G.Board(r + 1, c).Remain &&
+           G.Board(r, c - 1).Remain && G.Board(r, c + 1).Remain;
+  };
+  int16_t Row = 26, Col = 33;
+  while (!Free(Row, Col)) {
+    if (++Col > 45) {
+      Col = 20;
+      ++Row;
+    }
+  }
   int32_t X, Y;
   W.Form.Image->WorldToScreen(2 * Col - 1 - 64, 2 * Row - 1 - 50, X, Y);
   for (auto _ : State) {
@@ -127,6 +146,39 @@ void Drag_MoveCenter(benchmark::State& State) {
   }
 }
 BENCHMARK(Drag_MoveCenter)->Unit(benchmark::kMicrosecond);
+
+// Opening the largest game through the open command: a 252 x 252 board with
+// 65535 lamp moves, read, checked, replayed and drawn.
+void Open_FullGame(benchmark::State& State) {
+  QTemporaryDir Dir;
+  const QString File = Dir.filePath(QStringLiteral("VelutorimBig_a.txt"));
+  std::string Text = " 252 252\r\n";
+  for (int r = 0; r < 252; ++r) Text += std::string(252, '.') + "\r\n";
+  Text += "65535 0\r\n";
+  char Buf[32];
+  for (int i = 0; i < 65535; ++i) {
+    const int k = i / 2;
+    std::snprintf(Buf, sizeof Buf, "%4d%4d%4d\r\n", 1 + k % 252, 1 + (k * 7) % 252, 0);
+    Text += Buf;
+  }
+  QFile Out(File);
+  if (!Out.open(QIODevice::WriteOnly)) State.SkipWithError("cannot write the game file");
+  Out.write(Text.data(), static_cast<qint64>(Text.size()));
+  Out.close();
+
+  TWindow& W = Window();
+  W.Dialogs.File = File;
+  const QString Cwd = QDir::currentPath();
+  for (auto _ : State) {
+    W.Form.Modified = false;
+    W.Form.ButtonOpenClick(W.Form.ButtonOpenAll);
+    QCoreApplication::processEvents();  // the repaint of the new picture
+  }
+  State.counters["moves"] = W.Form.Game->NKifu;
+  W.Dialogs.File.clear();
+  QDir::setCurrent(Cwd);
+}
+BENCHMARK(Open_FullGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velutorim

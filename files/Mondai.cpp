@@ -61,6 +61,30 @@ void ParseMoves(const TTextLines& Buffer, TMondai& M) {
   }
 }
 
+// Replays moves without drawing them one by one: the rules keep every Ok flag
+// themselves, and the board is drawn once when the replay is over. What the
+// moves report to the window (the counter, Undo) is reported once, at the end.
+void Replay(TGame& Game, const std::vector<TMove>& Moves) {
+  TCellObserver* const Cells = Game.CellObserver();
+  TGameObserver* const Window = Game.Observer();
+  Game.SetCellObserver(nullptr);
+  Game.SetObserver(nullptr);
+  try {
+    for (const TMove& Move : Moves) Game.PlayMove(Move.Row, Move.Col, Move.Action);
+  } catch (...) {
+    Game.SetCellObserver(Cells);
+    Game.SetObserver(Window);
+    throw;
+  }
+  Game.SetCellObserver(Cells);
+  Game.SetObserver(Window);
+  if (Window && Game.NKifu > 0) {
+    Window->ShowNKifu(Game.NKifu);
+    Window->EnableUndo(true);
+    Window->SetModified();
+  }
+}
+
 }  // namespace
 
 TMondai ParseMondai(const TTextLines& Buffer, bool WithMoves) {
@@ -125,7 +149,8 @@ void LoadMondai(TGame& Game, const TTextLines& Buffer, bool WithMoves, TLoadHook
     Hooks.EnableButtons(GameLoadedMask);
     Game.BaseSec = M.Sec;
     Game.ElapsedSec = M.Sec;
-    for (const TMove& Move : M.Moves) Game.PlayMove(Move.Row, Move.Col, Move.Action);
+    Replay(Game, M.Moves);
+    Hooks.DrawBoard();
     if (TGameObserver* Observer = Game.Observer()) Observer->ShowTime(Game.BaseSec);
   }
   Hooks.ClearModified();

@@ -47,6 +47,7 @@ TMondai ParseMondai(const TTextLines& Buffer, bool WithMoves);
 // Puts the puzzle in the buffer on the game and, with WithMoves, replays its
 // moves. Malformed text throws TFormatError and leaves the game untouched.
 // Replayed moves never run the solved reaction: only the player's moves do.
+// They are not drawn one by one; the board is drawn again after them.
 void LoadMondai(TGame& Game, const TTextLines& Buffer, bool WithMoves, TLoadHooks& Hooks);
 
 // The game as puzzle text: header, grid and, with WithMoves, the moves section.

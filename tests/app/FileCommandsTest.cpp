@@ -211,6 +211,28 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
   EXPECT_EQ(Dialogs.Errors.size(), 3u);
 }
 
+TEST_F(Files, AReplayGivesThePictureAndOkFlagsOfMovesDrawnOneByOne) {
+  std::string Game = "   5   6\r\n.1....\r\n......\r\n..5...\r\n....2.\r\n......\r\n   6 9\r\n";
+  Game += "   1   1   0\r\n   3   5   0\r\n   5   2   1\r\n   2   3   0\r\n"
+          "   4   4   1\r\n   5   6   0\r\n";
+  Write("VelutorimR_g.txt", Game);
+  ChooseMenu(1);
+  OpenFile("VelutorimR_g.txt", Form->ButtonOpenAll);
+  ASSERT_EQ(Form->Game->NKifu, 6);
+  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("6手"));
+  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  EXPECT_FALSE(Form->Modified);
+  QCoreApplication::processEvents();
+  const QImage Replayed = Form->Image->Canvas().Bitmap().copy();
+  const auto ReplayedCells = Snapshot(*Form->Game);
+
+  OpenFile("VelutorimR_g.txt", Form->ButtonOpen);  // the board alone, then the same moves by hand
+  const TMondai M = ParseMondai(Form->MemoMondai, true);
+  for (const TMove& Move : M.Moves) Form->Game->PlayMove(Move.Row, Move.Col, Move.Action);
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), ReplayedCells)) << "same Ok flags";
+  EXPECT_EQ(Form->Image->Canvas().Bitmap(), Replayed) << "same picture";
+}
+
 TEST_F(Files, AGameOpenedAsAProblemShowsNoMoves) {
   Write("VelutorimT1_a.txt", Small + "   1 99\r\n   1   1   0\r\n");
   ChooseMenu(0);

@@ -105,7 +105,7 @@ TEST(LoadMondai, ReplaysTheMovesOfAGame) {
                            "   3   2   0\r\n";
   auto L = Load(Game, true);
   TGame& G = *L->Game;
-  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 saved");
+  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 draw saved");
   EXPECT_EQ(G.NKifu, 3);
   EXPECT_EQ(G.Kifu(3).Row, 3);
   EXPECT_EQ(G.BaseSec, 75);
@@ -134,7 +134,7 @@ TEST(LoadMondai, ReportsCaptionsAndClearsModifiedAfterTheReplay) {
 
 TEST(LoadMondai, ZeroMovesStillMakeAGame) {
   auto L = Load(Problem3x4 + "   0 42\r\n", true);
-  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 saved");
+  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 draw saved");
   EXPECT_EQ(L->Game->BaseSec, 42);
   EXPECT_EQ(L->Game->ElapsedSec, 42);
 }
