@@ -120,7 +120,10 @@ void WriteWholeFile(const QString& FileName, std::string_view Bytes) {
   const std::string What = Shown(FileName) + "に保存できません。\n";
   if (QFileInfo(FileName).isDir()) throw TFileError(What + "同じ名前のフォルダがあります");
   QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly)) throw TFileError(What + Reason(File));
+  // Unbuffered, so that a short write (a full disk) is seen here; through the
+  // buffer it could go unnoticed and a cut-off file would replace the old one.
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw TFileError(What + Reason(File));
   if (File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) !=
       static_cast<qint64>(Bytes.size())) {
     const std::string Why = Reason(File);

@@ -1,0 +1,174 @@
+// Faults of the disk and of what files hold: every one gives a clear Japanese
+// error, and no existing file loses its content.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QFileInfo>
+
+#include <csignal>
+#include <functional>
+
+#include "files/FileError.h"
+#include "files/Mondai.h"
+#include "files/Records.h"
+#include "files/Sample.h"
+#include "tests/board/BoardFixture.h"
+#include "tests/files/TempDir.h"
+
+namespace velutorim::test {
+namespace {
+
+// Runs Body in a child process and returns its exit code. With Nobody the
+// child gives up root's power over permissions first, so that read-only
+// files and folders are read-only to it as they are to a user.
+int InChild(const std::function<int()>& Body, bool Nobody) {
+  const pid_t Pid = fork();
+  if (Pid == 0) {
+    if (Nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(Body());
+  }
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+  return WIFEXITED(Status) ? WEXITSTATUS(Status) : 91;
+}
+
+// 0 when Call throws TFileError whose text holds every one of Words.
+int ExpectFileError(const std::function<void()>& Call, const std::vector<std::string>& Words) {
+  try {
+    Call();
+    return 1;
+  } catch (const TFileError& E) {
+    for (const std::string& W : Words)
+      if (std::string(E.what()).find(W) == std::string::npos) return 2;
+    return 0;
+  } catch (...) {
+    return 3;
+  }
+}
+
+std::unique_ptr<TGame> Sample() {
+  auto Game = std::make_unique<TGame>();
+  TTextLines Buffer;
+  TRecords Records;
+  struct : TLoadHooks {
+    void FitBoard() override {}
+    void DrawBoard() override {}
+    void ProcessEvents() override {}
+    void EnableButtons(uint16_t) override {}
+    void ClearModified() override {}
+  } Hooks;
+  LoadSample(*Game, Buffer, Records, Hooks);
+  return Game;
+}
+
+class Faults : public InTempDir {
+ protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    // The unprivileged child must reach the folder to meet the file's own rights.
+    QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                   QFileDevice::ExeOther);
+  }
+};
+
+TEST_F(Faults, SavingIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  QDir().mkdir("ro");
+  Write("ro/p.txt", "old\r\n");
+  QFile::setPermissions("ro/p.txt", QFileDevice::ReadOwner | QFileDevice::ReadOther);
+  QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
+  auto Game = Sample();
+  EXPECT_EQ(InChild(
+                [&] {
+                  return ExpectFileError([&] { SaveMondai(*Game, "ro/p.txt", false); },
+                                         {"ro/p.txt", "保存できません"});
+                },
+                true),
+            0);
+  EXPECT_EQ(InChild(
+                [&] {
+                  return ExpectFileError([&] { SaveMondai(*Game, "ro/new.txt", true); },
+                                         {"保存できません"});
+                },
+                true),
+            0);
+  EXPECT_EQ(Read("ro/p.txt"), "old\r\n");
+  EXPECT_EQ(QDir("ro").entryList(QDir::Files), QStringList{"p.txt"});
+  QFile::setPermissions("ro",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(Faults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+  Write("p.txt", "old\r\n");
+  auto Game = Sample();
+  // A file size limit makes every write past 64 bytes fail as a full disk does.
+  const int Result = InChild(
+      [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit Limit{64, 64};
+        if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) return 80;
+        return ExpectFileError([&] { SaveMondai(*Game, "p.txt", false); },
+                               {"p.txt", "保存できません"});
+      },
+      false);
+  EXPECT_EQ(Result, 0);
+  EXPECT_EQ(Read("p.txt"), "old\r\n");
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"p.txt"}) << "no half-written file left";
+}
+
+TEST_F(Faults, UnreadableRecordsAreReportedAndKept) {
+  Write("RecVelutorim.txt", "Mine                       42\r\n");
+  QFile::setPermissions("RecVelutorim.txt", QFileDevice::WriteOwner);
+  EXPECT_EQ(InChild(
+                [&] {
+                  TRecords R;
+                  return ExpectFileError([&] { R.LoadRecords(); },
+                                         {"RecVelutorim.txt", "読み込めません"});
+                },
+                true),
+            0);
+  QFile::setPermissions("RecVelutorim.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(Read("RecVelutorim.txt"), "Mine                       42\r\n");
+}
+
+TEST_F(Faults, AHundredMegabyteFileIsRefusedWithoutReadingIt) {
+  QFile Big("big.txt");
+  ASSERT_TRUE(Big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(Big.resize(100 * 1024 * 1024));  // sparse: no disk is spent
+  Big.close();
+  TTextLines Lines;
+  EXPECT_EQ(ExpectFileError([&] { Lines.LoadFromFile("big.txt"); }, {"big.txt", "大きすぎます"}),
+            0);
+  TRecords R;
+  QFile::rename("big.txt", "RecVelutorim.txt");
+  EXPECT_EQ(ExpectFileError([&] { R.LoadRecords(); }, {"大きすぎます"}), 0);
+  EXPECT_EQ(QFileInfo("RecVelutorim.txt").size(), 100 * 1024 * 1024) << "left as it was";
+}
+
+TEST(FaultyText, BinaryBytesAndEndlessLinesAreHandled) {
+  std::string Binary;
+  for (int i = 0; i < 4096; ++i) Binary += static_cast<char>((i * 131 + 7) % 256);
+  TTextLines Text;
+  Text.SetText(Binary);
+  EXPECT_THROW(ParseMondai(Text, true), TFormatError);
+
+  Text.SetText(std::string(1000000, '7') + "\r\n");
+  EXPECT_THROW(ParseMondai(Text, true), TFormatError) << "a header of a million digits";
+
+  Text.SetText("   1   5\r\n" + std::string(1000000, '.') + "\r\n");
+  const TMondai M = ParseMondai(Text, true);
+  EXPECT_EQ(M.Cols, 5) << "characters past the row are ignored";
+
+  TRecords R;
+  R.MemoRecord.SetText(std::string(1000000, 'A') + "\r\nB                           5\r\n");
+  R.SetMondaiName("B");
+  EXPECT_EQ(R.BestSec, 5);
+  R.SetMondaiName("AAAA");
+  EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), "AAAA                   3600000");
+  EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex + 1).size(), 1000000u) << "the long line is kept";
+}
+
+}  // namespace
+}  // namespace velutorim::test
