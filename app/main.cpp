@@ -1,6 +1,7 @@
 // Program entry: the application, Qt's Japanese texts for its own dialogs,
 // the main window, and the event loop until the window is closed.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -10,6 +11,8 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velutorim"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velutorim.png")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("velutorim"));
   QTranslator Translator;
   if (Translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
