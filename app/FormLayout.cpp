@@ -1,7 +1,6 @@
 // The window's controls: what they are, where they stand, what they say.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "app/VelutorimU.h"
 

@@ -190,7 +190,6 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   TPointer* Pointer_;
   int MenuIndex_ = -1;
   QRect DesignGeometry_;  // 926 x 544, centred on the screen
-  bool Closing_ = false;
 };
 
 }  // namespace velutorim
