@@ -3,9 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "app/VelutorimU.h"
+#include "tests/files/TempDir.h"
 
 namespace velutorim::test {
 
@@ -58,37 +56,25 @@ class TFakePointer : public TPointer {
   std::vector<QPoint> Moves;
 };
 
-class FormTest : public testing::Test {
+class FormTest : public InTempDir {
  protected:
   // The board view is (FormW - 186) x (FormH - 19) pixels.
-  void SetUp() override { Open(1200, 800); }
+  void SetUp() override {
+    InTempDir::SetUp();
+    Open(1200, 800);
+  }
   void TearDown() override {
     Form.reset();
-    QDir::setCurrent(OldDir_);
+    InTempDir::TearDown();
   }
 
   void Open(int W, int H) {
-    ASSERT_TRUE(Dir_.isValid());
-    OldDir_ = QDir::currentPath();
-    QDir::setCurrent(Dir_.path());
     Form = std::make_unique<TFormMain>(TSeams{&Clock, &Dialogs, &Pointer});
     Form->setWindowState(Qt::WindowNoState);
     Form->resize(W, H);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     ASSERT_NE(Form->Image, nullptr);
-  }
-
-  QString Path(const QString& Name) const { return Dir_.filePath(Name); }
-  static void Write(const QString& Name, const std::string& Bytes) {
-    QFile F(Name);
-    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-    F.write(Bytes.data(), static_cast<qint64>(Bytes.size()));
-  }
-  static std::string Read(const QString& Name) {
-    QFile F(Name);
-    if (!F.open(QIODevice::ReadOnly)) return "<missing>";
-    return F.readAll().toStdString();
   }
 
   // The board view pixel of the centre of cell (r, c).
@@ -125,10 +111,6 @@ class FormTest : public testing::Test {
   TFakeDialogs Dialogs;
   TFakePointer Pointer;
   std::unique_ptr<TFormMain> Form;
-
- private:
-  QTemporaryDir Dir_;
-  QString OldDir_;
 };
 
 }  // namespace velutorim::test
