@@ -50,6 +50,20 @@ QLabel* CaptionPanel(QWidget* Parent, const QString& Text, const QColor& Color) 
   return L;
 }
 
+// A command panel in the colour of an inactive title bar, its caption label
+// filling the top 27 pixels.
+QFrame* CommandPanel(QWidget* Parent, const QString& Caption, QLabel*& Label) {
+  QFrame* P = Panel(Parent);
+  P->setAutoFillBackground(true);
+  P->setPalette(QPalette(QColor(191, 205, 219)));
+  P->setFont(Parent->font());
+  Label = new QLabel(Caption, P);
+  Label->setGeometry(1, 1, 130, 27);
+  Label->setAlignment(Qt::AlignCenter);
+  SetTextColor(Label, Qt::black);
+  return P;
+}
+
 QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W, int H,
                     int Tag = 0) {
   auto* B = new QPushButton(Caption, Parent);
@@ -212,29 +226,13 @@ void TFormMain::CreateControls() {
   RadioGroupMenu = new TRadioGroup(
       QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, 1, PanelMain);
 
-  // The command panels in the colour of an inactive title bar.
-  const QColor Inactive(191, 205, 219);
-  PanelMondai = Panel(PanelMain);
-  PanelMondai->setAutoFillBackground(true);
-  PanelMondai->setPalette(QPalette(Inactive));
-  PanelMondai->setFont(PanelMain->font());
-  LabelMondai = new QLabel(QStringLiteral("問題編集"), PanelMondai);
-  LabelMondai->setGeometry(1, 1, 130, 27);
-  LabelMondai->setAlignment(Qt::AlignCenter);
-  SetTextColor(LabelMondai, Qt::black);
+  PanelMondai = CommandPanel(PanelMain, QStringLiteral("問題編集"), LabelMondai);
   ButtonOpen = Button(PanelMondai, QStringLiteral("開く"), 8, 26, 120, 29, 1);
   ButtonNew = Button(PanelMondai, QStringLiteral("新規"), 8, 60, 120, 29, 0);
   ButtonSave = Button(PanelMondai, QStringLiteral("保存"), 8, 94, 120, 29, 1);
   PanelMondai->hide();
 
-  PanelPuzzle = Panel(PanelMain);
-  PanelPuzzle->setAutoFillBackground(true);
-  PanelPuzzle->setPalette(QPalette(Inactive));
-  PanelPuzzle->setFont(PanelMain->font());
-  LabelPuzzle = new QLabel(QStringLiteral("パズル実行"), PanelPuzzle);
-  LabelPuzzle->setGeometry(1, 1, 130, 27);
-  LabelPuzzle->setAlignment(Qt::AlignCenter);
-  SetTextColor(LabelPuzzle, Qt::black);
+  PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
   ButtonOpenAll = Button(PanelPuzzle, QStringLiteral("開く"), 8, 31, 120, 28, 2);
   ButtonStart = Button(PanelPuzzle, QStringLiteral("開始"), 8, 64, 120, 28);
   ButtonContinue = Button(PanelPuzzle, QStringLiteral("続行"), 8, 98, 120, 28);

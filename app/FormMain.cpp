@@ -333,8 +333,8 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
     int Left = XX - W / 2;
     int Top = YY - H / 2;
     if (Left < 0) Left = 0;
-    if (Left > TrackBarUnit->width() + ImageWidth() - W)
-      Left = TrackBarUnit->width() + ImageWidth() - W;
+    const int Right = TrackBarUnit->width() + ImageWidth() - W;
+    if (Left > Right) Left = Right;
     if (Top < 0) Top = 0;
     if (Top > ImageHeight() - H) Top = ImageHeight() - H;
     RadioGroupHasira->move(Left, Top);

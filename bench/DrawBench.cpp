@@ -87,22 +87,20 @@ void Redraw_BaselineFill(benchmark::State& State) {
 }
 BENCHMARK(Redraw_BaselineFill)->Unit(benchmark::kMicrosecond);
 
-void Redraw_DrawBoard50x64(benchmark::State& State) {
+// A full redraw of a Rows x Cols board at the fitted zoom, or at Zoom when given.
+void Redraw(benchmark::State& State, int Rows, int Cols, int Zoom) {
   TWindow& W = Window();
-  W.Board(50, 64);
+  W.Board(Rows, Cols);
+  if (Zoom) W.Form.TrackBarUnit->setValue(Zoom);
   for (auto _ : State) W.Form.DrawBoard();
   State.counters["zoom"] = W.Form.Image->UnitLen;
 }
-BENCHMARK(Redraw_DrawBoard50x64)->Unit(benchmark::kMicrosecond);
-
-void Redraw_DrawBoard252Zoom3(benchmark::State& State) {
-  TWindow& W = Window();
-  W.Board(252, 252);
-  W.Form.TrackBarUnit->setValue(3);
-  for (auto _ : State) W.Form.DrawBoard();
-  State.counters["zoom"] = W.Form.Image->UnitLen;
-}
-BENCHMARK(Redraw_DrawBoard252Zoom3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, DrawBoard50x64, 50, 64, 0)
+    ->Name("Redraw_DrawBoard50x64")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, DrawBoard252Zoom3, 252, 252, 3)
+    ->Name("Redraw_DrawBoard252Zoom3")
+    ->Unit(benchmark::kMicrosecond);
 
 // A lamp click on a 50 x 64 board at zoom 40, redraw of the touched cells included.
 void Click_ImageMouseUp(benchmark::State& State) {

@@ -65,19 +65,22 @@ void ParseMoves(const TTextLines& Buffer, TMondai& M) {
 // themselves, and the board is drawn once when the replay is over. What the
 // moves report to the window (the counter, Undo) is reported once, at the end.
 void Replay(TGame& Game, const std::vector<TMove>& Moves) {
-  TCellObserver* const Cells = Game.CellObserver();
   TGameObserver* const Window = Game.Observer();
-  Game.SetCellObserver(nullptr);
-  Game.SetObserver(nullptr);
-  try {
+  {
+    // The observers come back however the replay ends.
+    struct TDetached {
+      TGame& Game;
+      TCellObserver* Cells = Game.CellObserver();
+      TGameObserver* Window = Game.Observer();
+      ~TDetached() {
+        Game.SetCellObserver(Cells);
+        Game.SetObserver(Window);
+      }
+    } Detached{Game};
+    Game.SetCellObserver(nullptr);
+    Game.SetObserver(nullptr);
     for (const TMove& Move : Moves) Game.PlayMove(Move.Row, Move.Col, Move.Action);
-  } catch (...) {
-    Game.SetCellObserver(Cells);
-    Game.SetObserver(Window);
-    throw;
   }
-  Game.SetCellObserver(Cells);
-  Game.SetObserver(Window);
   if (Window && Game.NKifu > 0) {
     Window->ShowNKifu(Game.NKifu);
     Window->EnableUndo(true);

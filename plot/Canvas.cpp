@@ -119,61 +119,25 @@ void TCanvas::Plot(int X, int Y, uint32_t Pixel) {
   Row(Y)[X] = Pixel;
 }
 
-void TCanvas::Span(int X1, int X2, int Y, uint32_t Pixel) {
-  if (Y < 0 || Y >= Height_) return;
-  const int L = std::max(X1, 0);
-  const int R = std::min(X2, Width_ - 1);
-  if (L > R) return;
-  std::fill_n(Row(Y) + L, R - L + 1, Pixel);
-}
-
 QRect TCanvas::LineTo(int X, int Y) {
   Prepare();
   const QPoint From = PenPos;
   PenPos = QPoint(X, Y);
   const uint32_t Pixel = ToPixel(PenColor);
   const int Width = std::max(1, PenWidth);
-  if (Width == 1 && (From.x() == X || From.y() == Y)) {
-    // The lines the board is made of: one pixel wide, along an axis.
-    const int64_t L = std::max<int64_t>(std::min(From.x(), X), 0);
-    const int64_t R = std::min<int64_t>(std::max(From.x(), X), Width_ - 1);
-    const int64_t T = std::max<int64_t>(std::min(From.y(), Y), 0);
-    const int64_t B = std::min<int64_t>(std::max(From.y(), Y), Height_ - 1);
-    if (L > R || T > B) return {};
-    if (T == B) {
-      std::fill_n(Row(static_cast<int>(T)) + L, R - L + 1, Pixel);
-    } else {
-      for (int64_t y = T; y <= B; ++y) Row(static_cast<int>(y))[L] = Pixel;
-    }
-    return QRect(QPoint(static_cast<int>(L), static_cast<int>(T)),
-                 QPoint(static_cast<int>(R), static_cast<int>(B)));
-  }
   const int Lo = -(Width - 1) / 2;
-  const QRect Clip = ClipRect();
   const int64_t X1 = From.x(), Y1 = From.y(), X2 = X, Y2 = Y;
+  // A line along an axis is a box Width pixels across.
+  if (Y1 == Y2)
+    return FillBox(std::min(X1, X2), Y1 + Lo, std::max(X1, X2), Y1 + Lo + Width - 1, Pixel);
+  if (X1 == X2)
+    return FillBox(X1 + Lo, std::min(Y1, Y2), X1 + Lo + Width - 1, std::max(Y1, Y2), Pixel);
+
+  const QRect Clip = ClipRect();
   const QRect Changed =
       Bounds(X1 + Lo, Y1 + Lo, X2 + Lo + Width - 1, Y2 + Lo + Width - 1, Clip)
           .united(Bounds(X2 + Lo, Y2 + Lo, X1 + Lo + Width - 1, Y1 + Lo + Width - 1, Clip));
   if (Changed.isEmpty()) return {};
-
-  if (Y1 == Y2) {
-    const int L = static_cast<int>(Clamp64(std::min(X1, X2), -1, Clip.right() + 1));
-    const int R = static_cast<int>(Clamp64(std::max(X1, X2), -1, Clip.right() + 1));
-    for (int k = 0; k < Width; ++k)
-      if (Y1 + Lo + k >= 0 && Y1 + Lo + k <= Clip.bottom())
-        Span(L, R, static_cast<int>(Y1 + Lo + k), Pixel);
-    return Changed;
-  }
-  if (X1 == X2) {
-    const int T = static_cast<int>(Clamp64(std::min(Y1, Y2), 0, Clip.bottom() + 1));
-    const int B = static_cast<int>(Clamp64(std::max(Y1, Y2), -1, Clip.bottom()));
-    for (int k = 0; k < Width; ++k) {
-      const int64_t Col = X1 + Lo + k;
-      if (Col < 0 || Col > Clip.right()) continue;
-      for (int y = T; y <= B; ++y) Plot(static_cast<int>(Col), y, Pixel);
-    }
-    return Changed;
-  }
 
   // A slanted line: clip it to the bitmap (one pixel of margin) in floating
   // point, then step along it pixel by pixel.
@@ -220,11 +184,19 @@ QRect TCanvas::LineTo(int X, int Y) {
 
 QRect TCanvas::FillRect(const QRect& Rect) {
   Prepare();
-  const QRect R = Rect.intersected(ClipRect());
-  if (R.isEmpty()) return {};
-  const uint32_t Pixel = ToPixel(BrushColor);
-  for (int y = R.top(); y <= R.bottom(); ++y) Span(R.left(), R.right(), y, Pixel);
-  return R;
+  if (Rect.isEmpty()) return {};
+  return FillBox(Rect.left(), Rect.top(), Rect.right(), Rect.bottom(), ToPixel(BrushColor));
+}
+
+QRect TCanvas::FillBox(int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Pixel) {
+  L = std::max<int64_t>(L, 0);
+  T = std::max<int64_t>(T, 0);
+  R = std::min<int64_t>(R, Width_ - 1);
+  B = std::min<int64_t>(B, Height_ - 1);
+  if (L > R || T > B) return {};
+  for (int64_t y = T; y <= B; ++y) std::fill_n(Row(static_cast<int>(y)) + L, R - L + 1, Pixel);
+  return QRect(QPoint(static_cast<int>(L), static_cast<int>(T)),
+               QPoint(static_cast<int>(R), static_cast<int>(B)));
 }
 
 QRect TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle Style) {
@@ -353,7 +325,9 @@ QRect TCanvas::TextOut(int X, int Y, const QString& Text) {
     Painter.setFont(Font_);
     Painter.setPen(ToQColor(FontColor));
     Painter.drawText(X, Y + M.ascent(), Text);
-    return QRect(X, Y, M.horizontalAdvance(Text), M.height()).adjusted(-2, -2, 2, 2).intersected(ClipRect());
+    return QRect(X, Y, M.horizontalAdvance(Text), M.height())
+        .adjusted(-2, -2, 2, 2)
+        .intersected(ClipRect());
   }
   const TStamp& S = Stamp(Text);
   Prepare();

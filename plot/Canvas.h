@@ -73,7 +73,7 @@ class TCanvas {
  private:
   // A text drawn once, box and all, kept to be copied onto the bitmap again.
   struct TStamp {
-    QImage Image;  // premultiplied ARGB: the opaque box and any ink beyond it
+    QImage Image;   // premultiplied ARGB: the opaque box and any ink beyond it
     QPoint Offset;  // of the image's top-left from the box's
     QSize Box;
   };
@@ -82,7 +82,8 @@ class TCanvas {
   void Prepare();
   uint32_t* Row(int Y) { return Bits_ + static_cast<size_t>(Y) * Stride_; }
   void Plot(int X, int Y, uint32_t Pixel);
-  void Span(int X1, int X2, int Y, uint32_t Pixel);
+  // Fills the pixel box L..R x T..B, clipped to the bitmap; returns what it filled.
+  QRect FillBox(int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Pixel);
   const QFontMetrics& Metrics() const;
 
   QImage Bitmap_;

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace velutorim {

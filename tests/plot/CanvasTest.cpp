@@ -39,6 +39,20 @@ TEST(Canvas, RectOutlinesAndEndsAtItsFirstPoint) {
   EXPECT_EQ(H.Image->Canvas().PenPos, QPoint(3, 2));
 }
 
+TEST(Canvas, WidePensDrawAxisLinesAsBandsAcrossThePoint) {
+  PixelHost H;
+  H.Image->SetPenColor(Maroon);
+  H.Image->SetPenWidth(3);
+  H.Image->Line(5, 10, 15, 10);
+  H.Image->Line(30, 2, 30, 8);
+  for (int y : {9, 10, 11}) EXPECT_EQ(H.At(10, y), Maroon) << y;
+  EXPECT_EQ(H.At(10, 8), Gray);
+  EXPECT_EQ(H.At(10, 12), Gray);
+  for (int x : {29, 30, 31}) EXPECT_EQ(H.At(x, 5), Maroon) << x;
+  EXPECT_EQ(H.At(28, 5), Gray);
+  EXPECT_EQ(H.At(32, 5), Gray);
+}
+
 TEST(Canvas, FillRectFillsOverPenColouredPixelsAndStopsAtTheNearColour) {
   PixelHost H;
   H.Image->SetPenColor(Maroon);
