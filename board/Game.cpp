@@ -8,6 +8,10 @@ namespace velutorim {
 
 namespace {
 
+// The four rays of a lamp in the order they are cast: row step, column step,
+// and the Light a cell gains (1 along a column, 2 along a row).
+constexpr int Rays[4][3] = {{-1, 0, 1}, {+1, 0, 1}, {0, -1, 2}, {0, +1, 2}};
+
 // Cell counters are unsigned bytes; a step out of 0..255 is a fault, not a wrap.
 uint8_t Step8(uint8_t Value, int Delta) {
   const int Result = Value + Delta;
@@ -106,24 +110,42 @@ TGame::TToggle TGame::PlanMove(int16_t Row, int16_t Col, uint8_t Action) const {
 // Walks from the neighbour of (Row, Col) in direction (dr, dc): the neighbour's
 // Remain changes whatever its kind and it is redrawn; then every white cell up
 // to the next pillar or frame cell gains dLight, and that run is redrawn in order.
+// A step out of range (only a board whose play state an edit broke can give
+// one) throws after the ray's own changes are taken back, so nothing of it stays.
 void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight) {
   const int r = Row + dr;
   const int c = Col + dc;
-  TCell* Cell = &Board(r, c);
-  Cell->Remain = Step8(Cell->Remain, -dRemain);
-  Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  TCell* const First = &Board(r, c);
+  First->Remain = Step8(First->Remain, -dRemain);
   // Steps the array allows in this direction; on a board with its frame ring
   // the ray stops at the ring long before.
   int Left = dr > 0 ? MaxIndex - r : dr < 0 ? r - MinIndex : dc > 0 ? MaxIndex - c : c - MinIndex;
   const ptrdiff_t Stride = static_cast<ptrdiff_t>(dr) * Span + dc;
   int Count = 0;
-  while (Cell->Kind == ckWhite) {
-    Cell->Light = Step8(Cell->Light, dLight);
-    ++Count;
-    if (Left-- == 0) OutOfRange(r + Count * dr, c + Count * dc);
-    Cell += Stride;
+  try {
+    for (TCell* Cell = First; Cell->Kind == ckWhite; Cell += Stride) {
+      if (Left-- == 0) OutOfRange(r + (Count + 1) * dr, c + (Count + 1) * dc);
+      Cell->Light = Step8(Cell->Light, dLight);
+      ++Count;
+    }
+    Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+    if (Count > 0) RedrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
+  } catch (...) {
+    UndoRay(First, Stride, Count, dRemain, dLight);
+    throw;
   }
-  if (Count > 0) RedrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
+}
+
+// Takes back the first Count cells of a ray and its neighbour's Remain, with
+// their Ok flags; every value restored was there a moment ago, so this cannot fail.
+void TGame::UndoRay(TCell* First, ptrdiff_t Stride, int Count, int dRemain, int dLight) noexcept {
+  TCell* Cell = First;
+  for (int i = 0; i < Count; ++i, Cell += Stride) {
+    Cell->Light = static_cast<uint8_t>(Cell->Light - dLight);
+    UpdateOk(*Cell);
+  }
+  First->Remain = static_cast<uint8_t>(First->Remain + dRemain);
+  UpdateOk(*First);
 }
 
 void TGame::RedrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count) {
@@ -142,11 +164,26 @@ void TGame::ApplyMove(int16_t Row, int16_t Col, TToggle Toggle) {
     case TToggle::PlaceLamp:
     case TToggle::RemoveLamp: {
       const int Sign = Toggle == TToggle::PlaceLamp ? 1 : -1;
-      CastRay(Row, Col, -1, 0, Sign, Sign);
-      CastRay(Row, Col, +1, 0, Sign, Sign);
-      CastRay(Row, Col, 0, -1, Sign, 2 * Sign);
-      CastRay(Row, Col, 0, +1, Sign, 2 * Sign);
-      Cell.Light = Step8(Cell.Light, Sign);
+      const uint8_t OwnLight = Step8(Cell.Light, Sign);  // checked before anything changes
+      int Cast = 0;
+      try {
+        for (; Cast < 4; ++Cast)
+          CastRay(Row, Col, Rays[Cast][0], Rays[Cast][1], Sign, Rays[Cast][2] * Sign);
+      } catch (...) {
+        // The failing ray took itself back; the rays cast before it are taken
+        // back here, so a failed move leaves the board as it found it.
+        for (int i = Cast - 1; i >= 0; --i) {
+          const int dr = Rays[i][0], dc = Rays[i][1];
+          TCell* const First = &Board(Row + dr, Col + dc);
+          const ptrdiff_t Stride = static_cast<ptrdiff_t>(dr) * Span + dc;
+          int Count = 0;
+          for (const TCell* C = First; C->Kind == ckWhite; C += Stride) ++Count;
+          UndoRay(First, Stride, Count, Sign, Rays[i][2] * Sign);
+        }
+        RedrawAround(Row, Col);
+        throw;
+      }
+      Cell.Light = OwnLight;
       Cell.Mark = Sign > 0 ? mkLamp : mkNone;
       break;
     }
@@ -158,6 +195,22 @@ void TGame::ApplyMove(int16_t Row, int16_t Col, TToggle Toggle) {
       break;
     case TToggle::None:
       break;
+  }
+}
+
+// After a failed move: the picture of the cell's rays is brought back in line
+// with their restored values, as far as drawing works; the values are right already.
+void TGame::RedrawAround(int16_t Row, int16_t Col) noexcept {
+  if (!CellObserver_) return;
+  try {
+    for (const auto& Ray : Rays) {
+      int r = Row + Ray[0], c = Col + Ray[1];
+      Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+      for (; Board(r, c).Kind == ckWhite; r += Ray[0], c += Ray[1])
+        Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
+    }
+  } catch (...) {
+    // Drawing failed as well; the error that stopped the move is reported.
   }
 }
 
@@ -203,6 +256,30 @@ TMoveResult TGame::UndoMove() {
     Observer_->SetModified();
   }
   return Toggle != TToggle::None ? TMoveResult::mrLogged : TMoveResult::mrUnchanged;
+}
+
+TGame::TPlaces TGame::LampRefusedBy(int16_t Row, int16_t Col) const {
+  CheckInterior(Row, Col);
+  TPlaces Result;
+  const TCell& Cell = Board(Row, Col);
+  if (Cell.Mark != mkNone) return Result;
+  auto Add = [&](int r, int c) {
+    Result.Cells[static_cast<size_t>(Result.Count++)] = {static_cast<int16_t>(r),
+                                                         static_cast<int16_t>(c)};
+  };
+  if (Cell.Light != 0) {
+    // Along each direction the first cell that is not white or holds a lamp
+    // ends the walk; a lamp there is one that lights this cell.
+    for (const auto& Ray : Rays) {
+      int r = Row + Ray[0], c = Col + Ray[1];
+      while (Board(r, c).Kind == ckWhite && Board(r, c).Mark != mkLamp) r += Ray[0], c += Ray[1];
+      if (Board(r, c).Kind == ckWhite) Add(r, c);
+    }
+    return Result;
+  }
+  for (const auto& Ray : Rays)
+    if (Board(Row + Ray[0], Col + Ray[1]).Remain == 0) Add(Row + Ray[0], Col + Ray[1]);
+  return Result;
 }
 
 bool TGame::Solved() const {

@@ -100,6 +100,16 @@ class TGame {
   // Every interior cell has Ok set.
   bool Solved() const;
 
+  // Why a lamp click on the white interior cell (Row, Col) changes nothing:
+  // the lamps that light it, or else the numbered neighbours whose count is
+  // already met. Empty when the click would place or remove a lamp, or when a
+  // cross stands on the cell.
+  struct TPlaces {
+    int Count = 0;
+    std::array<std::array<int16_t, 2>, 4> Cells{};  // row, column
+  };
+  TPlaces LampRefusedBy(int16_t Row, int16_t Col) const;
+
   int16_t Rows = 0;
   int16_t Cols = 0;
   uint16_t NKifu = 0;
@@ -125,6 +135,8 @@ class TGame {
   TToggle PlanMove(int16_t Row, int16_t Col, uint8_t Action) const;
   void ApplyMove(int16_t Row, int16_t Col, TToggle Toggle);
   void CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight);
+  static void UndoRay(TCell* First, ptrdiff_t Stride, int Count, int dRemain, int dLight) noexcept;
+  void RedrawAround(int16_t Row, int16_t Col) noexcept;
   void Redraw(int16_t Row, int16_t Col) {
     if (CellObserver_)
       CellObserver_->DrawCell(Row, Col);

@@ -1,5 +1,6 @@
 #include "files/Mondai.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -26,20 +27,22 @@ void ParseMoves(const TTextLines& Buffer, TMondai& M) {
   const std::string_view Header = Buffer.Line(HeaderIndex);
   const TNumber N = ReadNumber(Header);
   const TNumber S = ReadNumber(CutThrough(Header, N.Stop));
-  if (N.Value < 0 || N.Value > TGame::MaxKifu)
-    Malformed(HeaderIndex, "手数 " + std::to_string(N.Value) + " は 0 から " +
-                               std::to_string(TGame::MaxKifu) + " まででなければなりません");
+  // A count of zero or less is a game without moves at the header's time.
+  if (N.Value > TGame::MaxKifu)
+    Malformed(HeaderIndex, "手数 " + std::to_string(N.Value) + " は " +
+                               std::to_string(TGame::MaxKifu) + " までです");
+  const int64_t Count = std::max<int64_t>(N.Value, 0);
   if (S.Value < std::numeric_limits<int32_t>::min() ||
       S.Value > std::numeric_limits<int32_t>::max())
     Malformed(HeaderIndex, "経過時間 " + std::to_string(S.Value) + " が範囲外です");
   const int Present = Buffer.Count() - HeaderIndex - 1;
-  if (N.Value > Present)
+  if (Count > Present)
     Malformed(HeaderIndex, "手数は " + std::to_string(N.Value) + " ですが、手の行は " +
                                std::to_string(Present) + " 行しかありません");
   M.HasMoves = true;
   M.Sec = static_cast<int32_t>(S.Value);
-  M.Moves.reserve(static_cast<size_t>(N.Value));
-  for (int i = 1; i <= N.Value; ++i) {
+  M.Moves.reserve(static_cast<size_t>(Count));
+  for (int i = 1; i <= Count; ++i) {
     const int Index = HeaderIndex + i;
     std::string_view Line = Buffer.Line(Index);
     const TNumber Row = ReadNumber(Line);

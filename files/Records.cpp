@@ -13,22 +13,68 @@ namespace velutorim {
 
 namespace {
 
-std::string Padded(const std::string& Key) {
-  std::string Result = Key;
-  if (Result.size() < TRecords::NameWidth) Result.resize(TRecords::NameWidth, ' ');
-  return Result;
-}
-
-std::string NameField(const std::string& Line) {
-  return Line.substr(0, TRecords::NameWidth);
-}
-
-bool HasControl(const std::string& Text) {
-  for (const char Ch : Text) {
-    const auto Byte = static_cast<unsigned char>(Ch);
-    if (Byte < 0x20 || Byte == 0x7F) return true;
-  }
+bool HasControl(const QString& Text) {
+  for (const QChar Ch : Text)
+    if (Ch.unicode() < 0x20 || Ch.unicode() == 0x7F) return true;
   return false;
+}
+
+// Code points shown two columns wide by fixed-pitch fonts: the East Asian
+// wide and full-width blocks.
+bool Wide(char32_t U) {
+  static constexpr char32_t Ranges[][2] = {
+      {0x1100, 0x115F},   {0x2329, 0x232A},   {0x2E80, 0x303E},   {0x3041, 0x33FF},
+      {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xA960, 0xA97F},
+      {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},
+      {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF},
+      {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+  };
+  for (const auto& R : Ranges)
+    if (U >= R[0] && U <= R[1]) return true;
+  return false;
+}
+
+int Columns(char32_t U) {
+  if (Wide(U)) return 2;
+  switch (QChar::category(U)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+// A records line split at its 20th column: the name field, and what stands
+// from column 21 on. A wide character across columns 20 and 21 belongs to the rest.
+struct TSplit {
+  QString Name;
+  QString Rest;
+};
+TSplit Split(const std::string& Line) {
+  const QString Text = QString::fromLocal8Bit(Line);
+  const QList<uint> Points = Text.toUcs4();
+  int Width = 0;
+  qsizetype Chars = 0;  // UTF-16 units of the name field
+  for (const uint U : Points) {
+    const int W = Columns(static_cast<char32_t>(U));
+    if (Width + W > TRecords::NameWidth) break;
+    Width += W;
+    Chars += QChar::requiresSurrogates(U) ? 2 : 1;
+  }
+  return {Text.left(Chars), Text.mid(Chars)};
+}
+
+// The name padded with blanks to 20 columns, in the file's encoding.
+std::string PaddedName(const QString& Name) {
+  const int Pad = std::max(0, TRecords::NameWidth - TRecords::Columns(Name));
+  return (Name + QString(Pad, QLatin1Char(' '))).toLocal8Bit().toStdString();
+}
+
+// Right-aligned in Width columns.
+std::string RightAligned(const QString& Text, int Width) {
+  const int Pad = std::max(0, Width - TRecords::Columns(Text));
+  return (QString(Pad, QLatin1Char(' ')) + Text).toLocal8Bit().toStdString();
 }
 
 }  // namespace
@@ -42,16 +88,30 @@ QString TRecords::NameFromFile(const QString& FileName) {
   return S;
 }
 
-bool TRecords::Recordable(const std::string& Key) {
-  return Key.size() <= NameWidth && !HasControl(Key);
+int TRecords::Columns(const QString& Text) {
+  int Width = 0;
+  for (const uint U : Text.toUcs4()) Width += velutorim::Columns(static_cast<char32_t>(U));
+  return Width;
+}
+
+bool TRecords::Recordable(const QString& Name) {
+  // The name must also come back unchanged from the file's encoding.
+  return Columns(Name) <= NameWidth && !HasControl(Name) &&
+         QString::fromLocal8Bit(Name.toLocal8Bit()) == Name;
+}
+
+bool TRecords::IsLineOf(const std::string& Line, const QString& Name) {
+  const TSplit S = Split(Line);
+  if (S.Name.toLocal8Bit().toStdString() != PaddedName(Name)) return false;
+  return S.Rest.isEmpty() || S.Rest.front() == QLatin1Char(' ');
 }
 
 std::string TRecords::ShortDate(const QDate& Date) {
-  std::string Text =
-      QLocale::system().toString(Date, QLocale::ShortFormat).toLocal8Bit().toStdString();
-  if (Text.empty() || Text.size() > DateWidth || HasControl(Text))
-    Text = Date.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
-  return Text;
+  const QString Text = QLocale::system().toString(Date, QLocale::ShortFormat);
+  if (Text.isEmpty() || Columns(Text) > DateWidth || HasControl(Text) ||
+      QString::fromLocal8Bit(Text.toLocal8Bit()) != Text)
+    return Date.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+  return Text.toLocal8Bit().toStdString();
 }
 
 void TRecords::SetMondaiName(const QString& FileName) {
@@ -61,20 +121,23 @@ void TRecords::SetMondaiName(const QString& FileName) {
 }
 
 void TRecords::FindRecord() {
-  const std::string K = Key();
   // A name that cannot stand in the fixed columns gets no line: its solves
   // are not recorded, and no line of another name is ever taken for it.
-  if (!Recordable(K)) {
+  if (!Recordable(MondaiName)) {
     RecordIndex = NoIndex;
     return;
   }
+  // The list is sorted by its name fields as bytes; a name sorts before its
+  // own blank-padded field and after the field of every name before it.
+  const std::string K = Key();
   int i = 0;
-  while (i < MemoRecord.Count() && NameField(MemoRecord.Line(i)) < K) ++i;
-  const std::string& Line = MemoRecord.Line(i);
-  if (i < MemoRecord.Count() && NameField(Line) == Padded(K)) {
+  while (i < MemoRecord.Count() && Split(MemoRecord.Line(i)).Name.toLocal8Bit().toStdString() < K)
+    ++i;
+  if (i < MemoRecord.Count() && IsLineOf(MemoRecord.Line(i), MondaiName)) {
     // A time that does not read as a number counts as no record; the line
     // stays the name's own and the next solve replaces it.
-    const std::string Field = Line.size() > NameWidth ? Line.substr(NameWidth, TimeWidth) : "";
+    const std::string Field =
+        Split(MemoRecord.Line(i)).Rest.left(TimeWidth).toLocal8Bit().toStdString();
     const TNumber Time = ReadNumber(Field);
     const bool OnlyBlanksAfter =
         Time.Stop == 0 ||
@@ -83,9 +146,10 @@ void TRecords::FindRecord() {
         Time.Value <= std::numeric_limits<int32_t>::max())
       BestSec = static_cast<int32_t>(Time.Value);
   } else {
-    char Buf[64];
-    std::snprintf(Buf, sizeof Buf, "%-20s%10d", K.c_str(), BestSec);
-    MemoRecord.Insert(i, Buf);
+    // A line of a longer name that begins like this one is left alone; the
+    // placeholder goes before it, where the next lookup finds it first.
+    MemoRecord.Insert(i,
+                      PaddedName(MondaiName) + RightAligned(QString::number(BestSec), TimeWidth));
   }
   RecordIndex = i;
 }
@@ -111,10 +175,10 @@ bool TRecords::RecordSolve(const TGame& Game, const std::string& Date) {
     if (RecordFile.isEmpty())
       throw TFileError(
           "記録ファイル「RecVelutorim.txt」を読み込めなかったので、記録を保存できません。");
-    char Buf[96];
-    std::snprintf(Buf, sizeof Buf, "%-20s%10d%20s", Key().c_str(), BestSec, Date.c_str());
     MemoRecord.Delete(RecordIndex);
-    MemoRecord.Insert(RecordIndex, Buf);
+    MemoRecord.Insert(RecordIndex, PaddedName(MondaiName) +
+                                       RightAligned(QString::number(BestSec), TimeWidth) +
+                                       RightAligned(QString::fromLocal8Bit(Date), DateWidth));
     MemoRecord.SaveToFile(RecordFile);
   }
   SaveMondai(Game, AnswerFileName(), true);
@@ -122,8 +186,10 @@ bool TRecords::RecordSolve(const TGame& Game, const std::string& Date) {
 }
 
 QString TRecords::Title() const {
-  return QStringLiteral("ヌアラパズル　ベルトリム　　　") + MondaiName +
-         QString::asprintf("%10d分%2d秒", BestSec / 60, BestSec % 60);
+  const QString Best = BestSec == NoRecord
+                           ? QStringLiteral("　記録なし")
+                           : QString::asprintf("%10d分%2d秒", BestSec / 60, BestSec % 60);
+  return QStringLiteral("ヌアラパズル　ベルトリム　　　") + MondaiName + Best;
 }
 
 }  // namespace velutorim

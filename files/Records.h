@@ -17,17 +17,24 @@ class TRecords {
  public:
   static constexpr int32_t NoRecord = 3600000;  // 1000 hours: never solved
   static constexpr int NoIndex = -1;            // the puzzle has no line in the list
-  static constexpr size_t NameWidth = 20;       // record line columns, in bytes
-  static constexpr size_t TimeWidth = 10;
-  static constexpr size_t DateWidth = 20;
+  // Record line fields, in display columns of a fixed-pitch font.
+  static constexpr int NameWidth = 20;
+  static constexpr int TimeWidth = 10;
+  static constexpr int DateWidth = 20;
 
   // The puzzle name of a file name: the folder cut off (at "/" and "\"), then
   // everything from the first "_", then from the first ".".
   static QString NameFromFile(const QString& FileName);
-  // Whether a name can key a record line: at most 20 bytes in the records
-  // file's encoding and no control character.
-  static bool Recordable(const std::string& Key);
-  // Today's date in the user's short format, as record line text of at most 20 bytes.
+  // Display columns of a text in a fixed-pitch font: two for a wide
+  // (full-width) character, none for a combining mark, one for any other.
+  static int Columns(const QString& Text);
+  // Whether a name can key a record line: at most 20 columns and no control character.
+  static bool Recordable(const QString& Name);
+  // Whether a line of the records list is the record line of Name: its first
+  // 20 columns are the name padded with blanks, and column 21 is a blank or
+  // the end of the line (a longer name would go on there).
+  static bool IsLineOf(const std::string& Line, const QString& Name);
+  // Today's date in the user's short format, as record line text of at most 20 columns.
   static std::string ShortDate(const QDate& Date);
 
   // Sets MondaiName from a file name and looks its record up.

@@ -120,6 +120,10 @@ void WriteWholeFile(const QString& FileName, std::string_view Bytes) {
   const std::string What = Shown(FileName) + "に保存できません。\n";
   if (QFileInfo(FileName).isDir()) throw TFileError(What + "同じ名前のフォルダがあります");
   QSaveFile File(FileName);
+  // A writable file in a folder that is not (a shared records file, an answer
+  // file in a read-only folder) has no room beside it for the temporary file:
+  // it is then written in place. Everywhere else the save stays atomic.
+  File.setDirectWriteFallback(true);
   // Unbuffered, so that a short write (a full disk) is seen here; through the
   // buffer it could go unnoticed and a cut-off file would replace the old one.
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

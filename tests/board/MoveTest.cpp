@@ -1,6 +1,8 @@
 // Lamp and cross moves, the light they spread, the move log and undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/RangeError.h"
 #include "tests/board/BoardFixture.h"
 
@@ -186,6 +188,61 @@ TEST(PlayMove, RefusesCellsAndActionsOutsideTheRules) {
   EXPECT_THROW(Game->PlayMove(1, 1, 2), TRangeError);
   EXPECT_TRUE(SameCells(Snapshot(*Game), Before));
   EXPECT_EQ(Game->NKifu, 0);
+}
+
+// A pillar cleared to white between two lamps during play leaves a cell whose
+// Light does not match the lamps around it. A lamp whose removal would take
+// light the cell does not have must fail before it changes anything.
+TEST(PlayMove, AMoveThatCannotCompleteChangesNothing) {
+  auto Game = MakeGame({"..L#L..", "......."});
+  Game->SetHasira(1, 4, 6);  // white now, Light 0, Remain 3
+  const auto Before = Snapshot(*Game);
+  TRecorder Rec(*Game);
+  for (auto [r, c] : {std::pair{1, 3}, {1, 5}}) {
+    EXPECT_THROW(Game->PlayMove(static_cast<int16_t>(r), static_cast<int16_t>(c), acLamp),
+                 TRangeError)
+        << c;
+    EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << "removing the lamp at column " << c;
+    EXPECT_EQ(Game->NKifu, 2);
+    EXPECT_EQ(Rec.Counter, -1) << "nothing counted";
+  }
+  EXPECT_THROW(Game->UndoMove(), TRangeError);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << "an undo fails the same way";
+  EXPECT_EQ(Game->NKifu, 2);
+
+  // Moves elsewhere still work, and the lamps come off once the board is reset.
+  EXPECT_EQ(Game->PlayMove(2, 1, acLamp), TMoveResult::mrLogged);
+  Game->ResetPlay();
+  EXPECT_EQ(Game->PlayMove(1, 4, acLamp), TMoveResult::mrLogged);
+}
+
+TEST(LampRefusedBy, NamesTheLampsThatLightTheCellOrTheNumbersThatAreFull) {
+  using Places = std::vector<std::pair<int, int>>;
+  struct Case {
+    std::vector<std::string> Board;
+    int Row, Col;
+    Places Expected;
+  };
+  const Case Cases[] = {
+      {{"L....", ".....", "....."}, 1, 4, {{1, 1}}},
+      {{"L....", ".....", "....L"}, 3, 1, {{1, 1}, {3, 5}}},
+      {{"L.#..", ".....", "....."}, 1, 4, {}},          // the pillar stops the light: placeable
+      {{".1L", "L..", "..."}, 2, 2, {{2, 1}}},          // lit: the lamp, not the full 1
+      {{"L1.", "..."}, 1, 3, {{1, 2}}},                 // unlit, next to a full 1
+      {{".0.", "..."}, 2, 2, {{1, 2}}},                 // a 0 is full from the start
+      {{"L1.", "..1", "..L"}, 2, 2, {{1, 2}, {2, 3}}},  // unlit, between two full 1s
+      {{"Lx.", "..."}, 1, 2, {}},                       // a cross: nothing to show
+      {{"L..", "..."}, 1, 1, {}},                       // the lamp itself: a removal
+  };
+  for (const Case& C : Cases) {
+    auto Game = MakeGame(C.Board);
+    const TGame::TPlaces P =
+        Game->LampRefusedBy(static_cast<int16_t>(C.Row), static_cast<int16_t>(C.Col));
+    Places Got;
+    for (int i = 0; i < P.Count; ++i) Got.emplace_back(P.Cells[i][0], P.Cells[i][1]);
+    std::sort(Got.begin(), Got.end());
+    EXPECT_EQ(Got, C.Expected) << C.Board[0] << " at " << C.Row << "," << C.Col;
+  }
 }
 
 }  // namespace

@@ -100,6 +100,33 @@ TEST_F(Faults, SavingIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TEST_F(Faults, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+  QDir().mkdir("ro");
+  Write("ro/RecVelutorim.txt", "old\r\n");
+  const auto ReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                         QFileDevice::WriteOther;
+  QFile::setPermissions("ro/RecVelutorim.txt", ReadWrite);
+  QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
+  const TTextLines Lines(std::vector<std::string>{"New                    3600000"});
+  EXPECT_EQ(InChild(
+                [&] {
+                  try {
+                    Lines.SaveToFile("ro/RecVelutorim.txt");
+                    return 0;
+                  } catch (...) {
+                    return 1;
+                  }
+                },
+                true),
+            0);
+  EXPECT_EQ(Read("ro/RecVelutorim.txt"), "New                    3600000\r\n");
+  EXPECT_EQ(QDir("ro").entryList(QDir::Files), QStringList{"RecVelutorim.txt"})
+      << "no temporary file is left";
+  QFile::setPermissions("ro",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST_F(Faults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   Write("p.txt", "old\r\n");
   auto Game = Sample();

@@ -132,11 +132,15 @@ TEST(LoadMondai, ReportsCaptionsAndClearsModifiedAfterTheReplay) {
   EXPECT_EQ(Hooks.Steps.substr(Hooks.Steps.size() - 5), "saved");
 }
 
-TEST(LoadMondai, ZeroMovesStillMakeAGame) {
-  auto L = Load(Problem3x4 + "   0 42\r\n", true);
-  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 draw saved");
-  EXPECT_EQ(L->Game->BaseSec, 42);
-  EXPECT_EQ(L->Game->ElapsedSec, 42);
+TEST(LoadMondai, ZeroOrNegativeMovesStillMakeAGame) {
+  // A negative count is a game with no moves; the lines after it are not moves.
+  for (const std::string Header : {"   0 42\r\n", "  -3 42\r\n   1   1   0\r\n"}) {
+    auto L = Load(Problem3x4 + Header, true);
+    EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 draw saved") << Header;
+    EXPECT_EQ(L->Game->BaseSec, 42) << Header;
+    EXPECT_EQ(L->Game->ElapsedSec, 42) << Header;
+    EXPECT_EQ(L->Game->NKifu, 0) << Header;
+  }
 }
 
 TEST(SaveMondai, WritesExactWidthsAndRoundTripsAGame) {
@@ -205,7 +209,6 @@ TEST(LoadMondai, MalformedTextIsRejectedAndChangesNothing) {
       {"NoCols", "   2\r\n..\r\n..\r\n", "1行目"},
       {"MissingGridLine", "   2   2\r\n..\r\n", "3行目"},
       {"ShortGridLine", "   2   2\r\n..\r\n.\r\n", "3行目"},
-      {"NegativeCount", Grid2 + "  -1 0\r\n", "4行目"},
       {"CountAboveLog", Grid2 + "65536 0\r\n", "4行目"},
       {"CountAboveLines", Grid2 + "   2 0\r\n   1   1   0\r\n", "4行目"},
       {"TimeBeyond32Bits", Grid2 + "   0 2147483648\r\n", "4行目"},

@@ -62,30 +62,47 @@ TEST(Records, LookupFindsTheLineOrInsertsAPlaceholderInOrder) {
   EXPECT_EQ(R.MemoRecord.Count(), 6) << "the placeholder is found again";
 }
 
-TEST(Records, TitleShowsTheBestTime) {
+TEST(Records, TitleShowsTheBestTimeOrThatThereIsNone) {
   TRecords R;
   R.MemoRecord = TTextLines(Sorted);
   R.SetMondaiName("Velutorim1");
-  EXPECT_EQ(R.Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim1     60000分 0秒"));
+  EXPECT_EQ(R.Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim1　記録なし"));
   R.SetMondaiName("Velutorim000");
   EXPECT_EQ(R.Title(),
             QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
+  EXPECT_EQ(R.MemoRecord.Line(0), "Velutorim*             3600000") << "the file keeps its value";
 }
 
-TEST(Records, NamesThatCannotKeyALineGetNone) {
+TEST(Records, NamesAreMeasuredInDisplayColumns) {
+  const std::pair<const char*, int> Widths[] = {
+      {"", 0}, {"Velutorim", 9}, {"問題", 4}, {"ﾊﾟｽﾞﾙ", 5}, {"ＡＢ1", 5}, {"e\u0301", 1},
+  };
+  for (const auto& [Text, Width] : Widths)
+    EXPECT_EQ(TRecords::Columns(QString::fromUtf8(Text)), Width) << Text;
+
   TRecords R;
   R.MemoRecord = TTextLines(Sorted);
   for (const char* Name : {"ABCDEFGHIJKLMNOPQRSTU", "two\nlines", "tab\there",
-                           "問題問題問題問"}) {  // 21 bytes in UTF-8
+                           "問題問題問題問題問題A",  // 21 columns
+                           "問題問題問題問題問題問"}) {
     R.SetMondaiName(QString::fromUtf8(Name));
     EXPECT_EQ(R.RecordIndex, TRecords::NoIndex) << Name;
     EXPECT_EQ(R.BestSec, TRecords::NoRecord) << Name;
   }
   EXPECT_EQ(R.MemoRecord.Lines(), Sorted);
 
-  R.SetMondaiName(QStringLiteral("問題問題問題"));  // 18 bytes: fits, padded in bytes
-  ASSERT_NE(R.RecordIndex, TRecords::NoIndex);
-  EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string("問題問題問題") + "     3600000");
+  // Ten full-width characters fill the 20 columns; fewer are padded to them,
+  // so the time stands in columns 21 to 30 in a fixed-pitch editor.
+  const std::pair<const char*, const char*> Fits[] = {
+      {"問題問題問題問題問題", ""},
+      {"問題問題問題", "        "},
+      {"ABCDEFGHIJKLMNOPQRST", ""},
+  };
+  for (const auto& [Name, Pad] : Fits) {
+    R.SetMondaiName(QString::fromUtf8(Name));
+    ASSERT_NE(R.RecordIndex, TRecords::NoIndex) << Name;
+    EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string(Name) + Pad + "   3600000");
+  }
 }
 
 TEST(Records, BlanksAroundTheTimeAreAllowed) {
@@ -111,6 +128,32 @@ class RecordsFile : public InTempDir {
   // A finished game whose answer file the solve writes.
   static std::unique_ptr<TGame> Solved() { return MakeGame({"L1", "..", ".L"}); }
 };
+
+// A line whose 21st column is not a blank belongs to a longer name, written
+// by a program that keeps longer names on wider lines.
+TEST_F(RecordsFile, ALongerNameIsNeverTakenForItsFirstTwentyColumns) {
+  const Lines Longer{
+      "ABCDEFGHIJKLMNOPQRSTUV        42          2004/05/01",
+      "問題問題問題問題問題問        43          2004/05/01",
+  };
+  Write("RecVelutorim.txt", Longer[0] + "\r\n" + Longer[1] + "\r\n");
+  TRecords R;
+  R.LoadRecords();
+  for (const char* Name : {"ABCDEFGHIJKLMNOPQRST", "問題問題問題問題問題"}) {
+    R.SetMondaiName(QString::fromUtf8(Name));
+    ASSERT_NE(R.RecordIndex, TRecords::NoIndex) << Name;
+    EXPECT_EQ(R.BestSec, TRecords::NoRecord) << Name;
+    EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string(Name) + "   3600000") << Name;
+    auto G = Solved();
+    G->ElapsedSec = 7;
+    ASSERT_TRUE(R.RecordSolve(*G, "2026/12/16")) << Name;
+  }
+  const std::string File = Read("RecVelutorim.txt");
+  for (const std::string& L : Longer)
+    EXPECT_NE(File.find(L + "\r\n"), std::string::npos) << "kept: " << L;
+  EXPECT_NE(File.find("ABCDEFGHIJKLMNOPQRST         7          2026/12/16\r\n"), std::string::npos)
+      << File;
+}
 
 TEST_F(RecordsFile, LoadCreatesTheFileOrReadsIt) {
   TRecords R;
@@ -232,7 +275,7 @@ TEST_F(RecordsFile, UnwritableRecordsStopBeforeTheAnswerFile) {
 TEST(Records, ShortDateFitsItsColumns) {
   const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
   EXPECT_FALSE(Date.empty());
-  EXPECT_LE(Date.size(), TRecords::DateWidth);
+  EXPECT_LE(TRecords::Columns(QString::fromLocal8Bit(Date)), TRecords::DateWidth);
   EXPECT_NE(Date.find("16"), std::string::npos) << Date;
 }
 

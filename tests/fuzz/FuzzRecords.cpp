@@ -26,16 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                               QStringLiteral("問題"), QString::fromLocal8Bit(FromInput)}) {
     const int Before = R.MemoRecord.Count();
     R.SetMondaiName(Name);
-    const std::string Key = R.Key();
     if (R.RecordIndex == TRecords::NoIndex) {
-      Check(!TRecords::Recordable(Key) && R.MemoRecord.Count() == Before);
+      Check(!TRecords::Recordable(R.MondaiName) && R.MemoRecord.Count() == Before);
       continue;
     }
     Check(R.RecordIndex >= 0 && R.RecordIndex < R.MemoRecord.Count());
     Check(R.MemoRecord.Count() - Before <= 1);
-    std::string Padded = Key;
-    Padded.resize(std::max<size_t>(Padded.size(), TRecords::NameWidth), ' ');
-    Check(R.MemoRecord.Line(R.RecordIndex).substr(0, TRecords::NameWidth) == Padded);
+    Check(TRecords::IsLineOf(R.MemoRecord.Line(R.RecordIndex), R.MondaiName));
   }
   return 0;
 }
