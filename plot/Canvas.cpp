@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -98,6 +100,12 @@ void TCanvas::SetFontFamily(const QString& Family) {
   FontChanged();
 }
 
+void TCanvas::SetFont(const QFont& Font) {
+  if (Font_ == Font) return;
+  Font_ = Font;
+  FontChanged();
+}
+
 const QFontMetrics& TCanvas::Metrics() const {
   if (!Metrics_) Metrics_.emplace(Font_, &Bitmap_);
   return *Metrics_;
@@ -183,9 +191,18 @@ QRect TCanvas::LineTo(int X, int Y) {
 }
 
 QRect TCanvas::FillRect(const QRect& Rect) {
+  return FillRect(Rect, BrushColor);
+}
+
+QRect TCanvas::FillRect(const QRect& Rect, TColor Color) {
   Prepare();
   if (Rect.isEmpty()) return {};
-  return FillBox(Rect.left(), Rect.top(), Rect.right(), Rect.bottom(), ToPixel(BrushColor));
+  return FillBox(Rect.left(), Rect.top(), Rect.right(), Rect.bottom(), ToPixel(Color));
+}
+
+TCanvas::TPixels TCanvas::Pixels() {
+  Prepare();
+  return TPixels{Bits_, Stride_, Width_, Height_};
 }
 
 QRect TCanvas::FillBox(int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Pixel) {
@@ -200,9 +217,15 @@ QRect TCanvas::FillBox(int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Pixe
 }
 
 QRect TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle Style) {
+  if (!ClipRect().contains(X, Y)) return {};
+  Seeds_.clear();
+  Seeds_.emplace_back(X, Y);
+  return Flood(Color, Style);
+}
+
+QRect TCanvas::Flood(TColor Color, TFillStyle Style) {
   const int W = Bitmap_.width();
   const int H = Bitmap_.height();
-  if (X < 0 || Y < 0 || X >= W || Y >= H) return {};
   const uint32_t Key = ToPixel(Color);
   const uint32_t Paint = ToPixel(BrushColor);
   Prepare();
@@ -224,10 +247,8 @@ QRect TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle Style) {
     return Border ? P != Key : P == Key;
   };
 
-  int MinX = X, MaxX = X, MinY = Y, MaxY = Y;
+  int MinX = W, MaxX = -1, MinY = H, MaxY = -1;
   bool Any = false;
-  Seeds_.clear();
-  Seeds_.emplace_back(X, Y);
   while (!Seeds_.empty()) {
     const QPoint S = Seeds_.back();
     Seeds_.pop_back();
@@ -267,18 +288,46 @@ TColor TCanvas::Pixel(int X, int Y) const {
   return FromPixel(reinterpret_cast<const uint32_t*>(Bitmap_.constScanLine(Y))[X]);
 }
 
-std::optional<QRect> TCanvas::FillInside(const QRect& Outline, int X, int Y, TColor Border) {
-  const QRect R = Outline.normalized();
+std::optional<QRect> TCanvas::FillInside(QPoint A, QPoint B, int X, int Y, TColor Border) {
+  // From the extremes of the corners: a rectangle given right to left or
+  // bottom to top covers the same pixels.
+  const QRect R(QPoint(std::min(A.x(), B.x()), std::min(A.y(), B.y())),
+                QPoint(std::max(A.x(), B.x()), std::max(A.y(), B.y())));
   if (!(R.left() < X && X < R.right() && R.top() < Y && Y < R.bottom())) return std::nullopt;
-  if (!ClipRect().contains(X, Y)) return QRect();  // a start outside the bitmap paints nothing
+  const QRect Inner = R.adjusted(1, 1, -1, -1);
+  const QRect Visible = Inner.intersected(ClipRect());
+  if (Visible.isEmpty() || !ClipRect().contains(X, Y))
+    return QRect();  // a start outside paints nothing
   Prepare();
-  const QRect Inner = R.adjusted(1, 1, -1, -1).intersected(ClipRect());
   const uint32_t Key = ToPixel(Border);
-  for (int y = Inner.top(); y <= Inner.bottom(); ++y) {
-    const uint32_t* Line = Row(y) + Inner.left();
-    if (Contains(Line, Inner.width(), Key)) return std::nullopt;
-  }
-  return FillRect(Inner);
+  bool Blocked = false;
+  for (int y = Visible.top(); y <= Visible.bottom() && !Blocked; ++y)
+    Blocked = Contains(Row(y) + Visible.left(), Visible.width(), Key);
+  if (!Blocked) return FillRect(Visible);
+  return std::nullopt;
+}
+
+QRect TCanvas::PaintQuad(const std::array<QPoint, 4>& Corner, QPoint Centre, TColor Base) {
+  const TColor Pen = PenColor;
+  QRect Touched;
+  auto Outline = [&] {
+    MoveTo(Corner[0].x(), Corner[0].y());
+    for (size_t i = 1; i <= 4; ++i) Touched |= LineTo(Corner[i % 4].x(), Corner[i % 4].y());
+  };
+  PenColor = Base ^ 3;
+  Outline();
+  // Inside an axis-parallel outline of width 1 the border fill is a
+  // rectangle fill, unless something of the near colour lies inside.
+  const bool Upright = Corner[0].x() == Corner[1].x() && Corner[0].y() == Corner[3].y() &&
+                       Corner[1].y() == Corner[2].y() && Corner[2].x() == Corner[3].x();
+  const std::optional<QRect> Filled =
+      Upright && PenWidth == 1 ? FillInside(Corner[0], Corner[2], Centre.x(), Centre.y(), PenColor)
+                               : std::nullopt;
+  Touched |= Filled ? *Filled : FloodFill(Centre.x(), Centre.y(), PenColor, TFillStyle::fsBorder);
+  PenColor = Base;
+  Outline();
+  PenColor = Pen;
+  return Touched;
 }
 
 QSize TCanvas::TextExtent(const QString& Text) const {
@@ -312,8 +361,35 @@ const TCanvas::TStamp& TCanvas::Stamp(const QString& Text) {
   Painter.setPen(ToQColor(FontColor));
   Painter.drawText(-Area.left(), M.ascent() - Area.top(), Text);
   Painter.end();
+  for (int y = 0; y < S.Image.height(); ++y) {
+    const auto* Line = reinterpret_cast<const uint32_t*>(S.Image.constScanLine(y));
+    for (int x = 0; x < S.Image.width(); ++x)
+      if (Line[x] >> 24 != 0) S.Area |= QRect(x, y, 1, 1);
+  }
+  S.Area.translate(S.Offset);
   if (Stamps_.size() > 512) Stamps_.clear();
   return *Stamps_.insert(Key, std::move(S));
+}
+
+QRect TCanvas::TextArea(int X, int Y, const QString& Text) {
+  if (Text.isEmpty()) return {};
+  return Stamp(Text).Area.translated(X, Y);
+}
+
+QPoint TCanvas::TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T) {
+  const int64_t Left = H == 0 ? X - W / 2 : H > 0 ? int64_t{X} + H : X - W + H;
+  const int64_t Top = V == 0 ? Y - T / 2 : V > 0 ? Y - T - V : int64_t{Y} - V;
+  constexpr int64_t Lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t Hi = std::numeric_limits<int32_t>::max();
+  if (Left < Lo || Left > Hi || Top < Lo || Top > Hi)
+    throw std::overflow_error("整数の演算があふれました");
+  return QPoint(static_cast<int>(Left), static_cast<int>(Top));
+}
+
+QRect TCanvas::TextAt(int8_t H, int8_t V, int32_t X, int32_t Y, const QString& Text) {
+  const QSize Extent = TextExtent(Text);
+  const QPoint At = TextOrigin(H, V, X, Y, Extent.width(), Extent.height());
+  return TextOut(At.x(), At.y(), Text);
 }
 
 QRect TCanvas::TextOut(int X, int Y, const QString& Text) {

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,26 +50,56 @@ class TCanvas {
   void SetFontStyle(uint8_t Styles);
   void SetFontSize(int Points);
   void SetFontFamily(const QString& Family);
+  void SetFont(const QFont& Font);
   const QFont& Font() const { return Font_; }
 
   // Each drawing operation returns the rectangle of pixels it may have changed.
   void MoveTo(int X, int Y) { PenPos = QPoint(X, Y); }
   QRect LineTo(int X, int Y);
   QRect FillRect(const QRect& Rect);  // with the brush colour
+  QRect FillRect(const QRect& Rect, TColor Color);
   // fsBorder: paints with the brush every pixel reachable from (X, Y) without
   // crossing one of colour Color. fsSurface: paints the connected area of
   // colour Color that holds (X, Y). A start outside the bitmap paints nothing.
   QRect FloodFill(int X, int Y, TColor Color, TFillStyle Style);
-  // The border fill from (X, Y) inside a rectangle Outline whose edge pixels
-  // all have colour Border, done as a rectangle fill when nothing of colour
-  // Border lies inside, which gives exactly the flood fill's result. Returns
-  // nothing when that does not apply (the caller then floods).
-  std::optional<QRect> FillInside(const QRect& Outline, int X, int Y, TColor Border);
+  // The border fill from (X, Y) inside the rectangle with opposite corners A
+  // and B (in either order), whose edge pixels all have colour Border, done as
+  // a rectangle fill when nothing of colour Border lies inside, which gives
+  // exactly the flood fill's result. Returns nothing when that does not apply
+  // (the caller then floods).
+  std::optional<QRect> FillInside(QPoint A, QPoint B, int X, int Y, TColor Border);
+  // Outlines the polygon Corner[0..3] in Base ^ 3 (a near colour: the two low
+  // bits of red inverted), border-fills it with the brush from Centre up to
+  // that outline, then outlines it again in Base. Base-coloured pixels inside
+  // (grid lines, old text) therefore do not stop the fill. The pen colour is
+  // kept.
+  QRect PaintQuad(const std::array<QPoint, 4>& Corner, QPoint Centre, TColor Base);
   TColor Pixel(int X, int Y) const;
   QSize TextExtent(const QString& Text) const;
   // The text with its top-left corner at (X, Y), on an opaque box of the brush
   // colour when the brush is solid.
   QRect TextOut(int X, int Y, const QString& Text);
+  // The text placed relative to the pixel (X, Y) as TextOrigin places it.
+  QRect TextAt(int8_t H, int8_t V, int32_t X, int32_t Y, const QString& Text);
+  // H and V place the text relative to the pixel (X, Y): 0 centres, H > 0
+  // starts it H right, H < 0 ends it -H left, V > 0 ends it V above, V < 0
+  // starts it -V below. Returns the top-left corner of a text W x T pixels;
+  // throws std::overflow_error when it leaves 32 bits.
+  static QPoint TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T);
+  // Every pixel TextOut(X, Y, Text) with a solid brush may change: the box
+  // and the ink beyond it, not clipped to the bitmap.
+  QRect TextArea(int X, int Y, const QString& Text);
+
+  // The bitmap's pixels for callers that compose many at once. Valid until
+  // the next Cover() or until a copy taken of Bitmap() shares the pixels.
+  struct TPixels {
+    uint32_t* Bits;
+    size_t Stride;  // pixels from one row to the next
+    int Width;
+    int Height;
+    uint32_t* Row(int Y) const { return Bits + static_cast<size_t>(Y) * Stride; }
+  };
+  TPixels Pixels();
 
  private:
   // A text drawn once, box and all, kept to be copied onto the bitmap again.
@@ -76,6 +107,7 @@ class TCanvas {
     QImage Image;   // premultiplied ARGB: the opaque box and any ink beyond it
     QPoint Offset;  // of the image's top-left from the box's
     QSize Box;
+    QRect Area;  // the pixels of the image that are not fully transparent, from the box's top-left
   };
   const TStamp& Stamp(const QString& Text);
   void FontChanged();
@@ -84,6 +116,8 @@ class TCanvas {
   void Plot(int X, int Y, uint32_t Pixel);
   // Fills the pixel box L..R x T..B, clipped to the bitmap; returns what it filled.
   QRect FillBox(int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Pixel);
+  // The border or surface fill from every point of Seeds_ that is open.
+  QRect Flood(TColor Color, TFillStyle Style);
   const QFontMetrics& Metrics() const;
 
   QImage Bitmap_;

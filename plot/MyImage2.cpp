@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 
 namespace velutorim {
@@ -187,25 +186,14 @@ void TMyImage2::FloodAt(uint8_t S, double x, double y) {
 void TMyImage2::TextAt(int8_t H, int8_t V, double x, double y, const QString& Text) {
   int32_t X, Y;
   WorldToScreen(x, y, X, Y);
-  const QSize Extent = Canvas_.TextExtent(Text);
-  const QPoint At = TextOrigin(H, V, X, Y, Extent.width(), Extent.height());
-  Changed(Canvas_.TextOut(At.x(), At.y(), Text));
+  Changed(Canvas_.TextAt(H, V, X, Y, Text));
 }
 
-QPoint TMyImage2::TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T) {
-  const int64_t Left = H == 0 ? X - W / 2 : H > 0 ? int64_t{X} + H : X - W + H;
-  const int64_t Top = V == 0 ? Y - T / 2 : V > 0 ? Y - T - V : int64_t{Y} - V;
-  return QPoint(Checked32(Left), Checked32(Top));
-}
-
-// Outlines the rectangle in a colour one step away from the base colour (the
-// two low bits of red inverted), fills it from the centre up to that outline,
-// then draws the outline again in the base colour. Pen-coloured pixels inside
-// (grid lines, old text) therefore do not stop the fill.
+// The outline in the near colour, the fill from the centre and the outline
+// in the base colour: see TCanvas::PaintQuad.
 void TMyImage2::PaintRect(bool UseBrush, double x1, double x2, double y1, double y2) {
-  const TColor Pen = Canvas_.PenColor;
   const TColor Base = UseBrush ? Canvas_.BrushColor : Canvas_.PenColor;
-  // The corners in Rect's order, mapped once for both outlines.
+  // The corners in Rect's order.
   std::array<QPoint, 4> Corner;
   const std::array<std::pair<double, double>, 4> World{{{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}}};
   for (size_t i = 0; i < 4; ++i) {
@@ -215,26 +203,7 @@ void TMyImage2::PaintRect(bool UseBrush, double x1, double x2, double y1, double
   }
   int32_t CX, CY;
   WorldToScreen((x1 + x2) / 2, (y1 + y2) / 2, CX, CY);
-  QRect Touched;
-  auto Outline = [&] {
-    Canvas_.MoveTo(Corner[0].x(), Corner[0].y());
-    for (size_t i = 1; i <= 4; ++i) Touched |= Canvas_.LineTo(Corner[i % 4].x(), Corner[i % 4].y());
-  };
-
-  SetPenColor(Base ^ 3);
-  Outline();
-  // The border fill from the centre; inside an axis-parallel outline of width
-  // 1 with nothing of the near colour within, that is the inner rectangle.
-  const bool Upright = Corner[0].x() == Corner[1].x() && Corner[0].y() == Corner[3].y();
-  const std::optional<QRect> Filled =
-      Upright && Canvas_.PenWidth == 1
-          ? Canvas_.FillInside(QRect(Corner[0], Corner[2]), CX, CY, Canvas_.PenColor)
-          : std::nullopt;
-  Touched |= Filled ? *Filled : Canvas_.FloodFill(CX, CY, Canvas_.PenColor, TFillStyle::fsBorder);
-  SetPenColor(Canvas_.PenColor ^ 3);
-  Outline();
-  SetPenColor(Pen);
-  Changed(Touched);
+  Changed(Canvas_.PaintQuad(Corner, QPoint(CX, CY), Base));
 }
 
 }  // namespace velutorim

@@ -63,9 +63,17 @@ class TMyImage2 : public QWidget {
   void TextAt(int8_t H, int8_t V, double x, double y, const QString& Text);
   // The top-left corner TextAt gives a text W x T pixels placed at pixel (X, Y).
   // Throws std::overflow_error when it leaves 32 bits.
-  static QPoint TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T);
+  static QPoint TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T) {
+    return TCanvas::TextOrigin(H, V, X, Y, W, T);
+  }
+  // Outlines the rectangle and fills it from its centre with the brush; the
+  // outline takes the brush colour when UseBrush, else the pen colour.
   void PaintRect(bool UseBrush, double x1, double x2, double y1, double y2);
   void FillRect(double x1, double x2, double y1, double y2) { PaintRect(false, x1, x2, y1, y2); }
+
+  // Pixels changed by drawing done straight on the canvas: repainted when
+  // the current event is over.
+  void Changed(const QRect& Rect);
 
   // The mouse over the image, in its own pixels.
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
@@ -81,7 +89,6 @@ class TMyImage2 : public QWidget {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  void Changed(const QRect& Rect);
   void FlushChanges();
 
   TCanvas Canvas_;

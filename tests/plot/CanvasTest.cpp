@@ -1,6 +1,9 @@
 // Drawing operations on small bitmaps, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/plot/ImageFixture.h"
 
 namespace velutorim::test {
@@ -81,6 +84,62 @@ TEST(Canvas, PaintRectWithTheBrushOutlinesInTheBrushColour) {
   EXPECT_EQ(H.At(2, 2), White);
   EXPECT_EQ(H.At(5, 5), White);
   EXPECT_EQ(H.Image->Canvas().PenColor, Maroon);
+}
+
+// FillRect done the long way: the outline in the near colour, the border
+// flood fill from the centre, the outline in the pen colour.
+void FloodedRect(TMyImage& I, double x1, double x2, double y1, double y2) {
+  const TColor Pen = I.Canvas().PenColor;
+  I.SetPenColor(Pen ^ 3);
+  I.Rect(x1, x2, y1, y2);
+  int32_t X, Y;
+  I.WorldToScreen((x1 + x2) / 2, (y1 + y2) / 2, X, Y);
+  I.Canvas().FloodFill(X, Y, Pen ^ 3, TFillStyle::fsBorder);
+  I.SetPenColor(Pen);
+  I.Rect(x1, x2, y1, y2);
+}
+
+void ExpectSamePixels(const ImageHost& A, const ImageHost& B, QPoint Shift, const char* What) {
+  const QImage& Bitmap = A.Image->Canvas().Bitmap();
+  for (int y = 0; y < Bitmap.height(); ++y)
+    for (int x = 0; x < Bitmap.width(); ++x)
+      ASSERT_EQ(A.At(x, y), B.At(x + Shift.x(), y + Shift.y())) << What << " at " << x << "," << y;
+}
+
+TEST(Canvas, FillRectWithCornersInAnyOrderEqualsTheFloodFill) {
+  struct Size {
+    int W, H;
+  };
+  const Size Sizes[] = {{3, 3}, {4, 7}, {10, 6}, {25, 18}};
+  struct Order {
+    bool FlipX, FlipY, YUp;
+    const char* Name;
+  };
+  const Order Orders[] = {
+      {false, false, false, "as given"},          {true, false, false, "x reversed"},
+      {false, true, false, "y reversed"},         {true, true, false, "both reversed"},
+      {false, false, true, "default axes, y up"}, {true, false, true, "default axes, x reversed"}};
+  for (const Size& S : Sizes)
+    for (const Order& O : Orders) {
+      PixelHost Fast, Flood;
+      for (PixelHost* H : {&Fast, &Flood}) {
+        if (O.YUp) {
+          H->Image->ResetAxes();
+          H->Image->SetOrigin(0, 29);
+        }
+        H->Image->SetPenColor(Maroon);
+        H->Image->SetBrushColor(White);
+      }
+      const double x1 = 5, x2 = 5 + S.W, y1 = 3, y2 = 3 + S.H;
+      const double a = O.FlipX ? x2 : x1, b = O.FlipX ? x1 : x2;
+      const double c = O.FlipY ? y2 : y1, d = O.FlipY ? y1 : y2;
+      Fast.Image->FillRect(a, b, c, d);
+      FloodedRect(*Flood.Image, a, b, c, d);
+      const std::string What =
+          std::string(O.Name) + " " + std::to_string(S.W) + "x" + std::to_string(S.H);
+      ExpectSamePixels(Fast, Flood, QPoint(0, 0), What.c_str());
+      EXPECT_EQ(Fast.Image->Canvas().PenColor, Maroon);
+    }
 }
 
 TEST(Canvas, RectangleWithItsCentreOutsideGetsOutlineOnly) {
