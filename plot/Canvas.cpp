@@ -296,15 +296,28 @@ std::optional<QRect> TCanvas::FillInside(QPoint A, QPoint B, int X, int Y, TColo
   if (!(R.left() < X && X < R.right() && R.top() < Y && Y < R.bottom())) return std::nullopt;
   const QRect Inner = R.adjusted(1, 1, -1, -1);
   const QRect Visible = Inner.intersected(ClipRect());
-  if (Visible.isEmpty() || !ClipRect().contains(X, Y))
-    return QRect();  // a start outside paints nothing
+  if (Visible.isEmpty()) return QRect();
   Prepare();
   const uint32_t Key = ToPixel(Border);
   bool Blocked = false;
   for (int y = Visible.top(); y <= Visible.bottom() && !Blocked; ++y)
     Blocked = Contains(Row(y) + Visible.left(), Visible.width(), Key);
   if (!Blocked) return FillRect(Visible);
-  return std::nullopt;
+  if (ClipRect().contains(X, Y)) return std::nullopt;
+  // The start lies beyond the bitmap, and so does part of the inside, which
+  // holds no Border there: the fill enters the bitmap wherever the inside
+  // crosses its edge.
+  Seeds_.clear();
+  const int W = Bitmap_.width(), H = Bitmap_.height();
+  for (int y = Visible.top(); y <= Visible.bottom(); ++y) {
+    if (Inner.left() < 0) Seeds_.emplace_back(0, y);
+    if (Inner.right() >= W) Seeds_.emplace_back(W - 1, y);
+  }
+  for (int x = Visible.left(); x <= Visible.right(); ++x) {
+    if (Inner.top() < 0) Seeds_.emplace_back(x, 0);
+    if (Inner.bottom() >= H) Seeds_.emplace_back(x, H - 1);
+  }
+  return Flood(Border, TFillStyle::fsBorder);
 }
 
 QRect TCanvas::PaintQuad(const std::array<QPoint, 4>& Corner, QPoint Centre, TColor Base) {

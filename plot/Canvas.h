@@ -63,10 +63,12 @@ class TCanvas {
   // colour Color that holds (X, Y). A start outside the bitmap paints nothing.
   QRect FloodFill(int X, int Y, TColor Color, TFillStyle Style);
   // The border fill from (X, Y) inside the rectangle with opposite corners A
-  // and B (in either order), whose edge pixels all have colour Border, done as
-  // a rectangle fill when nothing of colour Border lies inside, which gives
-  // exactly the flood fill's result. Returns nothing when that does not apply
-  // (the caller then floods).
+  // and B (in either order), whose edge pixels within the bitmap all have
+  // colour Border. Gives the flood fill's result as if the bitmap held the
+  // whole rectangle, the part beyond it free of Border: a start outside the
+  // bitmap fills what can be reached from beyond the bitmap's edge. Done as a
+  // rectangle fill when nothing of colour Border lies inside. Returns nothing
+  // when (X, Y) is not strictly inside (the caller then floods from it).
   std::optional<QRect> FillInside(QPoint A, QPoint B, int X, int Y, TColor Border);
   // Outlines the polygon Corner[0..3] in Base ^ 3 (a near colour: the two low
   // bits of red inverted), border-fills it with the brush from Centre up to

@@ -67,7 +67,9 @@ class TMyImage2 : public QWidget {
     return TCanvas::TextOrigin(H, V, X, Y, W, T);
   }
   // Outlines the rectangle and fills it from its centre with the brush; the
-  // outline takes the brush colour when UseBrush, else the pen colour.
+  // outline takes the brush colour when UseBrush, else the pen colour. The
+  // part of the rectangle inside the bitmap is painted as a bitmap large
+  // enough for all of it would show it.
   void PaintRect(bool UseBrush, double x1, double x2, double y1, double y2);
   void FillRect(double x1, double x2, double y1, double y2) { PaintRect(false, x1, x2, y1, y2); }
 

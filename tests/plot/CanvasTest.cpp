@@ -142,13 +142,52 @@ TEST(Canvas, FillRectWithCornersInAnyOrderEqualsTheFloodFill) {
     }
 }
 
-TEST(Canvas, RectangleWithItsCentreOutsideGetsOutlineOnly) {
-  PixelHost H;
-  H.Image->SetPenColor(Maroon);
-  H.Image->SetBrushColor(White);
-  H.Image->FillRect(30, 60, 10, 20);  // centre (45, 15) lies right of the bitmap
-  EXPECT_EQ(H.At(30, 15), Maroon);
-  EXPECT_EQ(H.At(35, 15), Gray);
+// A rectangle cut by the bitmap's edge is painted, inside the bitmap, as a
+// bitmap large enough for all of it shows it; near-colour walls inside still
+// stop the fill.
+TEST(Canvas, RectangleCutByTheEdgeIsPaintedAsInALargerBitmap) {
+  struct Wall {
+    double x1, y1, x2, y2;
+  };
+  struct Case {
+    double x1, x2, y1, y2;
+    std::vector<Wall> Walls;
+    const char* Name;
+  };
+  const Case Cases[] = {
+      {-30, 10, 5, 20, {}, "cut on the left, centre outside"},
+      {30, 70, 4, 25, {}, "cut on the right, centre outside"},
+      {6, 20, -40, 8, {}, "cut at the top, centre outside"},
+      {2, 37, 20, 61, {}, "cut at the bottom, centre outside"},
+      {-25, 12, -31, 9, {}, "cut at a corner, centre outside"},
+      {-100, 140, -100, 130, {}, "larger than the bitmap, centre inside"},
+      {-50, -10, 5, 20, {}, "wholly outside"},
+      {-30, 10, 5, 20, {{4, 0, 4, 29}}, "a wall across the visible part"},
+      {-30, 10, 5, 20, {{0, 12, 6, 12}}, "a wall the fill goes round"},
+      {-30,
+       10,
+       5,
+       20,
+       {{3, 8, 7, 8}, {3, 8, 3, 15}, {3, 15, 7, 15}, {7, 8, 7, 15}},
+       "a closed box of the near colour"},
+      {-4, 16, 5, 20, {{8, 0, 8, 29}}, "a wall, centre inside"},
+  };
+  for (const Case& C : Cases) {
+    PixelHost Cut;
+    ImageHost Whole(300, 300);
+    Whole.Image->SetOrigin(100, 100);
+    Whole.Image->SetUnit(1);
+    Whole.Image->ScaleAxes(1, -1);
+    Whole.Image->Clear(Gray);
+    for (TMyImage* I : {Cut.Image, Whole.Image}) {
+      I->SetPenColor(NearMaroon);
+      for (const Wall& W : C.Walls) I->Line(W.x1, W.y1, W.x2, W.y2);
+      I->SetPenColor(Maroon);
+      I->SetBrushColor(White);
+      I->FillRect(C.x1, C.x2, C.y1, C.y2);
+    }
+    ExpectSamePixels(Cut, Whole, QPoint(100, 100), C.Name);
+  }
 }
 
 TEST(Canvas, FloodAtSurfaceAndBorder) {

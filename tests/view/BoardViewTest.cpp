@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "tests/board/BoardFixture.h"
 #include "tests/plot/ImageFixture.h"
 #include "view/BoardColors.h"
@@ -166,6 +169,84 @@ TEST(BoardView, GridLinesOfAFreshBoard) {
   const QRect Board = D.CellRect(1, 1).united(D.CellRect(10, 10));
   EXPECT_EQ(D.Host.At(Board.left(), Board.top() + 5), clBlack) << "board outline";
   EXPECT_EQ(D.Host.At(Board.left() - 1, Board.top() + 5), clMaroon);
+}
+
+// The same game drawn into a view of its own, W x H pixels, with the world
+// origin at pixel Origin.
+struct Picture {
+  Picture(TGame& Game, int W, int H, int Unit, QPoint Origin) : Game(Game), Host(W, H), View(Game) {
+    TMyImage& I = *Host.Image;
+    I.SetOrigin(Origin.x(), Origin.y());
+    I.SetUnit(Unit);
+    I.ScaleAxes(1, -1);
+    I.Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
+    I.SetFontStyle(fsBold);
+    I.SetFontSize(Unit);
+    View.SetImage(&I);
+  }
+  void DrawCellByCell() {
+    View.DrawGrid();
+    for (int r = 1; r <= Game.Rows; ++r)
+      for (int c = 1; c <= Game.Cols; ++c)
+        View.DrawCell(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  }
+  const QImage& Bitmap() const { return Host.Image->Canvas().Bitmap(); }
+
+  TGame& Game;
+  ImageHost Host;
+  TBoardView View;
+};
+
+// The first pixel where A differs from B shifted by Shift, or nothing.
+std::optional<QPoint> FirstDifference(const QImage& A, const QImage& B, QPoint Shift = {}) {
+  for (int y = 0; y < A.height(); ++y) {
+    const auto* LA = reinterpret_cast<const uint32_t*>(A.constScanLine(y));
+    const auto* LB = reinterpret_cast<const uint32_t*>(B.constScanLine(y + Shift.y())) + Shift.x();
+    for (int x = 0; x < A.width(); ++x)
+      if (LA[x] != LB[x]) return QPoint(x, y);
+  }
+  return std::nullopt;
+}
+
+std::string Where(const std::optional<QPoint>& P) {
+  return P ? std::to_string(P->x()) + "," + std::to_string(P->y()) : "nowhere";
+}
+
+// Every kind of cell: pillars with each number and without, lamps, lit cells
+// along a column, a row and both, unlit cells with and without a cross.
+const std::vector<std::string> Mixed{
+    "1L.x.#..2", "..3.L..x.", "#x..0...L", "L..4..x..",
+    ".2..L..1.", "x..#...L.", "..L..0x..", ".x...L..#",
+};
+
+TEST(BoardView, CellsCutByTheViewsEdgeShowWhatALargerViewShows) {
+  auto Game = MakeGame(Mixed);
+  struct Case {
+    int W, H, Unit;
+    QPoint Shift;  // of the world origin from the view's centre
+  };
+  const Case Cases[] = {
+      {170, 150, 20, {13, 7}}, {171, 149, 20, {-20, -20}}, {97, 83, 40, {31, -17}},
+      {98, 84, 40, {-40, 40}}, {15, 13, 3, {1, 2}},        {121, 121, 7, {-3, 5}},
+      {40, 300, 11, {-60, 9}},
+  };
+  constexpr int Margin = 800;
+  for (const Case& C : Cases) {
+    const QPoint Origin = QPoint(C.W / 2, C.H / 2) + C.Shift;
+    Picture Cut(*Game, C.W, C.H, C.Unit, Origin);
+    Picture Whole(*Game, C.W + 2 * Margin, C.H + 2 * Margin, C.Unit,
+                  Origin + QPoint(Margin, Margin));
+    Cut.DrawCellByCell();
+    Whole.DrawCellByCell();
+    const auto Diff = FirstDifference(Cut.Bitmap(), Whole.Bitmap(), QPoint(Margin, Margin));
+    EXPECT_FALSE(Diff) << "cell by cell, " << C.W << "x" << C.H << " zoom " << C.Unit << ": "
+                       << Where(Diff);
+    Cut.View.DrawBoard();
+    Whole.View.DrawBoard();
+    const auto BoardDiff = FirstDifference(Cut.Bitmap(), Whole.Bitmap(), QPoint(Margin, Margin));
+    EXPECT_FALSE(BoardDiff) << "whole board, " << C.W << "x" << C.H << " zoom " << C.Unit << ": "
+                            << Where(BoardDiff);
+  }
 }
 
 TEST(BoardView, SmallestAndLargestBoards) {
