@@ -7,7 +7,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREF
 if(NOT Result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${Result}")
 endif()
-foreach(File bin/velutorim share/applications/velutorim.desktop
+foreach(File bin/velutorim bin/velutorim-check share/applications/velutorim.desktop
              share/icons/hicolor/256x256/apps/velutorim.png
              share/icons/hicolor/48x48/apps/velutorim.png)
   if(NOT EXISTS "${PREFIX}/${File}")

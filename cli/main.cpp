@@ -1,0 +1,196 @@
+// velutorim-check: tells for each puzzle file whether it has exactly one
+// solution, how hard it is, and where it goes wrong.
+#include <QString>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "files/Mondai.h"
+#include "files/TextLines.h"
+#include "solve/Solver.h"
+
+namespace velutorim {
+namespace {
+
+constexpr const char* Usage =
+    "usage: velutorim-check [--lamps] [--budget SECONDS] FILE...\n"
+    "\n"
+    "Reads each puzzle file (a problem or a saved game; a game's moves are\n"
+    "ignored) and prints one line for it:\n"
+    "  FILE: VERDICT, details\n"
+    "VERDICT is one of\n"
+    "  unique     one solution; details: the grade (\"logic level N, S steps\" when\n"
+    "             deductions alone solve it, else \"needs search\"), the lamp count\n"
+    "  multiple   more than one; details: a cell where two solutions differ\n"
+    "  none       no solution; details: where it goes wrong, as far as can be told\n"
+    "  undecided  the budget ran out first\n"
+    "and the details end with the time taken. A file that cannot be read gets a\n"
+    "line \"FILE: message\" on standard error instead.\n"
+    "\n"
+    "  --lamps           after a unique line, print one line \"ROW COL\" per lamp of\n"
+    "                    the solution (1-based, row by row)\n"
+    "  --budget SECONDS  time allowed for each file (default 10)\n"
+    "  --help            print this and exit\n"
+    "\n"
+    "Exit status: 0 when every file is unique, 1 when any is not, 2 when a file\n"
+    "could not be read or the arguments are wrong.\n";
+
+struct TOptions {
+  bool Lamps = false;
+  double Budget = 10;
+  std::vector<std::string> Files;
+};
+
+std::string Duration(double Seconds) {
+  char Buf[32];
+  if (Seconds < 0.01)
+    std::snprintf(Buf, sizeof Buf, "%.2f ms", Seconds * 1e3);
+  else if (Seconds < 1)
+    std::snprintf(Buf, sizeof Buf, "%.1f ms", Seconds * 1e3);
+  else
+    std::snprintf(Buf, sizeof Buf, "%.2f s", Seconds);
+  return Buf;
+}
+
+std::string Cell(TCellRef C) {
+  return "row " + std::to_string(C.Row) + " col " + std::to_string(C.Col);
+}
+
+// The reader's messages may span lines; the report keeps one line per file.
+std::string OneLine(std::string Text) {
+  for (char& Ch : Text)
+    if (Ch == '\n' || Ch == '\r') Ch = ' ';
+  return Text;
+}
+
+std::string Details(const TCheck& R) {
+  switch (R.Verdict) {
+    case TVerdict::vdUnique: {
+      int Lamps = 0;
+      for (const uint8_t L : R.Solution) Lamps += L;
+      const std::string Grade = R.Grade.LogicOnly
+                                    ? "logic level " + std::to_string(R.Grade.Level) + ", " +
+                                          std::to_string(R.Grade.Steps) + " steps"
+                                : R.Grade.OutOfBudget ? "grade unknown (budget spent)"
+                                                      : "needs search";
+      return Grade + ", " + std::to_string(Lamps) + " lamps";
+    }
+    case TVerdict::vdMultiple: {
+      std::string Text = "differs at " + Cell(R.Ambiguous.front());
+      Text += ", " + std::string(R.AmbiguousComplete ? "" : "at least ") +
+              std::to_string(R.Ambiguous.size()) + " cells differ";
+      return Text;
+    }
+    case TVerdict::vdNone: {
+      if (R.Culprits.empty()) return "no single cause found";
+      std::string Text = "conflict at " + Cell(R.Culprits.front());
+      for (size_t i = 1; i < R.Culprits.size() && i < 4; ++i) Text += ", " + Cell(R.Culprits[i]);
+      if (R.Culprits.size() > 4) Text += " and " + std::to_string(R.Culprits.size() - 4) + " more";
+      return Text;
+    }
+    case TVerdict::vdUndecided:
+      break;
+  }
+  return "budget spent";
+}
+
+const char* Word(TVerdict V) {
+  switch (V) {
+    case TVerdict::vdUnique:
+      return "unique";
+    case TVerdict::vdMultiple:
+      return "multiple";
+    case TVerdict::vdNone:
+      return "none";
+    case TVerdict::vdUndecided:
+      break;
+  }
+  return "undecided";
+}
+
+// 0 unique, 1 any other verdict, 2 unreadable.
+int CheckFile(const std::string& Path, const TOptions& O) {
+  TPuzzle P;
+  try {
+    TTextLines Text;
+    Text.SetText(ReadWholeFile(QString::fromLocal8Bit(Path.c_str()), TTextLines::MaxFileBytes));
+    const TMondai M = ParseMondai(Text, false);
+    P = TPuzzle{M.Rows, M.Cols, M.Grid};
+  } catch (const std::exception& E) {
+    std::fprintf(stderr, "%s: %s\n", Path.c_str(), OneLine(E.what()).c_str());
+    return 2;
+  }
+  const auto Start = std::chrono::steady_clock::now();
+  const TCheck R = CheckPuzzle(P, TBudget{O.Budget, UINT64_MAX, nullptr});
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  std::printf("%s: %s, %s, %s\n", Path.c_str(), Word(R.Verdict), Details(R).c_str(),
+              Duration(Seconds).c_str());
+  if (R.Verdict != TVerdict::vdUnique) return 1;
+  if (O.Lamps)
+    for (int r = 1; r <= P.Rows; ++r)
+      for (int c = 1; c <= P.Cols; ++c)
+        if (R.Solution[static_cast<size_t>((r - 1) * P.Cols + (c - 1))])
+          std::printf("%d %d\n", r, c);
+  return 0;
+}
+
+bool ParseBudget(const std::string& Text, double& Budget) {
+  char* End = nullptr;
+  const double Value = std::strtod(Text.c_str(), &End);
+  if (Text.empty() || *End != '\0' || !std::isfinite(Value) || Value <= 0) return false;
+  Budget = Value;
+  return true;
+}
+
+int Fail(const std::string& Message) {
+  std::fprintf(stderr, "velutorim-check: %s\n(see velutorim-check --help)\n", Message.c_str());
+  return 2;
+}
+
+}  // namespace
+}  // namespace velutorim
+
+int main(int argc, char** argv) {
+  using namespace velutorim;
+  TOptions O;
+  bool OptionsDone = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string Arg = argv[i];
+    if (OptionsDone || Arg.empty() || Arg[0] != '-' || Arg == "-") {
+      O.Files.push_back(Arg);
+    } else if (Arg == "--") {
+      OptionsDone = true;
+    } else if (Arg == "--help") {
+      std::fputs(Usage, stdout);
+      return 0;
+    } else if (Arg == "--lamps") {
+      O.Lamps = true;
+    } else if (Arg == "--budget" || Arg.starts_with("--budget=")) {
+      std::string Value;
+      if (Arg == "--budget") {
+        if (i + 1 >= argc) return Fail("--budget needs a number of seconds");
+        Value = argv[++i];
+      } else {
+        Value = Arg.substr(9);
+      }
+      if (!ParseBudget(Value, O.Budget))
+        return Fail("--budget needs a positive number of seconds, not '" + Value + "'");
+    } else {
+      return Fail("unknown option '" + Arg + "'");
+    }
+  }
+  if (O.Files.empty()) return Fail("no puzzle file given");
+
+  int Status = 0;
+  for (const std::string& Path : O.Files) {
+    const int Result = CheckFile(Path, O);
+    Status = Result > Status ? Result : Status;
+    std::fflush(stdout);
+  }
+  return Status;
+}

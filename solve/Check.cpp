@@ -1,0 +1,143 @@
+#include "solve/Check.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "solve/Layout.h"
+#include "solve/Search.h"
+#include "solve/State.h"
+
+namespace velutorim {
+
+namespace {
+
+// How many numbers are taken away one at a time to see whether the board
+// then has a solution, and the nodes each such search may spend: enough to
+// point at the numbers around a conflict without spending the whole budget.
+constexpr int RemovalTries = 32;
+constexpr uint64_t RemovalNodes = 20000;
+
+void AddOnce(std::vector<TCellRef>& List, TCellRef Cell) {
+  if (std::find(List.begin(), List.end(), Cell) == List.end()) List.push_back(Cell);
+}
+
+bool Solvable(const TPuzzle& Puzzle, TBudgetClock& Outer, const TBudget& Budget) {
+  const TLayout L(Puzzle);
+  TBudget Own = Budget;
+  Own.Seconds = Outer.SecondsLeft();
+  Own.Nodes = RemovalNodes;
+  TBudgetClock Clock(Own);
+  TState S(L);
+  S.SetRules(SearchRules);
+  if (!S.Settle()) return false;
+  TSearch Search(S, Clock);
+  int Found = 0;
+  Search.Run(1, [&](const TLamps&) { ++Found; });
+  return Found > 0;
+}
+
+std::vector<TCellRef> FindCulprits(const TPuzzle& P, const TLayout& L, const TState& Root,
+                                   TBudgetClock& Clock, const TBudget& Budget) {
+  std::vector<TCellRef> Culprits;
+  if (Root.Failed()) Culprits.push_back(Root.ConflictAt());
+  for (int n = 0; n < L.NNumbers(); ++n) {
+    int Around = 0;
+    for (const int32_t c : L.Number(n).Cells) Around += c >= 0 ? 1 : 0;
+    if (L.Number(n).Count > Around) AddOnce(Culprits, L.NumberRef(n));
+  }
+  // Numbers nearest the first culprit first (row-major without one).
+  std::vector<int> Order(static_cast<size_t>(L.NNumbers()));
+  for (int n = 0; n < L.NNumbers(); ++n) Order[static_cast<size_t>(n)] = n;
+  if (!Culprits.empty()) {
+    const TCellRef At = Culprits.front();
+    std::stable_sort(Order.begin(), Order.end(), [&](int A, int B) {
+      const auto Distance = [&](int n) {
+        return std::abs(L.Number(n).Row - At.Row) + std::abs(L.Number(n).Col - At.Col);
+      };
+      return Distance(A) < Distance(B);
+    });
+  }
+  TPuzzle Without = P;
+  for (int i = 0; i < std::min(RemovalTries, L.NNumbers()) && !Clock.Expired(); ++i) {
+    const TCellRef Ref = L.NumberRef(Order[static_cast<size_t>(i)]);
+    uint8_t& Cell = Without.Cells[static_cast<size_t>((Ref.Row - 1) * P.Cols + (Ref.Col - 1))];
+    const uint8_t Was = Cell;
+    Cell = 5;
+    if (Solvable(Without, Clock, Budget)) AddOnce(Culprits, Ref);
+    Cell = Was;
+  }
+  return Culprits;
+}
+
+// Cells that differ between solutions: each white cell not yet seen to
+// differ is set against the first solution, and a solution found so marks
+// every cell it differs in.
+void FindAmbiguous(TState& S, TSearch& Search, TBudgetClock& Clock, const TLamps& First,
+                   const TLamps& Second, TCheck& R) {
+  const TLayout& L = S.Layout();
+  std::vector<uint8_t> Differs(static_cast<size_t>(L.NWhite()), 0);
+  const std::function<void(const TLamps&)> MarkDiffs = [&](const TLamps& Other) {
+    for (int w = 0; w < L.NWhite(); ++w) {
+      const size_t g = static_cast<size_t>(L.White(w).Grid);
+      if (Other[g] != First[g]) Differs[static_cast<size_t>(w)] = 1;
+    }
+  };
+  MarkDiffs(Second);
+  R.AmbiguousComplete = true;
+  for (int w = 0; w < L.NWhite(); ++w) {
+    if (Differs[static_cast<size_t>(w)] || S.Known(w) != TKnown::Unknown) continue;
+    if (Clock.Expired()) {
+      R.AmbiguousComplete = false;
+      break;
+    }
+    const size_t M = S.Mark();
+    const bool Lamp = First[static_cast<size_t>(L.White(w).Grid)] != 0;
+    TSearch::TEnd End = TSearch::TEnd::Exhausted;
+    if ((Lamp ? S.Exclude(w) : S.Place(w)) && S.Propagate()) End = Search.Run(1, MarkDiffs);
+    S.Undo(M);
+    if (End == TSearch::TEnd::Budget) {
+      R.AmbiguousComplete = false;
+      break;
+    }
+  }
+  for (int w = 0; w < L.NWhite(); ++w)
+    if (Differs[static_cast<size_t>(w)]) R.Ambiguous.push_back(L.Ref(w));
+}
+
+}  // namespace
+
+TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget) {
+  TCheck R;
+  const TLayout L(Puzzle);
+  TBudgetClock Clock(Budget);
+  if (Clock.Expired()) return R;
+  TState S(L);
+  S.SetRules(SearchRules);
+  if (!S.Settle()) {
+    R.Verdict = TVerdict::vdNone;
+    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget);
+    return R;
+  }
+  TSearch Search(S, Clock);
+  TLamps First, Second;
+  int Count = 0;
+  const TSearch::TEnd End =
+      Search.Run(2, [&](const TLamps& Lamps) { (Count++ == 0 ? First : Second) = Lamps; });
+  if (End == TSearch::TEnd::Budget) return R;
+  if (Count == 0) {
+    R.Verdict = TVerdict::vdNone;
+    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget);
+  } else if (Count == 1) {
+    R.Verdict = TVerdict::vdUnique;
+    R.Solution = std::move(First);
+    TState Fresh(L);
+    if (Fresh.Settle()) R.Grade = GradeFrom(Fresh, Clock);
+  } else {
+    R.Verdict = TVerdict::vdMultiple;
+    FindAmbiguous(S, Search, Clock, First, Second, R);
+  }
+  return R;
+}
+
+}  // namespace velutorim

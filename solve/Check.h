@@ -1,0 +1,29 @@
+// The editor's check of a puzzle: how many solutions, how hard, and where it
+// goes wrong.
+#pragma once
+
+#include <vector>
+
+#include "solve/Budget.h"
+#include "solve/Count.h"
+#include "solve/Grade.h"
+#include "solve/Puzzle.h"
+
+namespace velutorim {
+
+struct TCheck {
+  TVerdict Verdict = TVerdict::vdUndecided;
+  TLamps Solution;                  // vdUnique
+  TGrade Grade;                     // vdUnique
+  std::vector<TCellRef> Ambiguous;  // vdMultiple: white cells not the same in every solution
+  bool AmbiguousComplete = false;   // false when the budget ran out before every cell was decided
+  // vdNone: the numbers or cells that make it impossible, as far as can be
+  // told (may be empty): where the rules run into a contradiction at once, a
+  // number with more lamps than white neighbours, and numbers near those
+  // without which the board has a solution.
+  std::vector<TCellRef> Culprits;
+};
+
+TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget);
+
+}  // namespace velutorim

@@ -1,0 +1,38 @@
+#include "solve/Count.h"
+
+#include "solve/Layout.h"
+#include "solve/Search.h"
+#include "solve/State.h"
+
+namespace velutorim {
+
+TSolutions CountWith(const TLayout& L, TBudgetClock& Clock, const TMarks* Marks) {
+  TSolutions R;
+  if (Clock.Expired()) return R;
+  TState S(L);
+  S.SetRules(SearchRules);
+  if ((Marks && !S.ApplyMarks(*Marks)) || !S.Settle()) {
+    R.Verdict = TVerdict::vdNone;
+    return R;
+  }
+  int Count = 0;
+  TSearch Search(S, Clock);
+  const TSearch::TEnd End =
+      Search.Run(2, [&](const TLamps& Lamps) { (Count++ == 0 ? R.First : R.Second) = Lamps; });
+  R.Nodes = Clock.Nodes();
+  if (End == TSearch::TEnd::Budget)
+    R.Verdict = TVerdict::vdUndecided;
+  else
+    R.Verdict = Count == 0   ? TVerdict::vdNone
+                : Count == 1 ? TVerdict::vdUnique
+                             : TVerdict::vdMultiple;
+  return R;
+}
+
+TSolutions CountSolutions(const TPuzzle& Puzzle, const TBudget& Budget, const TMarks* Marks) {
+  const TLayout L(Puzzle);
+  TBudgetClock Clock(Budget);
+  return CountWith(L, Clock, Marks);
+}
+
+}  // namespace velutorim

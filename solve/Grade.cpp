@@ -1,0 +1,40 @@
+#include "solve/Grade.h"
+
+#include <algorithm>
+
+#include "solve/Deduce.h"
+#include "solve/Layout.h"
+#include "solve/State.h"
+
+namespace velutorim {
+
+TGrade GradeFrom(TState& S, TBudgetClock& Clock) {
+  TGrade G;
+  const TLayout& L = S.Layout();
+  S.SetRules({});
+  while (!S.Failed()) {
+    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
+    if (Next.empty()) break;
+    for (const TDeduction& D : Next) {
+      const int Cell = L.WhiteAt(D.Cell.Row, D.Cell.Col);
+      if (!(D.Lamp ? S.Place(Cell) : S.Exclude(Cell))) break;
+    }
+    if (!S.Propagate()) break;
+    G.Steps += static_cast<int>(Next.size());
+    G.Level = std::max(G.Level, Next.front().Level);
+  }
+  G.LogicOnly = !S.Failed() && S.NUnknown() == 0;
+  G.OutOfBudget = !G.LogicOnly && Clock.Spent();
+  return G;
+}
+
+TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget) {
+  const TLayout L(Puzzle);
+  TState S(L);
+  TBudgetClock Clock(Budget);
+  if (Clock.Expired()) return TGrade{.OutOfBudget = true};
+  if (!S.Settle()) return {};
+  return GradeFrom(S, Clock);
+}
+
+}  // namespace velutorim

@@ -1,0 +1,77 @@
+#include "solve/Hint.h"
+
+#include "solve/Count.h"
+#include "solve/Deduce.h"
+#include "solve/Layout.h"
+#include "solve/State.h"
+
+namespace velutorim {
+
+THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solution,
+               const TBudget& Budget) {
+  THint H;
+  const TLayout L(Puzzle);
+  TBudgetClock Clock(Budget);
+  TState S(L);
+  const bool Consistent = S.ApplyMarks(Marks);  // throws for marks of the wrong size
+
+  TLamps Own;
+  if (!Solution || Solution->size() != Puzzle.Cells.size()) {
+    TSolutions Found = CountWith(L, Clock, nullptr);
+    switch (Found.Verdict) {
+      case TVerdict::vdNone:
+        H.Kind = THint::TKind::hkNoSolution;
+        return H;
+      case TVerdict::vdMultiple:
+        H.Kind = THint::TKind::hkMultiple;
+        return H;
+      case TVerdict::vdUndecided:
+        H.Kind = THint::TKind::hkUndecided;
+        return H;
+      case TVerdict::vdUnique:
+        break;
+    }
+    Own = std::move(Found.First);
+    Solution = &Own;
+  }
+  const TLamps& Sol = *Solution;
+  const auto Mark = [&](int w) {
+    return Marks.empty() ? TKnown::Unknown : Marks[static_cast<size_t>(L.White(w).Grid)];
+  };
+  const auto InSolution = [&](int w) { return Sol[static_cast<size_t>(L.White(w).Grid)] != 0; };
+  for (const auto& [Wrong, Kind] : {std::pair{TKnown::Lamp, THint::TKind::hkWrongLamp},
+                                    std::pair{TKnown::NoLamp, THint::TKind::hkWrongCross}}) {
+    for (int w = 0; w < L.NWhite(); ++w) {
+      if (Mark(w) == Wrong && InSolution(w) == (Wrong == TKnown::NoLamp)) {
+        H.Kind = Kind;
+        H.Cell = L.Ref(w);
+        return H;
+      }
+    }
+  }
+
+  // The marks agree with the solution, so the state they make has one.
+  if (Consistent && S.Settle()) {
+    if (S.NUnknown() == 0) return H;  // hkNothing
+    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, true);
+    if (!Next.empty()) {
+      H.Kind = THint::TKind::hkDeduction;
+      H.Deduction = Next.front();
+      return H;
+    }
+  }
+  // Beyond logic (or beyond the budget): a lamp of the solution, else an
+  // empty cell, among the cells still open.
+  int Pick = -1;
+  for (int w = 0; w < L.NWhite() && Pick < 0; ++w)
+    if (S.Known(w) == TKnown::Unknown && InSolution(w)) Pick = w;
+  for (int w = 0; w < L.NWhite() && Pick < 0; ++w)
+    if (S.Known(w) == TKnown::Unknown) Pick = w;
+  if (Pick < 0) return H;
+  H.Kind = THint::TKind::hkDeduction;
+  H.Deduction = TDeduction{
+      L.Ref(Pick), InSolution(Pick), TRule::rlFromSolution, RuleLevel(TRule::rlFromSolution), {}};
+  return H;
+}
+
+}  // namespace velutorim

@@ -1,0 +1,388 @@
+#include "solve/State.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <string>
+
+namespace velutorim {
+
+namespace {
+template <typename T>
+T& At(std::vector<T>& V, int I) {
+  return V[static_cast<size_t>(I)];
+}
+template <typename T>
+const T& At(const std::vector<T>& V, int I) {
+  return V[static_cast<size_t>(I)];
+}
+}  // namespace
+
+TState::TState(const TLayout& Layout) : L_(Layout) {
+  const size_t W = static_cast<size_t>(L_.NWhite());
+  const size_t S = static_cast<size_t>(L_.NSegs());
+  const size_t N = static_cast<size_t>(L_.NNumbers());
+  Known_.assign(W, TKnown::Unknown);
+  SegUnknown_.resize(S);
+  for (int s = 0; s < L_.NSegs(); ++s)
+    At(SegUnknown_, s) = static_cast<int32_t>(L_.SegEnd(s) - L_.SegBegin(s));
+  SegLamp_.assign(S, -1);
+  NumLamps_.assign(N, 0);
+  NumUnknown_.resize(N);
+  for (int n = 0; n < L_.NNumbers(); ++n) {
+    int Count = 0;
+    for (const int32_t c : L_.Number(n).Cells) Count += c >= 0 ? 1 : 0;
+    At(NumUnknown_, n) = static_cast<uint8_t>(Count);
+  }
+  Unlit_.resize(W);
+  UnlitPos_.resize(W);
+  for (size_t i = 0; i < W; ++i) Unlit_[i] = UnlitPos_[i] = static_cast<int32_t>(i);
+  NUnlit_ = L_.NWhite();
+  NUnknown_ = L_.NWhite();
+  // Each cell changes at most once between a mark and its undo.
+  Trail_.reserve(W);
+  Queue_.reserve(S + N);
+  Queued_.assign(S + N, 0);
+  PatternQueue_.reserve(N);
+  PatternQueued_.assign(N, 0);
+  Agreed_.reserve(W);
+  Stamp_.assign(W, 0);
+  StampValue_.assign(W, TKnown::Unknown);
+}
+
+int TState::Candidate(int Cell, int K) const {
+  const TLayout::TWhite& W = L_.White(Cell);
+  for (const int32_t* p = L_.SegBegin(W.RowSeg); p != L_.SegEnd(W.RowSeg); ++p)
+    if (Known(*p) == TKnown::Unknown && K-- == 0) return *p;
+  for (const int32_t* p = L_.SegBegin(W.ColSeg); p != L_.SegEnd(W.ColSeg); ++p)
+    if (*p != Cell && Known(*p) == TKnown::Unknown && K-- == 0) return *p;
+  return -1;
+}
+
+void TState::Queue(int Item) {
+  if (At(Queued_, Item)) return;
+  At(Queued_, Item) = 1;
+  Queue_.push_back(Item);
+}
+
+void TState::QueuePatterns(int Cell) {
+  if (!Rules_.Pattern || InPattern_) return;
+  const TLayout::TWhite& W = L_.White(Cell);
+  for (const int32_t Seg : {W.RowSeg, W.ColSeg}) {
+    for (const int32_t* n = L_.SegNumbersBegin(Seg); n != L_.SegNumbersEnd(Seg); ++n) {
+      if (At(PatternQueued_, *n)) continue;
+      At(PatternQueued_, *n) = 1;
+      PatternQueue_.push_back(*n);
+    }
+  }
+}
+
+void TState::ClearQueue() {
+  for (const int32_t Item : Queue_) At(Queued_, Item) = 0;
+  Queue_.clear();
+  if (!InPattern_) {
+    for (const int32_t n : PatternQueue_) At(PatternQueued_, n) = 0;
+    PatternQueue_.clear();
+  }
+}
+
+void TState::TakeUnlit(int Cell) {
+  const int32_t Pos = At(UnlitPos_, Cell);
+  const int32_t Last = At(Unlit_, NUnlit_ - 1);
+  At(Unlit_, Pos) = Last;
+  At(UnlitPos_, Last) = Pos;
+  At(Unlit_, NUnlit_ - 1) = Cell;
+  At(UnlitPos_, Cell) = NUnlit_ - 1;
+  --NUnlit_;
+}
+
+void TState::SetEmpty(int Cell) {
+  At(Known_, Cell) = TKnown::NoLamp;
+  Trail_.push_back({Cell, 0});
+  --NUnknown_;
+  const TLayout::TWhite& W = L_.White(Cell);
+  for (const int32_t Seg : {W.RowSeg, W.ColSeg}) {
+    const int32_t Left = --At(SegUnknown_, Seg);
+    // Only a segment with at most two unknown cells can hold a cell with one
+    // or no lighter left (the cell's own segments share it when it is unknown).
+    if (Left <= 2 && At(SegLamp_, Seg) < 0) Queue(Seg);
+  }
+  for (int k = 0; k < W.NNumbers; ++k) {
+    const int n = W.Numbers[static_cast<size_t>(k)];
+    --At(NumUnknown_, n);
+    if (At(NumLamps_, n) + At(NumUnknown_, n) < L_.Number(n).Count)
+      Fail(TConflict::Starved, L_.NumberRef(n));
+    Queue(L_.NSegs() + n);
+  }
+  QueuePatterns(Cell);
+}
+
+bool TState::Exclude(int Cell) {
+  if (Failed()) return false;
+  switch (Known(Cell)) {
+    case TKnown::NoLamp:
+      return true;
+    case TKnown::Lamp:
+      Fail(TConflict::Clash, L_.Ref(Cell));
+      return false;
+    case TKnown::Unknown:
+      break;
+  }
+  SetEmpty(Cell);
+  return !Failed();
+}
+
+bool TState::Place(int Cell) {
+  if (Failed()) return false;
+  switch (Known(Cell)) {
+    case TKnown::Lamp:
+      return true;
+    case TKnown::NoLamp:
+      Fail(TConflict::Clash, L_.Ref(Cell));
+      return false;
+    case TKnown::Unknown:
+      break;
+  }
+  // An unknown cell is unlit: every cell a lamp lights is set empty at once.
+  At(Known_, Cell) = TKnown::Lamp;
+  const size_t Entry = Trail_.size();
+  Trail_.push_back({Cell, 0});
+  --NUnknown_;
+  const TLayout::TWhite& W = L_.White(Cell);
+  --At(SegUnknown_, W.RowSeg);
+  --At(SegUnknown_, W.ColSeg);
+  for (int k = 0; k < W.NNumbers; ++k) {
+    const int n = W.Numbers[static_cast<size_t>(k)];
+    ++At(NumLamps_, n);
+    --At(NumUnknown_, n);
+    if (At(NumLamps_, n) > L_.Number(n).Count) Fail(TConflict::Overfull, L_.NumberRef(n));
+    Queue(L_.NSegs() + n);
+  }
+  // The cells this lamp lights leave the unlit set; a cell already lit along
+  // its other segment is not in it.
+  int32_t Taken = 0;
+  At(SegLamp_, W.RowSeg) = Cell;
+  for (const int32_t* p = L_.SegBegin(W.RowSeg); p != L_.SegEnd(W.RowSeg); ++p)
+    if (At(SegLamp_, L_.White(*p).ColSeg) < 0) TakeUnlit(*p), ++Taken;
+  At(SegLamp_, W.ColSeg) = Cell;
+  for (const int32_t* p = L_.SegBegin(W.ColSeg); p != L_.SegEnd(W.ColSeg); ++p)
+    if (At(SegLamp_, L_.White(*p).RowSeg) < 0) TakeUnlit(*p), ++Taken;
+  Trail_[Entry].Unlit = Taken;
+  QueuePatterns(Cell);
+  if (Failed()) return false;
+  for (const int32_t Seg : {W.RowSeg, W.ColSeg})
+    for (const int32_t* p = L_.SegBegin(Seg); p != L_.SegEnd(Seg); ++p)
+      if (Known(*p) == TKnown::Unknown) SetEmpty(*p);
+  return !Failed();
+}
+
+void TState::Undo(size_t Mark) {
+  while (Trail_.size() > Mark) {
+    const TEntry E = Trail_.back();
+    Trail_.pop_back();
+    const TKnown Was = Known(E.Cell);
+    At(Known_, E.Cell) = TKnown::Unknown;
+    ++NUnknown_;
+    const TLayout::TWhite& W = L_.White(E.Cell);
+    ++At(SegUnknown_, W.RowSeg);
+    ++At(SegUnknown_, W.ColSeg);
+    for (int k = 0; k < W.NNumbers; ++k) {
+      const int n = W.Numbers[static_cast<size_t>(k)];
+      ++At(NumUnknown_, n);
+      if (Was == TKnown::Lamp) --At(NumLamps_, n);
+    }
+    if (Was == TKnown::Lamp) {
+      // The cells it took out of the unlit set lie just past its end, the
+      // latest taken first: counting them back in restores the set.
+      At(SegLamp_, W.RowSeg) = -1;
+      At(SegLamp_, W.ColSeg) = -1;
+      NUnlit_ += E.Unlit;
+    }
+  }
+  Conflict_ = TConflict::None;
+  ClearQueue();
+}
+
+bool TState::ApplyMarks(const TMarks& Marks) {
+  if (Marks.empty()) return !Failed();
+  if (Marks.size() != static_cast<size_t>(L_.Rows()) * static_cast<size_t>(L_.Cols()))
+    throw std::invalid_argument("the marks have " + std::to_string(Marks.size()) +
+                                " cells for a board of " + std::to_string(L_.Rows()) + " x " +
+                                std::to_string(L_.Cols()));
+  for (int w = 0; w < L_.NWhite() && !Failed(); ++w) {
+    const TKnown K = Marks[static_cast<size_t>(L_.White(w).Grid)];
+    if (K == TKnown::Lamp)
+      Place(w);
+    else if (K == TKnown::NoLamp)
+      Exclude(w);
+  }
+  return !Failed();
+}
+
+bool TState::Settle() {
+  if (Failed()) return false;
+  for (int s = 0; s < L_.NSegs(); ++s)
+    if (At(SegLamp_, s) < 0 && At(SegUnknown_, s) <= 2) Queue(s);
+  for (int n = 0; n < L_.NNumbers(); ++n) Queue(L_.NSegs() + n);
+  if (Rules_.Pattern)
+    for (int n = 0; n < L_.NNumbers(); ++n)
+      if (!At(PatternQueued_, n)) {
+        At(PatternQueued_, n) = 1;
+        PatternQueue_.push_back(n);
+      }
+  return Propagate();
+}
+
+bool TState::Propagate() {
+  for (;;) {
+    while (!Queue_.empty() && !Failed()) {
+      const int Item = Queue_.back();
+      Queue_.pop_back();
+      At(Queued_, Item) = 0;
+      if (Item < L_.NSegs())
+        CheckSeg(Item);
+      else
+        CheckNumber(Item - L_.NSegs());
+    }
+    if (Failed()) break;
+    if (!Rules_.Pattern || InPattern_ || PatternQueue_.empty()) return true;
+    const int n = PatternQueue_.back();
+    PatternQueue_.pop_back();
+    At(PatternQueued_, n) = 0;
+    if (!RunPattern(n)) break;
+  }
+  ClearQueue();
+  return false;
+}
+
+// The unlit cells of a segment with few unknown cells left: none to light one
+// is a contradiction, one must hold a lamp.
+void TState::CheckSeg(int Seg) {
+  for (const int32_t* p = L_.SegBegin(Seg); p != L_.SegEnd(Seg); ++p) {
+    if (At(SegLamp_, Seg) >= 0 || Failed()) return;
+    const int X = *p;
+    if (Lit(X)) continue;
+    const int Count = Candidates(X);
+    if (Count == 0) {
+      Fail(TConflict::Dark, L_.Ref(X));
+      return;
+    }
+    if (Count == 1 && Rules_.Level1)
+      Place(Candidate(X, 0));
+    else if (Count == 2 && Rules_.Direct && Known(X) != TKnown::Unknown)
+      TryDarken(X);
+  }
+}
+
+// X is unlit and empty, with one candidate A along its row and one B along
+// its column. A lamp on the cell that sees both would leave X dark.
+void TState::TryDarken(int X) {
+  const TLayout::TWhite& W = L_.White(X);
+  if (SegUnknown(W.RowSeg) != 1) return;
+  const int A = Candidate(X, 0);
+  const int B = Candidate(X, 1);
+  const int Y = L_.WhiteAt(L_.White(B).Row, L_.White(A).Col);
+  if (Y < 0 || Known(Y) != TKnown::Unknown) return;
+  if (L_.White(Y).ColSeg == L_.White(A).ColSeg && L_.White(Y).RowSeg == L_.White(B).RowSeg)
+    SetEmpty(Y);
+}
+
+void TState::CheckNumber(int n) {
+  const TLayout::TNumber& Num = L_.Number(n);
+  const int Lamps = At(NumLamps_, n), Unknown = At(NumUnknown_, n);
+  if (Lamps > Num.Count) return Fail(TConflict::Overfull, L_.NumberRef(n));
+  if (Lamps + Unknown < Num.Count) return Fail(TConflict::Starved, L_.NumberRef(n));
+  if (Unknown == 0) return;
+  if (Rules_.Level1 && (Lamps == Num.Count || Lamps + Unknown == Num.Count)) {
+    const bool Fill = Lamps < Num.Count;
+    for (const int32_t c : Num.Cells) {
+      if (c < 0 || Known(c) != TKnown::Unknown) continue;
+      if (!(Fill ? Place(c) : Exclude(c))) return;
+    }
+    return;
+  }
+  if (Rules_.Direct && Lamps + Unknown == Num.Count + 1) TryDiagonals(n);
+}
+
+// A number that can spare one of its unknown neighbours: a lamp on a diagonal
+// cell that sees two of them would take both.
+void TState::TryDiagonals(int n) {
+  const TLayout::TNumber& Num = L_.Number(n);
+  static constexpr int Pairs[4][2] = {{TLayout::nbUp, TLayout::nbLeft},
+                                      {TLayout::nbUp, TLayout::nbRight},
+                                      {TLayout::nbDown, TLayout::nbLeft},
+                                      {TLayout::nbDown, TLayout::nbRight}};
+  for (const auto& P : Pairs) {
+    const int V = Num.Cells[static_cast<size_t>(P[0])];  // above or below
+    const int H = Num.Cells[static_cast<size_t>(P[1])];  // left or right
+    if (V < 0 || H < 0 || Known(V) != TKnown::Unknown || Known(H) != TKnown::Unknown) continue;
+    const int D = L_.WhiteAt(L_.White(V).Row, L_.White(H).Col);
+    if (D < 0 || Known(D) != TKnown::Unknown) continue;
+    if (L_.White(D).RowSeg == L_.White(V).RowSeg && L_.White(D).ColSeg == L_.White(H).ColSeg)
+      if (!Exclude(D)) return;
+  }
+}
+
+bool TState::TryPattern(int n, std::vector<TCellRef>* Because) {
+  Agreed_.clear();
+  const TLayout::TNumber& Num = L_.Number(n);
+  const int Need = Num.Count - At(NumLamps_, n);
+  int Free[4], U = 0;
+  for (const int32_t c : Num.Cells)
+    if (c >= 0 && Known(c) == TKnown::Unknown) Free[U++] = c;
+  if (Need < 0 || Need > U) return false;
+  if (Need == 0 || Need == U) return true;
+
+  // Each placement is tried with what it implies at once and no rule: the
+  // rules' own state must not leak into the outer propagation.
+  const TRules Outer = Rules_;
+  const bool OuterInPattern = InPattern_;
+  Rules_ = TRules{};
+  InPattern_ = true;
+  int Possible = 0;
+  for (unsigned Mask = 1; Mask < (1u << U); ++Mask) {
+    if (std::popcount(Mask) != Need) continue;
+    const size_t M = Mark();
+    bool Ok = true;
+    for (int i = 0; i < U && Ok; ++i) Ok = (Mask >> i & 1) ? Place(Free[i]) : Exclude(Free[i]);
+    if (Ok) Ok = Propagate();
+    if (!Ok) {
+      if (Because && ConflictAt_ != L_.NumberRef(n)) Because->push_back(ConflictAt_);
+      Undo(M);
+      continue;
+    }
+    if (Possible++ == 0) {
+      for (size_t i = M; i < Trail_.size(); ++i)
+        Agreed_.emplace_back(Trail_[i].Cell, Known(Trail_[i].Cell));
+    } else {
+      if (++StampNow_ == 0) {
+        std::fill(Stamp_.begin(), Stamp_.end(), 0);
+        StampNow_ = 1;
+      }
+      for (size_t i = M; i < Trail_.size(); ++i) {
+        At(Stamp_, Trail_[i].Cell) = StampNow_;
+        At(StampValue_, Trail_[i].Cell) = Known(Trail_[i].Cell);
+      }
+      std::erase_if(Agreed_, [&](const std::pair<int32_t, TKnown>& A) {
+        return At(Stamp_, A.first) != StampNow_ || At(StampValue_, A.first) != A.second;
+      });
+    }
+    Undo(M);
+  }
+  Rules_ = Outer;
+  InPattern_ = OuterInPattern;
+  if (Possible == 0) Agreed_.clear();
+  return Possible > 0;
+}
+
+bool TState::RunPattern(int n) {
+  if (!TryPattern(n, nullptr)) {
+    Fail(TConflict::NoPattern, L_.NumberRef(n));
+    return false;
+  }
+  for (const auto& [Cell, Value] : Agreed_)
+    if (!(Value == TKnown::Lamp ? Place(Cell) : Exclude(Cell))) return false;
+  return true;
+}
+
+}  // namespace velutorim

@@ -1,0 +1,135 @@
+// What is known of every white cell while the solver works, with the counts
+// the rules read kept up to date, a trail to take changes back in order, and
+// propagation of the rules to a fixpoint. Everything is sized by the board
+// when the state is made; nothing is allocated afterwards.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "solve/Layout.h"
+#include "solve/Puzzle.h"
+
+namespace velutorim {
+
+class TState {
+ public:
+  // Which rules Propagate applies. With none it still finds contradictions:
+  // a number with too many lamps or too few places left, an unlit cell that
+  // nothing can light any more, a lamp on a cell known to be empty.
+  struct TRules {
+    bool Level1 = false;   // full numbers, numbers that need all, only lighter
+    bool Direct = false;   // the level-2 trials that need no trial: would darken, would starve
+    bool Pattern = false;  // number patterns, for numbers near each change
+  };
+  enum class TConflict : uint8_t { None, Overfull, Starved, Dark, Clash, NoPattern };
+
+  explicit TState(const TLayout& Layout);
+
+  const TLayout& Layout() const { return L_; }
+  TKnown Known(int Cell) const { return Known_[static_cast<size_t>(Cell)]; }
+  bool Lit(int Cell) const {
+    const TLayout::TWhite& W = L_.White(Cell);
+    return SegLamp_[static_cast<size_t>(W.RowSeg)] >= 0 ||
+           SegLamp_[static_cast<size_t>(W.ColSeg)] >= 0;
+  }
+  // The cells that could still light an unlit cell: the unknown cells of its
+  // two segments, itself counted once.
+  int Candidates(int Cell) const {
+    const TLayout::TWhite& W = L_.White(Cell);
+    return SegUnknown_[static_cast<size_t>(W.RowSeg)] + SegUnknown_[static_cast<size_t>(W.ColSeg)] -
+           (Known(Cell) == TKnown::Unknown ? 1 : 0);
+  }
+  // The K-th of them (0-based), along the row first.
+  int Candidate(int Cell, int K) const;
+  int Lamps(int Number) const { return NumLamps_[static_cast<size_t>(Number)]; }
+  int Unknowns(int Number) const { return NumUnknown_[static_cast<size_t>(Number)]; }
+  int SegUnknown(int Seg) const { return SegUnknown_[static_cast<size_t>(Seg)]; }
+  int NUnknown() const { return NUnknown_; }
+  // The unlit cells, in no particular order.
+  int NUnlit() const { return NUnlit_; }
+  int Unlit(int I) const { return Unlit_[static_cast<size_t>(I)]; }
+
+  void SetRules(TRules Rules) { Rules_ = Rules; }
+  TRules Rules() const { return Rules_; }
+
+  // Sets a cell, with what it implies at once: a lamp lights its segments, so
+  // their other cells are empty. False on a contradiction (then Undo).
+  bool Place(int Cell);
+  bool Exclude(int Cell);
+  // Applies the rules to a fixpoint; false on a contradiction.
+  bool Propagate();
+  // Queues every number and every short segment, then propagates: for a new
+  // state, or after the rules were widened.
+  bool Settle();
+  // The givens: lamps and empty cells (crosses); pillars' entries are ignored.
+  // Empty marks give nothing; marks of another size throw std::invalid_argument.
+  bool ApplyMarks(const TMarks& Marks);
+
+  // A point on the trail to come back to; taken only when the state is
+  // quiet (propagated).
+  size_t Mark() const { return Trail_.size(); }
+  void Undo(size_t Mark);
+  // The cells changed since a mark, in order.
+  int Changed(size_t Index) const { return Trail_[Index].Cell; }
+
+  bool Failed() const { return Conflict_ != TConflict::None; }
+  TConflict Conflict() const { return Conflict_; }
+  TCellRef ConflictAt() const { return ConflictAt_; }
+
+  // The lamp placements a number can still take among its unknown
+  // neighbours, each tried with what it implies at once. False when none is
+  // possible. Otherwise Agreed() holds what every possible placement implies
+  // (empty when the number needs none or all of them); with Because, the
+  // cells whose contradictions ruled placements out are added to it.
+  bool TryPattern(int Number, std::vector<TCellRef>* Because);
+  const std::vector<std::pair<int32_t, TKnown>>& Agreed() const { return Agreed_; }
+
+ private:
+  struct TEntry {
+    int32_t Cell;
+    int32_t Unlit;  // for a lamp: the cells it took out of the unlit set
+  };
+
+  void Fail(TConflict Kind, TCellRef At) {
+    if (Conflict_ == TConflict::None) {
+      Conflict_ = Kind;
+      ConflictAt_ = At;
+    }
+  }
+  void SetEmpty(int Cell);
+  void TakeUnlit(int Cell);
+  void Queue(int Item);
+  void QueuePatterns(int Cell);
+  void ClearQueue();
+  void CheckSeg(int Seg);
+  void CheckNumber(int Number);
+  void TryDarken(int Cell);
+  void TryDiagonals(int Number);
+  bool RunPattern(int Number);
+
+  const TLayout& L_;
+  TRules Rules_;
+  std::vector<TKnown> Known_;
+  std::vector<int32_t> SegUnknown_, SegLamp_;
+  std::vector<uint8_t> NumLamps_, NumUnknown_;
+  std::vector<int32_t> Unlit_, UnlitPos_;
+  int NUnlit_ = 0;
+  int NUnknown_ = 0;
+  std::vector<TEntry> Trail_;
+  // Segments (0..NSegs-1) and numbers (NSegs + n) to check, each at most once.
+  std::vector<int32_t> Queue_;
+  std::vector<uint8_t> Queued_;
+  std::vector<int32_t> PatternQueue_;
+  std::vector<uint8_t> PatternQueued_;
+  bool InPattern_ = false;
+  std::vector<std::pair<int32_t, TKnown>> Agreed_;
+  std::vector<uint32_t> Stamp_;
+  std::vector<TKnown> StampValue_;
+  uint32_t StampNow_ = 0;
+  TConflict Conflict_ = TConflict::None;
+  TCellRef ConflictAt_{0, 0};
+};
+
+}  // namespace velutorim

@@ -1,0 +1,161 @@
+"""Runs velutorim-check on puzzle files written to a temporary folder and
+checks its lines, its lamp listing, its errors and its exit codes.
+
+usage: check_test.py PATH_TO_VELUTORIM_CHECK"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.abspath(sys.argv.pop(1))
+TIME = r"[0-9.]+ m?s"
+
+
+def puzzle(*rows, moves=None, end="\r\n"):
+    """Puzzle text: the header with rows and columns right-aligned, the rows,
+    and with moves a game's moves section."""
+    lines = [f"{len(rows):4d}{len(rows[0]):4d}", *rows]
+    if moves is not None:
+        lines.append(f"{len(moves):4d} 12")
+        lines += [f"{r:4d}{c:4d}{a:4d}" for r, c, a in moves]
+    return end.join(lines) + end
+
+
+class CheckTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "wb") as f:
+            f.write(text.encode("utf-8") if isinstance(text, str) else text)
+        return name
+
+    def run_check(self, *args):
+        result = subprocess.run([CHECK, *args], cwd=self.dir.name, capture_output=True,
+                                text=True, timeout=120)
+        return result.returncode, result.stdout.splitlines(), result.stderr.splitlines()
+
+    # The 2 takes both its neighbours; they light all but the far corner.
+    CORNER = ("2..", "...", "...")
+
+    def test_verdict_lines(self):
+        cases = [
+            ("unique", puzzle(*self.CORNER),
+             rf"unique, logic level 1, 3 steps, 3 lamps, {TIME}", 0),
+            ("game file, moves ignored", puzzle(*self.CORNER, moves=[(2, 2, 0), (3, 3, 1)]),
+             rf"unique, logic level 1, 3 steps, 3 lamps, {TIME}", 0),
+            ("line ends LF only", puzzle(*self.CORNER, end="\n"), r"unique, .*", 0),
+            ("line ends CR only", puzzle(*self.CORNER, end="\r"), r"unique, .*", 0),
+            ("multiple", puzzle("..."),
+             rf"multiple, differs at row 1 col 1, 3 cells differ, {TIME}", 1),
+            # The 1 needs the one cell the 0 forbids.
+            ("none", puzzle("0.1"), rf"none, conflict at row 1 col 1, {TIME}", 1),
+            ("pillars only", puzzle("50", "55"),
+             rf"unique, logic level 0, 0 steps, 0 lamps, {TIME}", 0),
+        ]
+        for name, text, pattern, status in cases:
+            with self.subTest(name):
+                path = self.write("board.txt", text)
+                code, out, err = self.run_check(path)
+                self.assertEqual(code, status)
+                self.assertEqual(len(out), 1, out)
+                self.assertRegex(out[0], "^" + re.escape(path + ": ") + pattern + "$")
+                self.assertEqual(err, [])
+
+    def test_lamps_follow_a_unique_line_only(self):
+        one = self.write("one.txt", puzzle(*self.CORNER))
+        many = self.write("many.txt", puzzle("..."))
+        code, out, _ = self.run_check("--lamps", many, one)
+        self.assertEqual(code, 1)
+        self.assertEqual(len(out), 5, out)
+        self.assertTrue(out[0].startswith("many.txt: multiple"))
+        self.assertTrue(out[1].startswith("one.txt: unique"))
+        self.assertEqual(out[2:], ["1 2", "2 1", "3 3"])
+
+    def test_unreadable_files(self):
+        cases = [
+            ("missing", None, "missing.txt"),
+            ("rows missing", puzzle("...").replace("...\r\n", ""), "1行目|2行目"),
+            ("board too big", "253  10\r\n", "1行目"),
+            ("a folder", "dir", "フォルダ"),
+        ]
+        for name, text, message in cases:
+            with self.subTest(name):
+                if text == "dir":
+                    path = "folder"
+                    os.makedirs(os.path.join(self.dir.name, path), exist_ok=True)
+                elif text is None:
+                    path = "missing.txt"
+                else:
+                    path = self.write("bad.txt", text)
+                good = self.write("good.txt", puzzle(*self.CORNER))
+                code, out, err = self.run_check(path, good)
+                self.assertEqual(code, 2)
+                self.assertEqual(len(err), 1, err)
+                self.assertTrue(err[0].startswith(path + ": "), err)
+                self.assertRegex(err[0], message)
+                self.assertEqual(len(out), 1, "the readable file is still checked")
+                self.assertTrue(out[0].startswith("good.txt: unique"))
+
+    def test_exit_status_is_the_worst_file(self):
+        one = self.write("one.txt", puzzle(*self.CORNER))
+        many = self.write("many.txt", puzzle("..."))
+        none = self.write("none.txt", puzzle("0.1"))
+        for files, status in [([one], 0), ([one, one], 0), ([one, many], 1), ([none, one], 1),
+                              ([many, "missing.txt", one], 2)]:
+            with self.subTest(files=files):
+                self.assertEqual(self.run_check(*files)[0], status)
+
+    def test_budget(self):
+        big = self.write("big.txt", puzzle(*["." * 252] * 252))
+        code, out, _ = self.run_check("--budget", "0.000001", big)
+        self.assertEqual(code, 1)
+        self.assertRegex(out[0], rf"^big.txt: undecided, budget spent, {TIME}$")
+        one = self.write("one.txt", puzzle(*self.CORNER))
+        for args in (["--budget", "5"], ["--budget=0.5"], ["--budget", "1e1"]):
+            with self.subTest(args=args):
+                self.assertEqual(self.run_check(*args, one)[0], 0)
+
+    def test_bad_arguments(self):
+        one = self.write("one.txt", puzzle(*self.CORNER))
+        cases = [
+            ("no files", []),
+            ("no files after options", ["--lamps"]),
+            ("unknown option", ["--quiet", one]),
+            ("budget without a value", [one, "--budget"]),
+            ("budget of zero", ["--budget", "0", one]),
+            ("negative budget", ["--budget", "-1", one]),
+            ("budget not a number", ["--budget", "soon", one]),
+            ("budget not finite", ["--budget=inf", one]),
+            ("budget with trailing text", ["--budget", "5s", one]),
+        ]
+        for name, args in cases:
+            with self.subTest(name):
+                code, out, err = self.run_check(*args)
+                self.assertEqual(code, 2)
+                self.assertEqual(out, [])
+                self.assertTrue(err)
+
+    def test_file_named_like_an_option(self):
+        odd = self.write("-odd.txt", puzzle(*self.CORNER))
+        code, out, _ = self.run_check("--", odd)
+        self.assertEqual(code, 0)
+        self.assertTrue(out[0].startswith("-odd.txt: unique"))
+
+    def test_help(self):
+        code, out, err = self.run_check("--help")
+        self.assertEqual(code, 0)
+        text = "\n".join(out)
+        for word in ("--lamps", "--budget", "unique", "multiple", "none", "undecided",
+                     "Exit status"):
+            self.assertIn(word, text)
+        self.assertEqual(err, [])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

@@ -1,0 +1,89 @@
+// The player's hint on states the referee tests do not reach.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Boards.h"
+#include "Referee.h"
+#include "solve/Solver.h"
+
+namespace velutorim::test {
+namespace {
+
+TEST(Hint, SolvedBoardHasNothingLeft) {
+  const TBoard B = ParseBoard({"2L.", "L..", "..L"});
+  const THint H = FindHint(B.Puzzle, B.Marks, nullptr, TBudget{});
+  EXPECT_EQ(H.Kind, THint::TKind::hkNothing);
+}
+
+// With the trials out of budget the hint comes from the solution: the first
+// open cell that holds a lamp in it.
+TEST(Hint, FromTheSolutionWhenLogicGivesNothing) {
+  const TPuzzle P = ParseBoard({"##...", "##.2.", "..2..", ".#...", "..1##"}).Puzzle;
+  const std::vector<TLamps> All = AllSolutions(P);
+  ASSERT_EQ(All.size(), 1u);
+  const THint H = FindHint(P, TMarks{}, &All.front(), TBudget{10, 0, nullptr});
+  ASSERT_EQ(H.Kind, THint::TKind::hkDeduction);
+  EXPECT_EQ(H.Deduction.Rule, TRule::rlFromSolution);
+  EXPECT_EQ(H.Deduction.Level, 4);
+  EXPECT_TRUE(H.Deduction.Lamp);
+  size_t First = 0;
+  while (!All.front()[First]) ++First;
+  EXPECT_EQ(H.Deduction.Cell,
+            (TCellRef{static_cast<int16_t>(First / 5 + 1), static_cast<int16_t>(First % 5 + 1)}));
+
+  // With the budget the trials find the first step themselves.
+  const THint Logic = FindHint(P, TMarks{}, &All.front(), TBudget{});
+  ASSERT_EQ(Logic.Kind, THint::TKind::hkDeduction);
+  EXPECT_EQ(Logic.Deduction, NextDeductions(P, TMarks{}, 3, TBudget{}).front());
+}
+
+TEST(Hint, WrongMarksBeforeDeductions) {
+  // The solution has lamps at (1,2) and (2,1) and the far corner.
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    THint::TKind Kind;
+    TCellRef Cell;
+  };
+  const std::vector<TCase> Cases = {
+      {"a lamp off the solution", {"2..", ".L.", "..."}, THint::TKind::hkWrongLamp, {2, 2}},
+      {"a cross on a lamp of the solution",
+       {"2x.", "...", "..."},
+       THint::TKind::hkWrongCross,
+       {1, 2}},
+      {"a wrong lamp comes before a wrong cross",
+       {"2x.", "...", "L.."},
+       THint::TKind::hkWrongLamp,
+       {3, 1}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const TBoard B = ParseBoard(Case.Rows);
+    const THint H = FindHint(B.Puzzle, B.Marks, nullptr, TBudget{});
+    EXPECT_EQ(H.Kind, Case.Kind);
+    EXPECT_EQ(H.Cell, Case.Cell);
+  }
+}
+
+TEST(Hint, MarksOfAnotherSizeAreRefused) {
+  const TPuzzle P = ParseBoard({"2..", "...", "..."}).Puzzle;
+  EXPECT_THROW(FindHint(P, TMarks(4, TKnown::Unknown), nullptr, TBudget{}), std::invalid_argument);
+  EXPECT_THROW(NextDeductions(P, TMarks(10, TKnown::Unknown), 1, TBudget{}), std::invalid_argument);
+}
+
+TEST(Hint, BoardsOfNoSizeAreRefused) {
+  const std::vector<TPuzzle> Bad = {
+      TPuzzle{0, 3, {}},
+      TPuzzle{253, 1, std::vector<uint8_t>(253, TPuzzle::White)},
+      TPuzzle{2, 2, std::vector<uint8_t>(3, TPuzzle::White)},
+  };
+  for (const TPuzzle& P : Bad) {
+    EXPECT_THROW(CountSolutions(P, TBudget{}), std::invalid_argument);
+    EXPECT_THROW(CheckPuzzle(P, TBudget{}), std::invalid_argument);
+  }
+}
+
+}  // namespace
+}  // namespace velutorim::test

@@ -1,0 +1,315 @@
+// The solver against the referee on small boards: a table of corner cases
+// and random boards from fixed seeds. Counts, solutions, the check, the grade,
+// every deduction at every level and the hint must agree with trying every
+// set of lamps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Boards.h"
+#include "Referee.h"
+#include "solve/Solver.h"
+
+namespace velutorim::test {
+namespace {
+
+struct TCase {
+  const char* Name;
+  std::vector<std::string> Rows;
+};
+
+const std::vector<TCase>& Table() {
+  static const std::vector<TCase> Cases = {
+      {"one white cell", {"."}},
+      {"one pillar", {"#"}},
+      {"one zero", {"0"}},
+      {"pillars only, met", {"##", "#0"}},
+      {"pillars only, numbers without room", {"#1", "2#"}},
+      {"four at an edge", {"4.", ".."}},
+      {"two in a corner", {"2..", "...", "..."}},
+      {"a row of eight", {"........"}},
+      {"a row of sixteen", {"................"}},
+      {"a column cut by a pillar", {".", "#", "."}},
+      {"cells walled in by zeros", {".0.", "0.0", ".0."}},
+      {"zero beside a lone cell", {"#.#", "#0#"}},
+      {"ring round two numbers", {"....", ".#2.", ".1#.", "...."}},
+      {"three and one on a diagonal", {"....", ".1..", "..3.", "...."}},
+      {"cross of cells", {"#.#", "...", "#.#"}},
+      {"open four by four", {"....", "....", "....", "...."}},
+      {"unnumbered walls", {"..#..", ".....", "#...#"}},
+      {"one with too few places", {"#1#", "#.#", "#.#", "#1#"}},
+      {"edge numbers", {"1..1", "....", "2..0"}},
+      {"lone cell beside a one", {".1.", "###", "..."}},
+  };
+  return Cases;
+}
+
+std::vector<TPuzzle> RandomBoards() {
+  std::vector<TPuzzle> Boards;
+  for (unsigned Seed = 1; Seed <= 400; ++Seed) {
+    std::mt19937 Rng(Seed);
+    Boards.push_back(RandomBoard(Rng, 5, 6, 16));
+  }
+  // Boards with one solution and few numbers, which need the deeper rules.
+  for (unsigned Seed = 1; Seed <= 150; ++Seed) {
+    std::mt19937 Rng(Seed);
+    Boards.push_back(SparseUniqueBoard(Rng, 4 + static_cast<int>(Seed % 2),
+                                       5 + static_cast<int>(Seed % 3 == 0)));
+  }
+  return Boards;
+}
+
+std::string Text(const TPuzzle& P) {
+  std::string S;
+  for (int r = 1; r <= P.Rows; ++r) {
+    S += '\n';
+    for (int c = 1; c <= P.Cols; ++c) {
+      const uint8_t v = P.At(r, c);
+      S += v == TPuzzle::White ? '.' : v == 5 ? '#' : static_cast<char>('0' + v);
+    }
+  }
+  return S;
+}
+
+size_t Index(const TPuzzle& P, TCellRef C) {
+  return static_cast<size_t>((C.Row - 1) * P.Cols + (C.Col - 1));
+}
+
+bool IsNumber(const TPuzzle& P, TCellRef C) {
+  return C.Row >= 1 && C.Row <= P.Rows && C.Col >= 1 && C.Col <= P.Cols && P.At(C.Row, C.Col) <= 4;
+}
+
+bool Adjacent(TCellRef A, TCellRef B) {
+  return std::abs(A.Row - B.Row) + std::abs(A.Col - B.Col) == 1;
+}
+
+// The cells the rules reason from: a number beside the cell for the number
+// rules, an unlit cell the deduced cell sees for the only lighter, an unlit
+// cell the deduced cell does not see for a darkened one.
+void CheckBecause(const TPuzzle& P, const std::vector<uint8_t>& Lit, const TDeduction& D) {
+  ASSERT_FALSE(D.Because.empty());
+  const TCellRef B = D.Because.front();
+  switch (D.Rule) {
+    case TRule::rlNumberFull:
+    case TRule::rlNumberNeedsAll:
+      EXPECT_TRUE(IsNumber(P, B) && Adjacent(B, D.Cell));
+      break;
+    case TRule::rlNumberPattern:
+    case TRule::rlWouldStarve:
+      EXPECT_TRUE(IsNumber(P, B));
+      break;
+    case TRule::rlOnlyLighter:
+      EXPECT_TRUE(IsWhite(P, B.Row - 1, B.Col - 1) && !Lit[Index(P, B)] && Sees(P, B, D.Cell));
+      break;
+    case TRule::rlWouldDarken:
+      EXPECT_TRUE(IsWhite(P, B.Row - 1, B.Col - 1) && !Lit[Index(P, B)] && !Sees(P, B, D.Cell));
+      break;
+    default:
+      break;
+  }
+}
+
+// Every deduction from the marks holds in every solution that keeps them, is
+// about a cell still open, and each level's answer is the lowest one's.
+void CheckDeductions(const TPuzzle& P, const TMarks& Marks, const std::vector<TLamps>& All) {
+  std::vector<TLamps> Kept;
+  for (const TLamps& S : All)
+    if (Keeps(S, Marks)) Kept.push_back(S);
+  ASSERT_FALSE(Kept.empty());
+  std::vector<uint8_t> MarkedLamps(P.Cells.size(), 0);
+  for (size_t i = 0; i < Marks.size(); ++i) MarkedLamps[i] = Marks[i] == TKnown::Lamp;
+  const std::vector<uint8_t> Lit = LitBy(P, MarkedLamps);
+
+  std::vector<TDeduction> Lower;
+  for (int MaxLevel = 1; MaxLevel <= 3; ++MaxLevel) {
+    SCOPED_TRACE("up to level " + std::to_string(MaxLevel));
+    const std::vector<TDeduction> Found = NextDeductions(P, Marks, MaxLevel, TBudget{});
+    for (size_t k = 0; k < Found.size(); ++k) {
+      const TDeduction& D = Found[k];
+      SCOPED_TRACE("row " + std::to_string(D.Cell.Row) + " col " + std::to_string(D.Cell.Col));
+      ASSERT_TRUE(IsWhite(P, D.Cell.Row - 1, D.Cell.Col - 1));
+      const size_t i = Index(P, D.Cell);
+      EXPECT_EQ(Marks[i], TKnown::Unknown);
+      EXPECT_FALSE(Lit[i]) << "a lit cell is never deduced";
+      for (const TLamps& S : Kept) {
+        ASSERT_EQ(S[i] != 0, D.Lamp) << "unsound deduction";
+      }
+      EXPECT_EQ(D.Level, RuleLevel(D.Rule));
+      EXPECT_EQ(D.Level, Found.front().Level) << "one level at a time";
+      EXPECT_LE(D.Level, MaxLevel);
+      CheckBecause(P, Lit, D);
+      if (k > 0) {
+        const TCellRef A = Found[k - 1].Cell;
+        EXPECT_TRUE(A.Row < D.Cell.Row || (A.Row == D.Cell.Row && A.Col < D.Cell.Col))
+            << "row-major, one per cell";
+      }
+    }
+    if (!Lower.empty()) {
+      EXPECT_EQ(Found, Lower) << "a lower level that gives some comes first";
+    }
+    Lower = Found;
+  }
+}
+
+// Marks from one solution: some of its lamps and some of its empty cells.
+TMarks PartialMarks(const TPuzzle& P, const TLamps& S, std::mt19937& Rng, double Share) {
+  std::uniform_real_distribution<double> U(0, 1);
+  TMarks M(P.Cells.size(), TKnown::Unknown);
+  for (size_t i = 0; i < P.Cells.size(); ++i)
+    if (P.Cells[i] == TPuzzle::White && U(Rng) < Share) M[i] = S[i] ? TKnown::Lamp : TKnown::NoLamp;
+  return M;
+}
+
+void CheckBoard(const TPuzzle& P, unsigned Seed) {
+  SCOPED_TRACE("board:" + Text(P));
+  const std::vector<TLamps> All = AllSolutions(P);
+  const auto IsOneOf = [&](const TLamps& L) {
+    return std::find(All.begin(), All.end(), L) != All.end();
+  };
+
+  const TSolutions Count = CountSolutions(P, TBudget{});
+  const TVerdict Expected = All.empty()       ? TVerdict::vdNone
+                            : All.size() == 1 ? TVerdict::vdUnique
+                                              : TVerdict::vdMultiple;
+  ASSERT_EQ(Count.Verdict, Expected) << All.size() << " solutions";
+  if (!All.empty()) {
+    EXPECT_TRUE(IsOneOf(Count.First));
+  }
+  if (All.size() > 1) {
+    EXPECT_TRUE(IsOneOf(Count.Second));
+    EXPECT_NE(Count.First, Count.Second);
+  }
+  if (!All.empty()) {
+    EXPECT_TRUE(IsSolution(P, Count.First));
+  }
+
+  const TCheck Check = CheckPuzzle(P, TBudget{});
+  EXPECT_EQ(Check.Verdict, Expected);
+  if (Expected == TVerdict::vdUnique) {
+    EXPECT_EQ(Check.Solution, All.front());
+  }
+  if (Expected == TVerdict::vdMultiple) {
+    std::vector<TCellRef> Differ;
+    for (int r = 1; r <= P.Rows; ++r)
+      for (int c = 1; c <= P.Cols; ++c)
+        for (const TLamps& S : All)
+          if (S[Index(P, {static_cast<int16_t>(r), static_cast<int16_t>(c)})] !=
+              All.front()[Index(P, {static_cast<int16_t>(r), static_cast<int16_t>(c)})]) {
+            Differ.push_back({static_cast<int16_t>(r), static_cast<int16_t>(c)});
+            break;
+          }
+    EXPECT_EQ(Check.Ambiguous, Differ);
+    EXPECT_TRUE(Check.AmbiguousComplete);
+  }
+
+  const TGrade Grade = GradePuzzle(P, TBudget{});
+  if (Grade.LogicOnly) {
+    EXPECT_EQ(All.size(), 1u) << "logic alone settles only a unique board";
+  }
+  if (Expected == TVerdict::vdUnique) {
+    EXPECT_EQ(Check.Grade.LogicOnly, Grade.LogicOnly);
+  }
+
+  if (All.empty()) return;
+  const TMarks Open(P.Cells.size(), TKnown::Unknown);
+  CheckDeductions(P, Open, All);
+  EXPECT_EQ(NextDeductions(P, TMarks{}, 3, TBudget{}), NextDeductions(P, Open, 3, TBudget{}))
+      << "empty marks mean nothing known";
+  std::mt19937 Rng(Seed);
+  for (const double Share : {0.2, 0.5, 0.8}) {
+    const TLamps& S = All[std::uniform_int_distribution<size_t>(0, All.size() - 1)(Rng)];
+    const TMarks Marks = PartialMarks(P, S, Rng, Share);
+    CheckDeductions(P, Marks, All);
+    if (All.size() != 1) continue;
+    // A hint on marks that agree with the solution is a cell still open,
+    // settled as the solution has it; with every cell marked there is none.
+    const THint Hint = FindHint(P, Marks, nullptr, TBudget{});
+    std::vector<uint8_t> MarkedLamps(P.Cells.size(), 0);
+    for (size_t i = 0; i < Marks.size(); ++i) MarkedLamps[i] = Marks[i] == TKnown::Lamp;
+    const std::vector<uint8_t> Lit = LitBy(P, MarkedLamps);
+    bool Open = false;
+    for (size_t i = 0; i < Marks.size(); ++i)
+      Open = Open || (P.Cells[i] == TPuzzle::White && Marks[i] == TKnown::Unknown && !Lit[i]);
+    if (!Open) {
+      EXPECT_EQ(Hint.Kind, THint::TKind::hkNothing);
+      continue;
+    }
+    ASSERT_EQ(Hint.Kind, THint::TKind::hkDeduction);
+    const std::vector<TDeduction> Next = NextDeductions(P, Marks, 3, TBudget{});
+    if (!Next.empty()) {
+      EXPECT_EQ(Hint.Deduction, Next.front()) << "the first at the lowest level";
+    }
+    EXPECT_EQ(S[Index(P, Hint.Deduction.Cell)] != 0, Hint.Deduction.Lamp);
+    EXPECT_EQ(Marks[Index(P, Hint.Deduction.Cell)], TKnown::Unknown);
+  }
+}
+
+TEST(Referee, TableOfBoards) {
+  unsigned Seed = 1;
+  for (const TCase& Case : Table()) {
+    SCOPED_TRACE(Case.Name);
+    CheckBoard(ParseBoard(Case.Rows).Puzzle, Seed++);
+  }
+}
+
+TEST(Referee, RandomBoards) {
+  unsigned Seed = 1000;
+  for (const TPuzzle& P : RandomBoards()) CheckBoard(P, Seed++);
+}
+
+// A wrong mark is reported before anything else: the first wrong lamp in
+// row-major order, else the first cross on a lamp of the solution.
+TEST(Referee, HintFindsTheFirstWrongMark) {
+  int Checked = 0;
+  unsigned Seed = 5000;
+  for (const TPuzzle& P : RandomBoards()) {
+    const std::vector<TLamps> All = AllSolutions(P);
+    if (All.size() != 1) continue;
+    SCOPED_TRACE("board:" + Text(P));
+    const TLamps& S = All.front();
+    std::mt19937 Rng(Seed++);
+    TMarks Marks = PartialMarks(P, S, Rng, 0.5);
+    // Turn a few marks round.
+    std::uniform_real_distribution<double> U(0, 1);
+    for (size_t i = 0; i < Marks.size(); ++i)
+      if (P.Cells[i] == TPuzzle::White && U(Rng) < 0.2)
+        Marks[i] = S[i] ? TKnown::NoLamp : TKnown::Lamp;
+    TCellRef WrongLamp{0, 0}, WrongCross{0, 0};
+    for (int i = static_cast<int>(Marks.size()) - 1; i >= 0; --i) {
+      const TCellRef C{static_cast<int16_t>(i / P.Cols + 1), static_cast<int16_t>(i % P.Cols + 1)};
+      if (Marks[static_cast<size_t>(i)] == TKnown::Lamp && !S[static_cast<size_t>(i)])
+        WrongLamp = C;
+      if (Marks[static_cast<size_t>(i)] == TKnown::NoLamp && S[static_cast<size_t>(i)])
+        WrongCross = C;
+    }
+    const THint Hint = FindHint(P, Marks, &S, TBudget{});
+    if (WrongLamp.Row) {
+      EXPECT_EQ(Hint.Kind, THint::TKind::hkWrongLamp);
+      EXPECT_EQ(Hint.Cell, WrongLamp);
+    } else if (WrongCross.Row) {
+      EXPECT_EQ(Hint.Kind, THint::TKind::hkWrongCross);
+      EXPECT_EQ(Hint.Cell, WrongCross);
+    } else {
+      EXPECT_NE(Hint.Kind, THint::TKind::hkWrongLamp);
+      EXPECT_NE(Hint.Kind, THint::TKind::hkWrongCross);
+    }
+    ++Checked;
+  }
+  EXPECT_GT(Checked, 0);
+}
+
+TEST(Referee, HintReportsBoardsWithoutOneSolution) {
+  for (const TPuzzle& P : RandomBoards()) {
+    const std::vector<TLamps> All = AllSolutions(P);
+    if (All.size() == 1) continue;
+    SCOPED_TRACE("board:" + Text(P));
+    EXPECT_EQ(FindHint(P, TMarks{}, nullptr, TBudget{}).Kind,
+              All.empty() ? THint::TKind::hkNoSolution : THint::TKind::hkMultiple);
+  }
+}
+
+}  // namespace
+}  // namespace velutorim::test
