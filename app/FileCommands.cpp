@@ -39,16 +39,26 @@ void TFormMain::ButtonNewClick() {
   RadioGroupSize->raise();
 }
 
+// A new board is a new puzzle: unsaved work is not dropped without a
+// question, and no move, time or change of the old puzzle stays with it.
 void TFormMain::RadioGroupSizeClick(int Index) {
   if (Index < 0 || Index >= static_cast<int>(std::size(NewSizes))) return;
+  RadioGroupSize->hide();
+  if (Modified &&
+      !Dialogs_->AskYesCancel(QStringLiteral("保存してませんが，新しい問題を作りますか ? ")))
+    return;
+  RadioGroupHasira->hide();
   const TNewSize& Size = NewSizes[Index];
   Game->Rows = Size.Rows;
   Game->Cols = Size.Cols;
   Game->InitBoard();
+  Game->BaseSec = 0;
+  Game->ElapsedSec = 0;
+  Game->ResetPlay();
   FitBoard();
   DrawGrid();
   SetMondaiName(QString::fromLatin1(Size.Name));
-  RadioGroupSize->hide();
+  Modified = false;
 }
 
 void TFormMain::ButtonSaveClick(QPushButton* Sender) {

@@ -215,6 +215,8 @@ void TFormMain::CreateControls() {
   MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoSetsumei->setFont(PGothic(17, true));
   MemoSetsumei->setFocusPolicy(Qt::NoFocus);
+  // The text is taller than the box: the bar shows that there is more.
+  MemoSetsumei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QStringList Help;
   for (const char* Line : HelpLines) Help << QString::fromUtf8(Line);
   MemoSetsumei->setPlainText(Help.join(QLatin1Char('\n')));

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 #include <stdexcept>
 
@@ -97,6 +99,7 @@ void TFormMain::FormCreate() {
 
 void TFormMain::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
+  if (isVisible() && (windowState() & Qt::WindowMaximized)) ShownMaximized_ = true;
   LayoutControls();
   Guard([this] { FormResize(); });
 }
@@ -108,6 +111,10 @@ void TFormMain::FormResize() {
     DrawBoard();
     return;
   }
+  // The board is set up and fitted once the window shows with its real size:
+  // under a window manager the size notifications before that come with a
+  // size the manager then changes (a maximised window loses its title bar).
+  if (!windowHandle() || !windowHandle()->isExposed()) return;
   CreateImage();
   EnableButtons(MaskStartUp);
   // A records file that cannot be read is reported; the built-in puzzle is
@@ -148,8 +155,11 @@ void TFormMain::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() != QEvent::WindowStateChange) return;
   const auto Old = static_cast<QWindowStateChangeEvent*>(Event)->oldState();
-  // Restoring the maximised window gives the design size, centred.
-  if (isVisible() && (Old & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+  // Restoring the maximised window gives the design size, centred. Only a
+  // window that was shown maximised is restored: a platform may pass through
+  // the maximised state on its way to the first showing.
+  if (isVisible() && ShownMaximized_ && (Old & Qt::WindowMaximized) &&
+      windowState() == Qt::WindowNoState)
     QTimer::singleShot(0, this, [this] {
       if (windowState() == Qt::WindowNoState) setGeometry(DesignGeometry_);
     });
@@ -180,6 +190,15 @@ void TFormMain::ButtonSetsumeiMouseUp() {
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
+  if (Type == QEvent::Expose && !Image && Watched == windowHandle() &&
+      windowHandle()->isExposed()) {
+    Guard([this] { FormResize(); });
+    return false;
+  }
+  if (Type == QEvent::Wheel && Image && Watched == Image) {
+    Guard([=, this] { ImageMouseWheel(*static_cast<QWheelEvent*>(Event)); });
+    return true;
+  }
   if (Watched == ButtonSetsumei) {
     // The second press of a double click arrives as a double-click event.
     if (Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick)
@@ -207,7 +226,12 @@ void TFormMain::EnableButtons(uint16_t Mask) {
 
 void TFormMain::RadioGroupMenuClick(int Index) {
   if (Index == MenuIndex_) return;  // the item already selected reports nothing
+  if (Index == 0 && !EndGameForEditor()) {
+    RadioGroupMenu->SetItemIndex(MenuIndex_);
+    return;
+  }
   MenuIndex_ = Index;
+  HideChoosers();
   PanelMondai->setVisible(Index == 0);
   PanelPuzzle->setVisible(Index == 1);
   LayoutControls();
@@ -218,6 +242,25 @@ void TFormMain::RadioGroupMenuClick(int Index) {
     EnableButtons(MaskPlayMenu);
     Mode = mdIdle;
   }
+}
+
+// The editor shows the puzzle alone: the game on the board ends, its clock
+// stopped as a pause stops it, so that a later start counts on from the time
+// already spent. Unsaved moves are not dropped without a question.
+bool TFormMain::EndGameForEditor() {
+  if (Game->NKifu > 0 && Modified &&
+      !Dialogs_->AskYesCancel(QStringLiteral("途中のゲームを消して問題編集に移りますか ? ")))
+    return false;
+  Timer->stop();
+  Game->BaseSec = Game->ElapsedSec;
+  Game->ResetPlay();
+  DrawBoard();
+  return true;
+}
+
+void TFormMain::HideChoosers() {
+  RadioGroupHasira->hide();
+  RadioGroupSize->hide();
 }
 
 void TFormMain::ButtonStartClick() {
@@ -292,7 +335,13 @@ void TFormMain::ButtonUndoClick() {
 void TFormMain::CheckSolved() {
   if (!Game->Solved()) return;
   Timer->stop();
-  Dialogs_->ShowMessage(QStringLiteral("　　お　め　で　と　う　　"));
+  // A time as good as the best is kept, when the puzzle has a record line.
+  const bool NewBest =
+      Records.RecordIndex != TRecords::NoIndex && Game->ElapsedSec <= Records.BestSec;
+  const int32_t Sec = Game->ElapsedSec;
+  Dialogs_->ShowMessage(QStringLiteral("　　お　め　で　と　う　　\n時間　") +
+                        QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
+                        (NewBest ? QStringLiteral("　新記録") : QString()));
   EnableButtons(MaskSolved);
   Mode = mdIdle;
   // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
@@ -348,8 +397,12 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
 }
 
 void TFormMain::RadioGroupHasiraClick(int Index) {
-  Game->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
   RadioGroupHasira->hide();
+  // Only the editor changes pillars, and only on the board as it is now.
+  if (Mode != mdEdit || HasiraRow < 1 || HasiraRow > Game->Rows || HasiraCol < 1 ||
+      HasiraCol > Game->Cols)
+    return;
+  Game->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
   int32_t X, Y;
   Image->WorldToScreen(2 * HasiraCol + 1 - Game->Cols, 2 * HasiraRow - 1 - Game->Rows, X, Y);
   Pointer_->MoveTo(Image->mapToGlobal(QPoint(X, Y)));

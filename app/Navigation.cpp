@@ -124,7 +124,29 @@ void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   DragY = Y;
 }
 
+// One notch is one small step of a scroll bar, taken as the bar itself takes
+// it, or one step of the zoom slider (up zooms in).
+void TFormMain::ImageMouseWheel(const QWheelEvent& Event) {
+  const QPoint Angle = Event.angleDelta();
+  WheelRest_ += Angle.y() != 0 ? Angle.y() : Angle.x();
+  const int Notches = WheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+  WheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
+  if (Notches == 0) return;
+  if (Event.modifiers() & Qt::ControlModifier) {
+    TrackBarUnit->setValue(TrackBarUnit->value() + Notches);
+    return;
+  }
+  QScrollBar* Bar = (Event.modifiers() & Qt::ShiftModifier) ? ScrollBarYoko : ScrollBarTate;
+  const auto Action =
+      Notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+  for (int i = 0; i < std::abs(Notches); ++i) Bar->triggerAction(Action);
+}
+
 void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  if (Key == Qt::Key_Escape) {  // closes a chooser without a choice
+    HideChoosers();
+    return;
+  }
   double dx = 0;
   double dy = 0;
   switch (Key) {

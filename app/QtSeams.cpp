@@ -3,7 +3,10 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace velutorim {
@@ -26,19 +29,85 @@ void TQtDialogs::ShowError(const QString& Text) {
   Box.exec();
 }
 
+namespace {
+
+bool IsPattern(const QString& Name) {
+  return Name.contains(u'*') || Name.contains(u'?');
+}
+
+// Qt's own file dialog, with the habits of the desktop the game comes from: a
+// name typed with "*" or "?" is a filter for the list, not a file to open or
+// save; the open dialog adds the default extension only to a name that does
+// not exist as it stands; and a file to open must exist.
+class TFileDialog : public QFileDialog {
+ public:
+  TFileDialog(QWidget* Parent, const TFileDialogState& State)
+      : QFileDialog(Parent, State.Title), Suffix_(State.DefaultSuffix) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);  // the descriptions, not the masks
+    setAcceptMode(State.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Any name may be typed; an open checks for the file itself, after the
+    // extension rule, so that a pattern is never refused as a missing file.
+    setFileMode(QFileDialog::AnyFile);
+    setOption(QFileDialog::DontConfirmOverwrite, !State.Save);
+    if (State.Save) setDefaultSuffix(State.DefaultSuffix);
+    setNameFilters(State.Filters);
+    if (State.FilterIndex >= 0 && State.FilterIndex < State.Filters.size())
+      selectNameFilter(State.Filters[State.FilterIndex]);
+    setDirectory(QDir::currentPath());
+    selectFile(State.FileName);
+  }
+
+  void accept() override {
+    QLineEdit* Edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString Typed = Edit ? Edit->text().trimmed() : QString();
+    if (IsPattern(Typed)) {
+      ShowMatching(Typed);
+      return;
+    }
+    if (acceptMode() == QFileDialog::AcceptOpen) {
+      const QStringList Files = selectedFiles();
+      if (Files.size() != 1) return;
+      QString File = Files.constFirst();
+      const QFileInfo Info(File);
+      if (!Info.exists() && !Suffix_.isEmpty() && !Info.fileName().contains(u'.') &&
+          QFileInfo::exists(File + u'.' + Suffix_))
+        File += u'.' + Suffix_;
+      if (!QFileInfo(File).isDir() && !QFileInfo::exists(File)) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("「%1」が見つかりません。\nファイル名を確かめてください。")
+                .arg(QFileInfo(File).fileName()));
+        return;
+      }
+      // The name field is what the dialog answers with (selectFile leaves a
+      // field that has the focus alone).
+      if (File != Files.constFirst() && Edit) Edit->setText(File);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  // Moves to the folder the pattern names, if any, and lists what matches it.
+  void ShowMatching(const QString& Typed) {
+    const qsizetype Slash = Typed.lastIndexOf(u'/');
+    if (Slash >= 0) {
+      const QString Folder = Typed.left(Slash + 1);
+      setDirectory(QDir(directory()).absoluteFilePath(Folder));
+    }
+    const QString Pattern = Typed.mid(Slash + 1);
+    if (auto* Model = findChild<QFileSystemModel*>()) Model->setNameFilters({Pattern});
+    if (QLineEdit* Edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      Edit->setText(Pattern);
+  }
+
+  QString Suffix_;
+};
+
+}  // namespace
+
 std::optional<QString> TQtDialogs::PickFile(TFileDialogState& State) {
-  // Qt's own dialog widget behaves the same on every desktop.
-  QFileDialog Dialog(Parent_, State.Title);
-  Dialog.setOption(QFileDialog::DontUseNativeDialog);
-  Dialog.setAcceptMode(State.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  Dialog.setFileMode(State.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  Dialog.setOption(QFileDialog::DontConfirmOverwrite, !State.Save);
-  Dialog.setDefaultSuffix(State.DefaultSuffix);
-  Dialog.setNameFilters(State.Filters);
-  if (State.FilterIndex >= 0 && State.FilterIndex < State.Filters.size())
-    Dialog.selectNameFilter(State.Filters[State.FilterIndex]);
-  Dialog.setDirectory(QDir::currentPath());
-  Dialog.selectFile(State.FileName);
+  TFileDialog Dialog(Parent_, State);
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString File = Dialog.selectedFiles().constFirst();
   State.FileName = File;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -136,6 +137,8 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+  // The wheel scrolls the board, with Shift sideways; with Ctrl it zooms.
+  void ImageMouseWheel(const QWheelEvent& Event);
   void RadioGroupHasiraClick(int Index);
   void ButtonNewClick();
   void RadioGroupSizeClick(int Index);
@@ -170,6 +173,8 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   void ProcessEvents() override;
   void ClearModified() override { Modified = false; }
 
+  bool EndGameForEditor();
+  void HideChoosers();
   void FormCreate();
   void CreateControls();
   void LayoutControls();
@@ -189,7 +194,9 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   TDialogs* Dialogs_;
   TPointer* Pointer_;
   int MenuIndex_ = -1;
-  QRect DesignGeometry_;  // 926 x 544, centred on the screen
+  int WheelRest_ = 0;            // wheel movement short of a whole notch
+  QRect DesignGeometry_;         // 926 x 544, centred on the screen
+  bool ShownMaximized_ = false;  // the window has had a maximised size on screen
 };
 
 }  // namespace velutorim

@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&Translator);
 
   velutorim::TFormMain FormMain;
-  // The first size notification sets the board up and fits the puzzle, so it
-  // comes with the maximised size: a window manager maximises only after the
-  // window is mapped. Restoring the window still gives its design size.
+  // Without a window manager nothing maximises the window: it is given the
+  // screen's free area here. Under one, the manager's maximised size arrives
+  // before the window is first shown, and the board is fitted to that.
+  // Restoring the window still gives its design size.
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     FormMain.setGeometry(Screen->availableGeometry());
   FormMain.show();

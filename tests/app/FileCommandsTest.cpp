@@ -21,7 +21,7 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   ChooseMenu(1);
   OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
   EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1     60000分 0秒")));
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1　記録なし")));
 
   ClickButton(Form->ButtonStart);
   Clock.Advance(42);
@@ -30,11 +30,12 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   EXPECT_TRUE(Dialogs.Messages.empty()) << "not solved yet: no effect";
   ClickCell(2, 3);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_EQ(Dialogs.Messages[0],
+            QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"));
   EXPECT_FALSE(Form->Timer->isActive());
   EXPECT_EQ(Mask(), MaskSolved);
   EXPECT_EQ(Form->Mode, mdIdle);
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("60000分 0秒"))) << "title unchanged";
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("記録なし"))) << "title unchanged";
   const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
   EXPECT_EQ(Read("RecVelutorim.txt"),
             "VelutorimT1                 42" + std::string(20 - Date.size(), ' ') + Date + "\r\n");
@@ -72,13 +73,17 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
     ClickCell(2, 3);
   };
   Solve(43);
-  EXPECT_EQ(Dialogs.Messages.size(), 1u) << "a slower solve is still congratulated";
+  ASSERT_EQ(Dialogs.Messages.size(), 1u) << "a slower solve is still congratulated";
+  EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("　　お　め　で　と　う　　\n時間　0分43秒"));
   EXPECT_TRUE(Form->Modified) << "its moves are saved nowhere";
   EXPECT_EQ(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
   EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
 
   Form->Game->BaseSec = 0;
   Solve(42);
+  EXPECT_EQ(Dialogs.Messages.back(),
+            QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"))
+      << "as fast as the best is a new record";
   EXPECT_NE(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
   EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 42");
   EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
@@ -213,8 +218,9 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
 
 TEST_F(Files, AReplayGivesThePictureAndOkFlagsOfMovesDrawnOneByOne) {
   std::string Game = "   5   6\r\n.1....\r\n......\r\n..5...\r\n....2.\r\n......\r\n   6 9\r\n";
-  Game += "   1   1   0\r\n   3   5   0\r\n   5   2   1\r\n   2   3   0\r\n"
-          "   4   4   1\r\n   5   6   0\r\n";
+  Game +=
+      "   1   1   0\r\n   3   5   0\r\n   5   2   1\r\n   2   3   0\r\n"
+      "   4   4   1\r\n   5   6   0\r\n";
   Write("VelutorimR_g.txt", Game);
   ChooseMenu(1);
   OpenFile("VelutorimR_g.txt", Form->ButtonOpenAll);
@@ -288,18 +294,17 @@ TEST_F(Files, SavingAGameKeepsTheNameAndFollowsTheFolder) {
 
 TEST_F(Files, NewBoardsOfEachSize) {
   ChooseMenu(0);
-  Form->Modified = true;
   ClickButton(Form->ButtonNew);
   EXPECT_TRUE(Form->RadioGroupSize->isVisible());
   EXPECT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
   QTest::mouseClick(Form->RadioGroupSize->Item(3), Qt::LeftButton);
+  EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
   EXPECT_EQ(Form->Game->Rows, 50);
   EXPECT_EQ(Form->Game->Cols, 64);
   EXPECT_EQ(Form->Game->Board(50, 64).Kind, ckWhite);
   EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimS*"));
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*     60000分 0秒")));
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*　記録なし")));
   EXPECT_TRUE(Form->RadioGroupSize->isHidden());
-  EXPECT_TRUE(Form->Modified) << "a new board asks nothing and keeps Modified";
   EXPECT_EQ(Form->TrackBarUnit->value(), 7);
 
   const std::pair<int, std::pair<int, const char*>> Others[] = {
@@ -311,6 +316,41 @@ TEST_F(Files, NewBoardsOfEachSize) {
     EXPECT_EQ(Form->Game->Cols, Expect.first);
     EXPECT_EQ(Form->Records.MondaiName, QString::fromLatin1(Expect.second));
   }
+}
+
+// A new board is a new puzzle: unsaved edits are not lost without a question,
+// and the old game's moves and minutes do not come along.
+TEST_F(Files, ANewBoardAsksBeforeDroppingChangesAndStartsFromNothing) {
+  Write("VelutorimT1_a.txt", Small + "   1 125\r\n   1   1   0\r\n");
+  ChooseMenu(1);
+  OpenFile("VelutorimT1_a.txt", Form->ButtonOpenAll);
+  ChooseMenu(0);
+  ClickCell(2, 2);
+  QTest::mouseClick(Form->RadioGroupHasira->Item(5), Qt::LeftButton);
+  ASSERT_TRUE(Form->Modified);
+  const auto Edited = Snapshot(*Form->Game);
+
+  Dialogs.Answers = {false};
+  ClickButton(Form->ButtonNew);
+  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Edited)) << "Cancel changes nothing";
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_TRUE(Form->Modified);
+  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
+
+  Dialogs.Answers = {true};
+  ClickButton(Form->ButtonNew);
+  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);
+  EXPECT_EQ(Form->Game->Rows, 10);
+  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim*"));
+  EXPECT_EQ(Form->Game->NKifu, 0);
+  EXPECT_EQ(Form->Game->BaseSec, 0);
+  EXPECT_EQ(Form->Game->ElapsedSec, 0);
+  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("0手"));
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分 0秒"));
+  EXPECT_FALSE(Form->Modified) << "nothing of the empty board is unsaved";
 }
 
 TEST_F(Files, UnwritableRecordsAreReportedAndNothingIsLost) {

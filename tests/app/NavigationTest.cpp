@@ -1,4 +1,7 @@
 // Fitting, zooming and panning the board view.
+#include <QApplication>
+#include <QWheelEvent>
+
 #include "tests/app/FormFixture.h"
 #include "view/BoardColors.h"
 
@@ -132,6 +135,39 @@ TEST_F(Navigation, CtrlDragShowsTheGridAndDrawsTheBoardAtTheRelease) {
   // A Ctrl click without movement only redraws, in every mode.
   Click(CellCentre(9, 9), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(Form->Game->NKifu, 0);
+}
+
+// Each notch of the wheel is one small step of a scroll bar, through the bar
+// as a click on its arrow would take it; with Ctrl it is one step of the zoom.
+TEST_F(Navigation, TheWheelScrollsAndZooms) {
+  auto Wheel = [&](int Delta, Qt::KeyboardModifiers Mods) {
+    const QPointF At(100, 100);
+    QWheelEvent E(At, Form->Image->mapToGlobal(At), QPoint(), QPoint(0, Delta), Qt::NoButton, Mods,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form->Image, &E);
+  };
+  const int Zoom = Form->Image->UnitLen;
+  Wheel(-120, Qt::NoModifier);  // down: the board moves up, the view down
+  EXPECT_EQ(Form->ScrollBarTate->value(), 1);
+  EXPECT_NEAR(Form->CenterY, 1, 0.1);
+  Wheel(-240, Qt::NoModifier);
+  EXPECT_EQ(Form->ScrollBarTate->value(), 3) << "two notches in one event";
+  Wheel(120, Qt::ShiftModifier);
+  EXPECT_EQ(Form->ScrollBarYoko->value(), -1);
+  EXPECT_NEAR(Form->CenterX, -1, 0.1);
+  for (int i = 0; i < 4; ++i) Wheel(30, Qt::NoModifier);  // a fine wheel: four quarters
+  EXPECT_EQ(Form->ScrollBarTate->value(), 2);
+
+  Wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(Form->TrackBarUnit->value(), Zoom + 1);
+  EXPECT_EQ(Form->Image->UnitLen, Zoom + 1) << "the zoom steps ran";
+  Wheel(-360, Qt::ControlModifier);
+  EXPECT_EQ(Form->Image->UnitLen, Zoom - 2);
+  EXPECT_EQ(Form->ScrollBarTate->value(), 2) << "zooming keeps the centre";
+
+  for (int i = 0; i < 40; ++i) Wheel(-120, Qt::NoModifier);
+  EXPECT_EQ(Form->ScrollBarTate->value(), 17) << "the bar stops at the board's edge";
+  EXPECT_NEAR(Form->CenterY, 17, 0.1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Modes, buttons, the clock, moves by clicks and the pillar chooser.
 #include "tests/app/FormFixture.h"
+#include "tests/board/BoardFixture.h"
+#include "view/BoardColors.h"
 
 namespace velutorim::test {
 namespace {
@@ -42,14 +44,106 @@ TEST_F(Play, ModesAndButtonMasks) {
   ClickButton(Form->ButtonContinue);
   EXPECT_EQ(Mask(), MaskRunning | 16) << "Continue enables Undo while there are moves";
 
-  // The editor while the clock runs: it keeps running.
+  // The editor ends the game; Yes to its question (unsaved moves) is tested below.
+  Dialogs.Answers = {true};
   ChooseMenu(0);
-  EXPECT_TRUE(Form->Timer->isActive());
   EXPECT_EQ(Form->Mode, mdEdit);
   ChooseMenu(0);
   EXPECT_EQ(Mask(), MaskEdit) << "the selected item reports nothing";
   ChooseMenu(1);
   EXPECT_EQ(Mask(), MaskPlayMenu);
+}
+
+// The editor shows the puzzle alone: the game on the board ends and its clock
+// stops as a pause stops it; a later start counts on from the time spent.
+TEST_F(Play, TheEditorEndsTheGameAndStopsTheClock) {
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);
+  Clock.Advance(50);
+  Form->TimerTimer();
+  ClickCell(2, 1);
+  ClickCell(4, 2, Qt::RightButton);
+  const auto Played = Snapshot(*Form->Game);
+
+  Dialogs.Answers = {false};
+  ChooseMenu(0);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中のゲームを消して問題編集に移りますか ? "));
+  EXPECT_EQ(Form->RadioGroupMenu->ItemIndex(), 1) << "Cancel stays in play";
+  EXPECT_EQ(Form->Mode, mdPlay);
+  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Played));
+  EXPECT_TRUE(Form->PanelPuzzle->isVisible());
+
+  Clock.Advance(10);
+  Form->TimerTimer();
+  Dialogs.Answers = {true};
+  ChooseMenu(0);
+  EXPECT_EQ(Form->Mode, mdEdit);
+  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_EQ(Form->Game->BaseSec, 60);
+  EXPECT_EQ(Form->Game->NKifu, 0);
+  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
+  EXPECT_EQ(Form->Game->Board(4, 2).Mark, mkNone);
+  EXPECT_EQ(Form->Game->Board(3, 1).Light, 0) << "no light is left to run through new pillars";
+  EXPECT_EQ(Form->Image->Canvas().Pixel(CellCentre(3, 1).x() + 3, CellCentre(3, 1).y() + 3),
+            clPaleCyan);
+
+  Clock.Advance(600);  // nothing counts while the editor is shown
+  ChooseMenu(1);
+  EXPECT_EQ(Mask(), MaskPlayMenu);
+  ClickButton(Form->ButtonStart);
+  EXPECT_TRUE(Dialogs.Asked.size() == 2u) << "no moves left: the start asks nothing";
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分 0秒"));
+  Clock.Advance(5);
+  Form->TimerTimer();
+  EXPECT_EQ(Form->Game->ElapsedSec, 65);
+
+  // A game without unsaved moves ends without a question.
+  ClickCell(2, 1);
+  Form->Modified = false;
+  ChooseMenu(0);
+  EXPECT_EQ(Dialogs.Asked.size(), 2u);
+  EXPECT_EQ(Form->Game->NKifu, 0);
+}
+
+// The pillar chooser changes the board only in the editor, and only cells of
+// the board as it is now; it closes with a mode change, a new board or Escape.
+TEST_F(Play, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
+  ChooseMenu(0);
+  ClickCell(3, 3);
+  ASSERT_TRUE(Form->RadioGroupHasira->isVisible());
+  ChooseMenu(1);
+  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "a mode change closes it";
+  ClickButton(Form->ButtonStart);
+  ClickCell(3, 3);
+  ASSERT_EQ(Form->Game->Board(3, 3).Mark, mkLamp);
+  const auto Played = Snapshot(*Form->Game);
+  Form->RadioGroupHasiraClick(2);  // a late choice, however it arrives
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Played));
+  ClickButton(Form->ButtonUndo);
+  EXPECT_TRUE(Dialogs.Errors.empty());
+  EXPECT_EQ(Form->Game->Board(3, 3).Mark, mkNone);
+
+  // A cell remembered from a larger board is outside a new smaller one.
+  Dialogs.Answers = {true};
+  ChooseMenu(0);
+  ClickCell(11, 5);  // on the frame of the 10 x 10 board to come
+  ClickButton(Form->ButtonNew);
+  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);
+  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "a new board closes it";
+  Form->RadioGroupHasiraClick(6);
+  EXPECT_EQ(Form->Game->Board(11, 5).Kind, ckFrame) << "the frame stays a frame";
+
+  ClickCell(2, 2);
+  ASSERT_TRUE(Form->RadioGroupHasira->isVisible());
+  QTest::keyClick(Form->RadioGroupHasira, Qt::Key_Escape);
+  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "Escape closes it without a choice";
+  EXPECT_EQ(Form->Game->Board(2, 2).Kind, ckWhite);
+  ClickButton(Form->ButtonNew);
+  QTest::keyClick(Form->RadioGroupSize, Qt::Key_Escape);
+  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
+  EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
 TEST_F(Play, ClockCountsFromBaseSecAcrossPauses) {

@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <QTextBlock>
 
+#include <QScrollBar>
+
 #include "tests/app/FormFixture.h"
 #include "view/BoardColors.h"
 
@@ -73,6 +75,8 @@ TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {
   for (Qt::MouseButton B : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     QTest::mousePress(Form->ButtonSetsumei, B);
     EXPECT_TRUE(Form->MemoSetsumei->isVisible()) << B;
+    // Forty lines do not fit its 519 pixels: a scroll bar says there are more.
+    EXPECT_TRUE(Form->MemoSetsumei->verticalScrollBar()->isVisible()) << B;
     QTest::mouseRelease(Form->ButtonSetsumei, B);
     EXPECT_TRUE(Form->MemoSetsumei->isHidden()) << B;
   }

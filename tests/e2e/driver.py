@@ -34,11 +34,40 @@ def window_name(wid):
 
 
 def geometry(wid):
+    """Position of the window's client area on the screen, and its size. Under
+    a window manager xdotool's own position counts the title bar twice, so the
+    absolute position comes from xwininfo."""
     values = {}
-    for line in run("xdotool", "getwindowgeometry", "--shell", wid).splitlines():
-        key, _, value = line.partition("=")
-        values[key] = int(value) if value.lstrip("-").isdigit() else value
-    return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+    for line in run("xwininfo", "-id", wid).splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def board_box(png, box):
+    """The bounding box (x, y, w, h) of what is not background inside box of the
+    screenshot: the board's rectangle inside the board view."""
+    x, y, w, h = box
+    text = run("convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-bordercolor",
+               "rgb(128,0,0)", "-border", "1", "-format", "%@", "info:-")
+    size, bx, by = text.split("+")
+    bw, bh = size.split("x")
+    return x + int(bx) - 1, y + int(by) - 1, int(bw), int(bh)
+
+
+class WindowManager:
+    """openbox on the test's X server, so that windows get title bars and are
+    maximised and focused as on a desktop."""
+
+    def __init__(self):
+        self.proc = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait()
 
 
 def pixel(png, x, y):

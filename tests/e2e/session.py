@@ -7,8 +7,8 @@ import shutil
 import sys
 import time
 
-from driver import (TITLE, Game, colours, file_text, new_folder, pixel, remove_folders,
-                    visible_windows, wait_for)
+from driver import (TITLE, Game, WindowManager, board_box, colours, file_text, new_folder,
+                    pixel, remove_folders, visible_windows, wait_for)
 
 BINARY = sys.argv[1]
 OUT = sys.argv[2]
@@ -25,12 +25,22 @@ def check(condition, message):
 
 
 def start_up():
-    """The window appears with its title and the built-in puzzle drawn."""
+    """The window appears maximised under the window manager, with its title
+    and the built-in puzzle fitted to the board view's real size."""
     game = Game(BINARY, new_folder())
     try:
         check(game.title() == TITLE, f"title {game.title()!r}")
         shot = game.shot("startup.png")
         shutil.copy(shot, os.path.join(OUT, "startup.png"))
+        # The zoom shown: the board's 17 cells across, in pixels (its outer
+        # outline is maroon like the background). The zoom the view's real
+        # size gives: the largest that leaves a unit on each side.
+        view = (game.x + 34, game.y + 1, game.w - 186, game.h - 19)
+        _, _, bw, bh = board_box(shot, view)
+        shown = (bw + 1) // 34
+        check(bw == bh and shown * 34 - 1 == bw, f"board of {bw} x {bh} pixels")
+        check(shown == game.unit(17, 17),
+              f"zoom {shown} shown, {game.unit(17, 17)} fits the view of {view[2]} x {view[3]}")
         # The board area holds the maroon background, white and black cells
         # and coloured numbers, not one flat colour.
         board = (game.x + 40, game.y + 10, game.w - 200, game.h - 40)
@@ -124,7 +134,7 @@ def full_session():
         records = file_text(os.path.join(folder, "RecVelutorim.txt"))
         check("\r\nVelutorimE3    " in records, f"records {records!r}")
         time.sleep(0.3)
-        shutil.copy(game.shot("final.png", game.main), os.path.join(OUT, "screenshot.png"))
+        shutil.copy(game.shot("final.png", game.main), os.path.join(OUT, "solved.png"))
 
         # The answer file saved the game. An edit is unsaved: closing asks
         # first, and Cancel keeps the window.
@@ -145,10 +155,78 @@ def full_session():
         game.stop()
 
 
+def game_time(path):
+    """The time in a saved game's moves header."""
+    lines = file_text(path).split("\r\n")
+    rows = int(lines[0][:4])
+    return int(lines[rows + 1].split()[1])
+
+
+def editor_stops_the_clock():
+    """A game started, the editor chosen while its clock runs, back, started
+    again: the clock counts on from the time spent before the editor, and
+    nothing is counted while the editor is shown."""
+    folder = new_folder()
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(1))  # パズル実行
+        game.click(game.play_button(64))  # 開始
+        time.sleep(3.2)
+        game.click(game.cell(17, 17, 2, 1))  # a move, not saved
+        before = visible_windows()
+        game.click(game.menu_item(0))  # 問題編集
+        question = game.new_window(before, "the question before the game is dropped")
+        game.key("shift+Tab", "space", window=question)  # Yes
+        time.sleep(4.0)  # the editor: the clock must not count this
+        game.click(game.menu_item(1))  # パズル実行
+        game.click(game.play_button(64))  # 開始: no moves left, so no question
+        time.sleep(2.2)
+        game.click(game.cell(17, 17, 2, 1))
+        game.click(game.play_button(197))  # 中断
+        before = visible_windows()
+        game.click(game.play_button(230))  # 保存
+        dialog = game.new_window(before, "the save dialog")
+        path = os.path.join(folder, "Velutorim000_t.txt")
+        game.type_into(dialog, path)
+        wait_for("the saved game", lambda: os.path.exists(path))
+        seconds = game_time(path)
+        check(4 <= seconds <= 6, f"the clock shows {seconds} s after 3 s, the editor, 2 s")
+    finally:
+        game.stop()
+
+
+def showcase():
+    """The built-in puzzle in play with lamps, crosses, the three light glyphs
+    and numbers in several colours: the README's picture."""
+    game = Game(BINARY, new_folder())
+    try:
+        game.click(game.menu_item(1))  # パズル実行
+        game.click(game.play_button(64))  # 開始
+        for r, c in [(2, 1), (8, 4), (12, 10), (16, 8), (4, 17)]:
+            game.click(game.cell(17, 17, r, c))
+        for r, c in [(3, 2), (5, 9), (14, 4)]:
+            game.click(game.cell(17, 17, r, c), button=3)
+        time.sleep(0.5)
+        shot = game.shot("showcase.png", game.main)
+        shutil.copy(shot, os.path.join(OUT, "screenshot.png"))
+        lamps = 0
+        for r, c in [(2, 1), (8, 4), (12, 10), (16, 8), (4, 17)]:
+            x, y = game.cell(17, 17, r, c)
+            lamps += pixel(shot, x - game.x, y - game.y) in ("srgb(255,0,0)", "red")
+        check(lamps == 5, f"{lamps} of 5 lamps drawn")
+    finally:
+        game.stop()
+
+
 def main():
-    for scenario in (start_up, open_continue_and_solve, full_session):
-        print(f"--- {scenario.__name__}", flush=True)
-        scenario()
+    wm = WindowManager()
+    try:
+        for scenario in (start_up, open_continue_and_solve, full_session, editor_stops_the_clock,
+                         showcase):
+            print(f"--- {scenario.__name__}", flush=True)
+            scenario()
+    finally:
+        wm.stop()
     remove_folders()  # kept for a look when a session fails
     print("all sessions passed")
 

@@ -1,0 +1,152 @@
+// The real file dialogs, driven through their own controls: typed patterns
+// filter the list, the open dialog's default extension, and filter captions.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "app/QtSeams.h"
+#include "app/VelutorimU.h"
+#include "tests/files/TempDir.h"
+
+namespace velutorim::test {
+namespace {
+
+// Runs each step on the modal window that is up when its turn comes: a step
+// returns false to be tried again a moment later (the window may not be up yet).
+class TDriver {
+ public:
+  using TStep = std::function<bool(QWidget&)>;
+  explicit TDriver(std::deque<TStep> Steps) : Steps_(std::move(Steps)) { Schedule(); }
+  bool Done() const { return Steps_.empty(); }
+
+ private:
+  // A fresh single-shot timer each time: a step may open a nested modal
+  // window, and Qt does not fire a timer again while its own slot runs.
+  void Schedule() {
+    QTimer::singleShot(20, &Context_, [this] {
+      Schedule();
+      QWidget* Modal = QApplication::activeModalWidget();
+      if (!Modal || Steps_.empty()) return;
+      TStep Step = std::move(Steps_.front());
+      Steps_.pop_front();
+      if (!Step(*Modal)) Steps_.push_front(std::move(Step));
+    });
+  }
+
+  std::deque<TStep> Steps_;
+  QObject Context_;  // the timers die with the driver
+};
+
+QLineEdit* NameEdit(QWidget& W) {
+  return W.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Types a name into the file dialog and presses Enter.
+TDriver::TStep Type(const QString& Name) {
+  return [Name](QWidget& W) {
+    auto* Dialog = qobject_cast<QFileDialog*>(&W);
+    if (!Dialog) return false;
+    NameEdit(W)->setText(Name);
+    QTest::keyClick(NameEdit(W), Qt::Key_Return);
+    return true;
+  };
+}
+
+// Checks that the dialog is still up and lists only what matches Pattern.
+TDriver::TStep StillFiltering(const QString& Pattern, bool& Seen) {
+  return [Pattern, &Seen](QWidget& W) {
+    auto* Dialog = qobject_cast<QFileDialog*>(&W);
+    if (!Dialog) return false;
+    const auto* Model = Dialog->findChild<QFileSystemModel*>();
+    Seen = Model && Model->nameFilters() == QStringList{Pattern} && NameEdit(W)->text() == Pattern;
+    return true;
+  };
+}
+
+class Dialogs : public InTempDir {
+ protected:
+  TFormMain Form{TSeams{}};  // its dialog states, as the window sets them up
+  TQtDialogs Real{nullptr};
+};
+
+TEST_F(Dialogs, ATypedPatternFiltersTheListAndSavesNothing) {
+  Write("VelutorimG1.txt", "");
+  TFileDialogState State = Form.SaveDialog;
+  State.FileName = QStringLiteral("VelutorimG*");  // a new puzzle's proposed name
+  bool Filtered = false;
+  QStringList Captions;
+  TDriver Driver({[&](QWidget& W) {
+                    if (auto* Combo = W.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                      for (int i = 0; i < Combo->count(); ++i) Captions << Combo->itemText(i);
+                    return true;
+                  },
+                  Type(QStringLiteral("VelutorimG*")), StillFiltering("VelutorimG*", Filtered),
+                  Type(QStringLiteral("Mine"))});
+  const std::optional<QString> File = Real.PickFile(State);
+  EXPECT_TRUE(Driver.Done());
+  EXPECT_TRUE(Filtered) << "the pattern filters the list and the dialog stays";
+  EXPECT_EQ(Captions, (QStringList{QStringLiteral("ベルトリム"), QStringLiteral("すべて")}))
+      << "descriptions only, no masks";
+  ASSERT_TRUE(File.has_value());
+  EXPECT_EQ(QFileInfo(*File).fileName(), QStringLiteral("Mine.txt"));
+  EXPECT_FALSE(QFileInfo::exists("VelutorimG*.txt"));
+  EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"VelutorimG1.txt"});
+}
+
+TEST_F(Dialogs, TheOpenDialogFiltersFindsNamesAsTheyStandAndAddsTxtOnlyWhenNeeded) {
+  Write("VelutorimG1.txt", "");
+  Write("NODOT", "");
+  struct Case {
+    QString Typed;
+    QString Opened;
+  };
+  const Case Cases[] = {
+      {QStringLiteral("NODOT"), QStringLiteral("NODOT")},  // picked as it stands
+      {QStringLiteral("VelutorimG1"), QStringLiteral("VelutorimG1.txt")},
+      {QStringLiteral("VelutorimG1.txt"), QStringLiteral("VelutorimG1.txt")},
+  };
+  for (const Case& C : Cases) {
+    TFileDialogState State = Form.OpenDialog;  // proposes "Velutorim*" at first
+    bool Filtered = false;
+    TDriver Driver({Type(QStringLiteral("Velutorim*")), StillFiltering("Velutorim*", Filtered),
+                    Type(C.Typed)});
+    const std::optional<QString> File = Real.PickFile(State);
+    EXPECT_TRUE(Filtered) << C.Typed.toStdString();
+    ASSERT_TRUE(File.has_value()) << C.Typed.toStdString();
+    EXPECT_EQ(QFileInfo(*File).fileName(), C.Opened);
+  }
+
+  // A name that does not exist, with or without the extension, is refused
+  // with a message and the dialog stays; Escape then cancels.
+  TFileDialogState State = Form.OpenDialog;
+  QString Warning;
+  TDriver Driver({Type(QStringLiteral("Missing")),
+                  [&](QWidget&) {
+                    QMessageBox* Box = nullptr;
+                    for (QWidget* Top : QApplication::topLevelWidgets())
+                      if (auto* B = qobject_cast<QMessageBox*>(Top); B && B->isVisible()) Box = B;
+                    if (!Box) return false;
+                    Warning = Box->text();
+                    Box->accept();
+                    return true;
+                  },
+                  [](QWidget& W) {
+                    if (!qobject_cast<QFileDialog*>(&W)) return false;
+                    QTest::keyClick(&W, Qt::Key_Escape);
+                    return true;
+                  }});
+  EXPECT_FALSE(Real.PickFile(State).has_value());
+  EXPECT_TRUE(Warning.contains(QStringLiteral("Missing"))) << Warning.toStdString();
+}
+
+}  // namespace
+}  // namespace velutorim::test
