@@ -3,10 +3,25 @@
 // board is centred on the world origin with every cell 2 x 2 units.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "board/Game.h"
 #include "plot/MyImageU.h"
 
 namespace velutorim {
+
+// A frame drawn inside a cell's outline, over the cell's picture.
+struct TCellFrame {
+  int16_t Row;
+  int16_t Col;
+  TColor Color;
+};
+
+// Independent layers of frames: marks (hints, check results) and a short flash.
+enum class TOverlay : uint8_t { olMarks, olFlash };
 
 class TBoardView : public TCellObserver {
  public:
@@ -16,17 +31,40 @@ class TBoardView : public TCellObserver {
   void SetImage(TMyImage* Image) { Image_ = Image; }
   TMyImage* Image() const { return Image_; }
 
-  // Background, board rectangle and grid lines, no cell content.
+  // Background, board rectangle and grid lines, no cell content, no frames.
   void DrawGrid();
-  // Recomputes the cell's Ok, then draws its fill, outline and symbol.
-  // Frame cells are neither drawn nor changed.
+  // Recomputes the cell's Ok, then draws its fill, outline and symbol, then
+  // its frames. Frame cells are neither drawn nor changed.
   void DrawCell(int16_t Row, int16_t Col) override;
-  // The grid, then every interior cell.
+  // The grid, then every interior cell, then every frame.
   void DrawBoard();
 
+  // Replaces the frames of a layer. Cells that lose frames get their picture
+  // back exactly; new frames are drawn. Frames of cells outside the board are
+  // kept but not drawn. On one cell the frames lie one inside the other: the
+  // marks in their order, then the flash.
+  void SetFrames(TOverlay Layer, std::vector<TCellFrame> Frames);
+  void ClearFrames(TOverlay Layer) { SetFrames(Layer, {}); }
+  const std::vector<TCellFrame>& Frames(TOverlay Layer) const {
+    return Frames_[static_cast<size_t>(Layer)];
+  }
+
  private:
+  // The cell's fill, outline and symbol after its Ok.
+  void DrawCellPicture(int16_t Row, int16_t Col);
+  void DrawFrames(int16_t Row, int16_t Col);
+  bool OnBoard(int Row, int Col) const {
+    return Row >= 1 && Row <= Game_.Rows && Col >= 1 && Col <= Game_.Cols;
+  }
+  // The cell's pixels, outline included.
+  QRect CellPixels(int Row, int Col) const;
+
   TGame& Game_;
   TMyImage* Image_ = nullptr;
+  std::array<std::vector<TCellFrame>, 2> Frames_;
+  // Per layer: (cell key, position in Frames_) sorted by key, so a cell's
+  // frames are found without a scan of the layer.
+  std::array<std::vector<std::pair<uint32_t, uint32_t>>, 2> FrameIndex_;
 };
 
 }  // namespace velutorim

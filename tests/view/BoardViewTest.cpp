@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -259,6 +260,182 @@ TEST(BoardView, SmallestAndLargestBoards) {
   EXPECT_NO_THROW(Big.View.DrawBoard());
   EXPECT_EQ(Big.Host.At(802, 497), clPaleCyan);
   EXPECT_TRUE(Big.Game->Board(252, 252).Ok == 0);
+}
+
+constexpr TColor Green = RGB(0, 200, 0);
+constexpr TColor Orange = RGB(255, 128, 0);
+
+// Pixels of exactly this colour inside the rectangle.
+int Count(const ImageHost& H, const QRect& Area, TColor Color) {
+  int N = 0;
+  for (int y = Area.top(); y <= Area.bottom(); ++y)
+    for (int x = Area.left(); x <= Area.right(); ++x) N += H.At(x, y) == Color;
+  return N;
+}
+
+// How far the colour runs from the outline inward on each side of the cell,
+// along the middle of that side: left, right, top, bottom.
+std::array<int, 4> Bands(const Drawn& D, int r, int c, TColor Color) {
+  const QRect Cell = D.CellRect(r, c);
+  const QPoint M = Cell.center();
+  std::array<int, 4> B{};
+  while (D.Host.At(Cell.left() + 1 + B[0], M.y()) == Color) ++B[0];
+  while (D.Host.At(Cell.right() - 1 - B[1], M.y()) == Color) ++B[1];
+  while (D.Host.At(M.x(), Cell.top() + 1 + B[2]) == Color) ++B[2];
+  while (D.Host.At(M.x(), Cell.bottom() - 1 - B[3]) == Color) ++B[3];
+  return B;
+}
+
+TEST(BoardViewFrames, LieInsideTheOutlineAndWidenWithTheZoom) {
+  std::array<int, 3> Width{};
+  const std::array<int, 3> Zooms{3, 20, 40};
+  for (size_t i = 0; i < Zooms.size(); ++i) {
+    const int U = Zooms[i];
+    Drawn D(Sample, 440, 440, U);
+    D.View.DrawBoard();
+    D.View.SetFrames(TOverlay::olMarks, {{2, 1, Green}});
+    const QRect Cell = D.CellRect(2, 1);
+    const auto B = Bands(D, 2, 1, Green);
+    Width[i] = B[0];
+    EXPECT_EQ(B, (std::array<int, 4>{B[0], B[0], B[0], B[0]}))
+        << "the same on every side, zoom " << U;
+    EXPECT_GE(B[0], 2) << "zoom " << U;
+    EXPECT_LE(B[0], std::max(2, U / 4)) << "zoom " << U;
+    EXPECT_EQ(D.Host.At(Cell.left(), Cell.center().y()), clMaroon) << "outline kept, zoom " << U;
+    EXPECT_EQ(D.Host.At(Cell.center().x(), Cell.bottom()), clMaroon) << "outline kept, zoom " << U;
+    EXPECT_EQ(D.Host.At(Cell.left() + 1 + B[0], Cell.center().y()), clPaleCyan)
+        << "the fill inside the frame, zoom " << U;
+    EXPECT_EQ(Count(D.Host, Cell.adjusted(-3, -3, 3, 3), Green),
+              Count(D.Host, Cell.adjusted(1, 1, -1, -1), Green))
+        << "nothing beyond the outline, zoom " << U;
+    const QRect Next = D.CellRect(2, 2);
+    EXPECT_EQ(D.Host.At(Next.left() + 1, Next.top() + 1), clWhite)
+        << "the neighbour untouched, zoom " << U;
+  }
+  EXPECT_GT(Width[2], Width[0]) << "wider at large zooms";
+}
+
+TEST(BoardViewFrames, TheCellsSymbolStaysVisible) {
+  struct Case {
+    int Row, Col;
+    TColor Ink;
+    const char* Name;
+  };
+  const Case Cases[] = {{1, 2, clRed, "lamp"},
+                        {2, 2, clRed, "lit along the column"},
+                        {1, 3, clRed, "lit along the row"},
+                        {1, 4, clRed, "lit both ways"},
+                        {5, 1, clBlue, "cross"},
+                        {1, 1, clLime, "pillar 2 lacking one"},
+                        {5, 5, clWhite, "pillar 0"}};
+  for (const int U : {20, 40})
+    for (const Case& C : Cases) {
+      Drawn D(Sample, 440, 440, U);
+      D.View.DrawBoard();
+      const QRect Inside = D.CellRect(C.Row, C.Col).adjusted(1, 1, -1, -1);
+      const int Plain = Count(D.Host, Inside, C.Ink);
+      ASSERT_GT(Plain, 5) << C.Name << " zoom " << U;
+      D.View.SetFrames(TOverlay::olMarks, {{int16_t(C.Row), int16_t(C.Col), Green}});
+      EXPECT_EQ(Count(D.Host, Inside, C.Ink), Plain) << "one frame, " << C.Name << " zoom " << U;
+      D.View.SetFrames(TOverlay::olFlash, {{int16_t(C.Row), int16_t(C.Col), Orange}});
+      EXPECT_GE(Count(D.Host, Inside, C.Ink), Plain * 9 / 10)
+          << "two frames, " << C.Name << " zoom " << U;
+    }
+}
+
+TEST(BoardViewFrames, FramesOnOneCellAreAllVisible) {
+  struct Case {
+    int Zoom;
+    std::vector<TCellFrame> Marks, Flash;
+  };
+  const Case Cases[] = {
+      {3, {{3, 3, Green}}, {{3, 3, Orange}}},
+      {20, {{3, 3, Green}}, {{3, 3, Orange}}},
+      {20, {{3, 3, Green}, {3, 3, Orange}}, {}},
+      {40, {{3, 3, Green}, {3, 3, Orange}}, {{3, 3, clBlue}}},
+  };
+  for (const Case& C : Cases) {
+    Drawn D(Sample, 440, 440, C.Zoom);
+    D.View.SetFrames(TOverlay::olMarks, C.Marks);
+    D.View.SetFrames(TOverlay::olFlash, C.Flash);
+    D.View.DrawBoard();
+    const QRect Inside = D.CellRect(3, 3).adjusted(1, 1, -1, -1);
+    for (const auto* List : {&C.Marks, &C.Flash})
+      for (const TCellFrame& F : *List)
+        EXPECT_GT(Count(D.Host, Inside, F.Color), 0) << "zoom " << C.Zoom << " colour " << F.Color;
+    // The first frame lies along the outline, the later ones inside it.
+    EXPECT_EQ(D.Host.At(Inside.left(), Inside.center().y()), C.Marks[0].Color) << C.Zoom;
+  }
+}
+
+// Frame colours that a careless redraw would leave behind: the near colour
+// of the outline stops a border fill; the cell's own fill and outline colours
+// hide where the frame was.
+TEST(BoardViewFrames, ChangingOrRemovingFramesRestoresThePictureExactly) {
+  const TColor Colours[] = {Green, RGB(131, 0, 0), clMaroon, clPaleCyan, clBlack, clRed};
+  for (const int U : {3, 20, 40})
+    for (const TColor Colour : Colours) {
+      Drawn D(Sample, 440, 440, U);
+      D.View.DrawBoard();
+      const QImage Plain = D.Host.Image->Canvas().Bitmap().copy();
+      const std::vector<TCellFrame> First{{1, 1, Colour},    {2, 1, Colour},    {3, 3, Orange},
+                                          {5, 5, Colour},    {0, 0, Colour},    {9, 2, Colour},
+                                          {-300, 7, Colour}, {300, 300, Colour}};
+      const std::vector<TCellFrame> Second{{3, 3, Colour}, {4, 5, Colour}, {12, 1, Colour}};
+      const std::vector<TCellFrame> Flash{{2, 1, Green}, {4, 4, Colour}};
+      D.View.SetFrames(TOverlay::olMarks, First);
+      D.View.SetFrames(TOverlay::olFlash, Flash);
+      D.View.SetFrames(TOverlay::olMarks, Second);
+
+      // The same frames set before a full draw.
+      Drawn Fresh(Sample, 440, 440, U);
+      Fresh.View.SetFrames(TOverlay::olMarks, Second);
+      Fresh.View.SetFrames(TOverlay::olFlash, Flash);
+      Fresh.View.DrawBoard();
+      const auto Diff =
+          FirstDifference(D.Host.Image->Canvas().Bitmap(), Fresh.Host.Image->Canvas().Bitmap());
+      EXPECT_FALSE(Diff) << "replaced, zoom " << U << " colour " << Colour << ": " << Where(Diff);
+
+      D.View.ClearFrames(TOverlay::olMarks);
+      D.View.ClearFrames(TOverlay::olFlash);
+      const auto Back = FirstDifference(D.Host.Image->Canvas().Bitmap(), Plain);
+      EXPECT_FALSE(Back) << "cleared, zoom " << U << " colour " << Colour << ": " << Where(Back);
+      EXPECT_TRUE(D.View.Frames(TOverlay::olMarks).empty());
+    }
+}
+
+TEST(BoardViewFrames, AMoveRedrawingTheCellKeepsItsFrame) {
+  Drawn D(Sample);
+  D.View.DrawBoard();
+  D.View.SetFrames(TOverlay::olFlash, {{2, 1, Green}});
+  D.Game->PlayMove(2, 3, acLamp);  // lights row 2, redrawing cell (2, 1)
+  EXPECT_EQ(D.Fill(2, 1), clWhite);
+  EXPECT_EQ(Bands(D, 2, 1, Green)[0], 2);
+
+  Drawn Fresh(Sample);
+  Fresh.Game->PlayMove(2, 3, acLamp);
+  Fresh.View.SetFrames(TOverlay::olFlash, {{2, 1, Green}});
+  Fresh.View.DrawBoard();
+  const auto Diff =
+      FirstDifference(D.Host.Image->Canvas().Bitmap(), Fresh.Host.Image->Canvas().Bitmap());
+  EXPECT_FALSE(Diff) << Where(Diff);
+}
+
+TEST(BoardViewFrames, KeptWithoutAnImageAndLeftOutOfTheGrid) {
+  auto Game = MakeGame(Sample);
+  TBoardView View(*Game);
+  const std::vector<TCellFrame> Marks{{1, 1, Green}, {40, 40, Orange}};
+  View.SetFrames(TOverlay::olMarks, Marks);
+  ASSERT_EQ(View.Frames(TOverlay::olMarks).size(), 2u);
+  EXPECT_EQ(View.Frames(TOverlay::olMarks)[1].Color, Orange);
+  EXPECT_TRUE(View.Frames(TOverlay::olFlash).empty());
+
+  Drawn D(Sample);
+  D.View.SetFrames(TOverlay::olMarks, Marks);
+  D.View.DrawBoard();
+  EXPECT_EQ(Bands(D, 1, 1, Green)[2], 2) << "drawn with the board";
+  D.View.DrawGrid();
+  EXPECT_EQ(Count(D.Host, QRect(0, 0, 400, 400), Green), 0) << "the grid alone has no frames";
 }
 
 }  // namespace

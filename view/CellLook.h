@@ -1,0 +1,28 @@
+// What a board cell shows: its fill and a text in a colour, numbered so that
+// pictures of cells can be kept by number.
+#pragma once
+
+#include <QString>
+
+#include "board/Cell.h"
+#include "plot/Canvas.h"
+
+namespace velutorim {
+
+struct TCellLook {
+  TColor Fill;
+  TColor TextColor;
+  QString Text;
+};
+
+// Pillars: six texts (the digits, none) by six colours; lit cells: lamp and
+// the three light glyphs; unlit cells: plain and crossed.
+inline constexpr int NCellLooks = 6 * 6 + 4 + 2;
+
+// The number of the look of a cell that is not a frame cell, or -1 when a
+// field lies outside the tables (a pillar's Remain above 5, a lit cell's
+// Light above 3 without a lamp).
+int CellLookIndex(const TCell& Cell) noexcept;
+const TCellLook& CellLook(int Index);
+
+}  // namespace velutorim
