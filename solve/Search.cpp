@@ -1,12 +1,50 @@
 #include "solve/Search.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace velutorim {
 
-TSearch::TSearch(TState& State, TBudgetClock& Clock) : S_(State), Clock_(Clock) {
+TSearch::TLevels::TLevels(int MaxLevel) {
+  In_.assign(static_cast<size_t>(MaxLevel) + 2, 0);
+  Listed_.reserve(static_cast<size_t>(MaxLevel) + 1);
+}
+
+void TSearch::TLevels::Clear() {
+  for (const int32_t l : Listed_) In_[static_cast<size_t>(l)] = 0;
+  Listed_.clear();
+  AllBelow_ = 0;
+}
+
+void TSearch::TLevels::Add(int Level) {
+  if (In_[static_cast<size_t>(Level)]) return;
+  In_[static_cast<size_t>(Level)] = 1;
+  Listed_.push_back(Level);
+}
+
+int TSearch::TLevels::Max() const {
+  int M = AllBelow_ - 1;
+  for (const int32_t l : Listed_) M = std::max<int>(M, l);
+  return std::max(M, 0);
+}
+
+void TSearch::TLevels::RemoveMax() {
+  const int M = Max();
+  if (AllBelow_ - 1 == M) AllBelow_ = M;
+  if (In_[static_cast<size_t>(M)]) {
+    In_[static_cast<size_t>(M)] = 0;
+    Listed_.erase(std::find(Listed_.begin(), Listed_.end(), M));
+  }
+}
+
+TSearch::TSearch(TState& State, TBudgetClock& Clock)
+    : S_(State), Clock_(Clock), Levels_(State.Layout().NWhite()) {
   const TLayout& L = S_.Layout();
-  Stack_.reserve(static_cast<size_t>(L.NWhite()) + 1);
+  const size_t W = static_cast<size_t>(L.NWhite());
+  Stack_.reserve(W + 1);
+  Pool_.reserve(4 * W + 64);
+  Pending_.reserve(W);
+  Seen_.assign(W, 0);
   Lamps_.assign(static_cast<size_t>(L.Rows()) * static_cast<size_t>(L.Cols()), 0);
 }
 
@@ -26,26 +64,121 @@ int TSearch::Choose() const {
   return S_.Candidate(Best, 0);
 }
 
+void TSearch::AddFrameSet(const TFrame& F, int Level) {
+  if (F.AllBelow) {
+    Levels_.AddAllBelow(Level);
+    return;
+  }
+  for (uint32_t i = F.SetBegin; i < F.SetEnd; ++i) Levels_.Add(Pool_[i]);
+}
+
+// Keeps the levels (all below Level) that the frame's lamp failed on.
+void TSearch::KeepSet(TFrame& F, int Level) {
+  F.SetBegin = F.SetEnd = static_cast<uint32_t>(Pool_.size());
+  F.AllBelow = Levels_.AllBelow() > 0 || Pool_.size() + Levels_.Listed().size() > Pool_.capacity();
+  if (F.AllBelow) return;
+  for (const int32_t l : Levels_.Listed())
+    if (l < Level) Pool_.push_back(l);
+  F.SetEnd = static_cast<uint32_t>(Pool_.size());
+}
+
+void TSearch::Analyze() {
+  Levels_.Clear();
+  if (++SeenNow_ == 0) {
+    std::fill(Seen_.begin(), Seen_.end(), 0);
+    SeenNow_ = 1;
+  }
+  Pending_.clear();
+  const auto Push = [&](int c) {
+    if (Seen_[static_cast<size_t>(c)] == SeenNow_) return;
+    Seen_[static_cast<size_t>(c)] = SeenNow_;
+    Pending_.push_back(c);
+  };
+  if (!Backjumping_ || !S_.ForEachConflictCause(Push)) {
+    Levels_.AddAllBelow(static_cast<int>(Stack_.size()) + 1);
+    return;
+  }
+  while (!Pending_.empty()) {
+    const int c = Pending_.back();
+    Pending_.pop_back();
+    const int Level = S_.LevelOf(c);
+    if (Level == 0) continue;  // set before any decision
+    switch (S_.Why(c)) {
+      case TState::TWhy::Decision:
+        Levels_.Add(Level);
+        break;
+      case TState::TWhy::Branch:
+        AddFrameSet(Stack_[static_cast<size_t>(Level) - 1], Level);
+        break;
+      case TState::TWhy::Given:
+      case TState::TWhy::Pattern:
+        Levels_.AddAllBelow(Level + 1);
+        break;
+      default:
+        S_.ForEachCause(c, Push);
+        break;
+    }
+  }
+}
+
+void TSearch::PopFrame() {
+  if (Stack_.back().Second) Pool_.resize(Stack_.back().SetBegin);
+  Stack_.pop_back();
+}
+
+// Goes back to the latest decision in Levels_ and takes its second branch;
+// a second branch that fails at once, or a frame already in its second
+// branch, passes its failure further down. False when no decision is left.
+bool TSearch::Backjump(bool& OutOfBudget) {
+  for (;;) {
+    const int Level = Levels_.Max();
+    if (Level == 0) return false;  // rests on no decision: nothing further
+    while (static_cast<int>(Stack_.size()) > Level) PopFrame();
+    TFrame& F = Stack_.back();
+    S_.Undo(F.Mark);
+    Levels_.RemoveMax();
+    if (F.Second) {
+      // Both branches failed: what made the second one the only one fails
+      // the decisions below, with whatever the second's failure rested on.
+      AddFrameSet(F, Level);
+      PopFrame();
+      continue;
+    }
+    if (!Clock_.TakeNode()) {
+      OutOfBudget = true;
+      return false;
+    }
+    KeepSet(F, Level);
+    F.Second = true;
+    S_.SetLevel(Level);
+    if (S_.Exclude(F.Cell, TState::TWhy::Branch, Level) && S_.Propagate()) return true;
+    Analyze();
+  }
+}
+
 TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& Found) {
   if (S_.Failed()) return TEnd::Exhausted;
   const TLayout& L = S_.Layout();
   const size_t Base = S_.Mark();
   Stack_.clear();
+  Pool_.clear();
   TEnd End = TEnd::Exhausted;
   int Count = 0;
-  bool Alive = true;  // the state below the top frame holds no contradiction
+  bool OutOfBudget = false;
+  bool Alive = true;  // the state holds no contradiction
   for (;;) {
-    if (Alive) {
-      if (S_.NUnlit() > 0) {
-        if (!Clock_.TakeNode()) {
-          End = TEnd::Budget;
-          break;
-        }
-        const int Y = Choose();
-        Stack_.push_back({Y, static_cast<uint32_t>(S_.Mark()), false});
-        Alive = S_.Place(Y) && S_.Propagate();
-        continue;
+    if (Alive && S_.NUnlit() > 0) {
+      if (!Clock_.TakeNode()) {
+        End = TEnd::Budget;
+        break;
       }
+      const int Y = Choose();
+      Stack_.push_back({Y, static_cast<uint32_t>(S_.Mark()), false, false, 0, 0});
+      S_.SetLevel(static_cast<int>(Stack_.size()));
+      Alive = S_.Place(Y, TState::TWhy::Decision) && S_.Propagate();
+      continue;
+    }
+    if (Alive) {
       // Every cell is lit, so no cell is unknown, and every number was
       // checked as its last neighbour was settled: a solution.
       for (int w = 0; w < L.NWhite(); ++w)
@@ -55,22 +188,20 @@ TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& 
         End = TEnd::Limit;
         break;
       }
+      // Another solution differs in some decision: go on from the last one.
+      Levels_.Clear();
+      Levels_.AddAllBelow(static_cast<int>(Stack_.size()) + 1);
+    } else {
+      Analyze();
     }
-    while (!Stack_.empty() && Stack_.back().Second) {
-      S_.Undo(Stack_.back().Mark);
-      Stack_.pop_back();
-    }
-    if (Stack_.empty()) break;
-    if (!Clock_.TakeNode()) {
-      End = TEnd::Budget;
-      break;
-    }
-    TFrame& Top = Stack_.back();
-    S_.Undo(Top.Mark);
-    Top.Second = true;
-    Alive = S_.Exclude(Top.Cell) && S_.Propagate();
+    Alive = Backjump(OutOfBudget);
+    if (OutOfBudget) End = TEnd::Budget;
+    if (!Alive) break;
   }
+  Stack_.clear();
+  Pool_.clear();
   S_.Undo(Base);
+  S_.SetLevel(0);
   return End;
 }
 

@@ -1,10 +1,21 @@
 // Depth-first search for solutions below a state, with the rules as its
 // propagation: branch on a cell that could light the unlit cell with the
 // fewest such cells (a lamp there, then no lamp), take every change back
-// through the state's trail. The stack holds one frame per branch, at most
-// one per white cell, and is sized once.
+// through the state's trail.
+//
+// A contradiction is traced back through the reasons the state recorded to
+// the decisions it rests on, and the search returns straight to the latest
+// of them: branches in between cannot mend it. Without this a wrong decision
+// whose contradiction only shows up much later sends the search through
+// every combination of the unrelated decisions made meanwhile.
+//
+// The stack holds one frame per decision, at most one per white cell; the
+// decision sets kept for second branches share one pool of fixed size (a set
+// that does not fit is kept as "every earlier decision", which only costs
+// some jumps). Everything is sized once.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -25,22 +36,59 @@ class TSearch {
   TSearch(TState& State, TBudgetClock& Clock);
 
   // Looks for up to Limit solutions below the state as it stands (quiet,
-  // propagated), handing each to Found as lamps of the whole board; the
-  // state is as it was afterwards. Exhausted: every solution was seen.
+  // propagated, at level 0), handing each to Found as lamps of the whole
+  // board; the state is as it was afterwards. Exhausted: every solution was seen.
   TEnd Run(int Limit, const std::function<void(const TLamps&)>& Found);
+
+  // Without backjumping every contradiction goes back to the latest
+  // decision, as plain depth-first search does (to compare the two).
+  void SetBackjumping(bool On) { Backjumping_ = On; }
 
  private:
   struct TFrame {
     int32_t Cell;
     uint32_t Mark;
-    bool Second;  // the branch without a lamp is being searched
+    bool Second;                // the branch without a lamp is being searched
+    bool AllBelow;              // its lamp failed for reasons involving every earlier decision
+    uint32_t SetBegin, SetEnd;  // else the decisions it failed on, in the pool
   };
+
+  // A set of decision levels: every level below AllBelow, and the listed ones.
+  class TLevels {
+   public:
+    explicit TLevels(int MaxLevel);
+    void Clear();
+    void Add(int Level);
+    void AddAllBelow(int Level) { AllBelow_ = std::max(AllBelow_, Level); }
+    int Max() const;
+    void RemoveMax();
+    int AllBelow() const { return AllBelow_; }
+    const std::vector<int32_t>& Listed() const { return Listed_; }
+
+   private:
+    std::vector<uint8_t> In_;
+    std::vector<int32_t> Listed_;
+    int AllBelow_ = 0;
+  };
+
   int Choose() const;
+  void PopFrame();
+  bool Backjump(bool& OutOfBudget);
+  // The decisions the state's contradiction rests on, into Levels_.
+  void Analyze();
+  void AddFrameSet(const TFrame& F, int Level);
+  void KeepSet(TFrame& F, int Level);
 
   TState& S_;
   TBudgetClock& Clock_;
   std::vector<TFrame> Stack_;
+  std::vector<int32_t> Pool_;
+  TLevels Levels_;
+  std::vector<int32_t> Pending_;
+  std::vector<uint32_t> Seen_;
+  uint32_t SeenNow_ = 0;
   TLamps Lamps_;
+  bool Backjumping_ = true;
 };
 
 }  // namespace velutorim

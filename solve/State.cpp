@@ -48,6 +48,10 @@ TState::TState(const TLayout& Layout) : L_(Layout) {
   Agreed_.reserve(W);
   Stamp_.assign(W, 0);
   StampValue_.assign(W, TKnown::Unknown);
+  Why_.assign(W, TWhy::Given);
+  Anchor_.assign(W, -1);
+  CellLevel_.assign(W, 0);
+  Pos_.assign(W, 0);
 }
 
 int TState::Candidate(int Cell, int K) const {
@@ -96,7 +100,8 @@ void TState::TakeUnlit(int Cell) {
   --NUnlit_;
 }
 
-void TState::SetEmpty(int Cell) {
+void TState::SetEmpty(int Cell, TWhy Why, int Anchor) {
+  Record(Cell, Why, Anchor);
   At(Known_, Cell) = TKnown::NoLamp;
   Trail_.push_back({Cell, 0});
   --NUnknown_;
@@ -111,39 +116,40 @@ void TState::SetEmpty(int Cell) {
     const int n = W.Numbers[static_cast<size_t>(k)];
     --At(NumUnknown_, n);
     if (At(NumLamps_, n) + At(NumUnknown_, n) < L_.Number(n).Count)
-      Fail(TConflict::Starved, L_.NumberRef(n));
+      Fail(TConflict::Starved, L_.NumberRef(n), n);
     Queue(L_.NSegs() + n);
   }
   QueuePatterns(Cell);
 }
 
-bool TState::Exclude(int Cell) {
+bool TState::Exclude(int Cell, TWhy Why, int Anchor) {
   if (Failed()) return false;
   switch (Known(Cell)) {
     case TKnown::NoLamp:
       return true;
     case TKnown::Lamp:
-      Fail(TConflict::Clash, L_.Ref(Cell));
+      Fail(TConflict::Clash, L_.Ref(Cell), Cell);
       return false;
     case TKnown::Unknown:
       break;
   }
-  SetEmpty(Cell);
+  SetEmpty(Cell, Why, Anchor);
   return !Failed();
 }
 
-bool TState::Place(int Cell) {
+bool TState::Place(int Cell, TWhy Why, int Anchor) {
   if (Failed()) return false;
   switch (Known(Cell)) {
     case TKnown::Lamp:
       return true;
     case TKnown::NoLamp:
-      Fail(TConflict::Clash, L_.Ref(Cell));
+      Fail(TConflict::Clash, L_.Ref(Cell), Cell);
       return false;
     case TKnown::Unknown:
       break;
   }
   // An unknown cell is unlit: every cell a lamp lights is set empty at once.
+  Record(Cell, Why, Anchor);
   At(Known_, Cell) = TKnown::Lamp;
   const size_t Entry = Trail_.size();
   Trail_.push_back({Cell, 0});
@@ -155,7 +161,7 @@ bool TState::Place(int Cell) {
     const int n = W.Numbers[static_cast<size_t>(k)];
     ++At(NumLamps_, n);
     --At(NumUnknown_, n);
-    if (At(NumLamps_, n) > L_.Number(n).Count) Fail(TConflict::Overfull, L_.NumberRef(n));
+    if (At(NumLamps_, n) > L_.Number(n).Count) Fail(TConflict::Overfull, L_.NumberRef(n), n);
     Queue(L_.NSegs() + n);
   }
   // The cells this lamp lights leave the unlit set; a cell already lit along
@@ -172,7 +178,7 @@ bool TState::Place(int Cell) {
   if (Failed()) return false;
   for (const int32_t Seg : {W.RowSeg, W.ColSeg})
     for (const int32_t* p = L_.SegBegin(Seg); p != L_.SegEnd(Seg); ++p)
-      if (Known(*p) == TKnown::Unknown) SetEmpty(*p);
+      if (Known(*p) == TKnown::Unknown) SetEmpty(*p, TWhy::Lit, Cell);
   return !Failed();
 }
 
@@ -264,11 +270,11 @@ void TState::CheckSeg(int Seg) {
     if (Lit(X)) continue;
     const int Count = Candidates(X);
     if (Count == 0) {
-      Fail(TConflict::Dark, L_.Ref(X));
+      Fail(TConflict::Dark, L_.Ref(X), X);
       return;
     }
     if (Count == 1 && Rules_.Level1)
-      Place(Candidate(X, 0));
+      Place(Candidate(X, 0), TWhy::Only, X);
     else if (Count == 2 && Rules_.Direct && Known(X) != TKnown::Unknown)
       TryDarken(X);
   }
@@ -284,20 +290,20 @@ void TState::TryDarken(int X) {
   const int Y = L_.WhiteAt(L_.White(B).Row, L_.White(A).Col);
   if (Y < 0 || Known(Y) != TKnown::Unknown) return;
   if (L_.White(Y).ColSeg == L_.White(A).ColSeg && L_.White(Y).RowSeg == L_.White(B).RowSeg)
-    SetEmpty(Y);
+    SetEmpty(Y, TWhy::Darken, X);
 }
 
 void TState::CheckNumber(int n) {
   const TLayout::TNumber& Num = L_.Number(n);
   const int Lamps = At(NumLamps_, n), Unknown = At(NumUnknown_, n);
-  if (Lamps > Num.Count) return Fail(TConflict::Overfull, L_.NumberRef(n));
-  if (Lamps + Unknown < Num.Count) return Fail(TConflict::Starved, L_.NumberRef(n));
+  if (Lamps > Num.Count) return Fail(TConflict::Overfull, L_.NumberRef(n), n);
+  if (Lamps + Unknown < Num.Count) return Fail(TConflict::Starved, L_.NumberRef(n), n);
   if (Unknown == 0) return;
   if (Rules_.Level1 && (Lamps == Num.Count || Lamps + Unknown == Num.Count)) {
     const bool Fill = Lamps < Num.Count;
     for (const int32_t c : Num.Cells) {
       if (c < 0 || Known(c) != TKnown::Unknown) continue;
-      if (!(Fill ? Place(c) : Exclude(c))) return;
+      if (!(Fill ? Place(c, TWhy::NeedsAll, n) : Exclude(c, TWhy::Full, n))) return;
     }
     return;
   }
@@ -319,7 +325,7 @@ void TState::TryDiagonals(int n) {
     const int D = L_.WhiteAt(L_.White(V).Row, L_.White(H).Col);
     if (D < 0 || Known(D) != TKnown::Unknown) continue;
     if (L_.White(D).RowSeg == L_.White(V).RowSeg && L_.White(D).ColSeg == L_.White(H).ColSeg)
-      if (!Exclude(D)) return;
+      if (!Exclude(D, TWhy::Diagonal, n)) return;
   }
 }
 
@@ -377,11 +383,12 @@ bool TState::TryPattern(int n, std::vector<TCellRef>* Because) {
 
 bool TState::RunPattern(int n) {
   if (!TryPattern(n, nullptr)) {
-    Fail(TConflict::NoPattern, L_.NumberRef(n));
+    Fail(TConflict::NoPattern, L_.NumberRef(n), n);
     return false;
   }
   for (const auto& [Cell, Value] : Agreed_)
-    if (!(Value == TKnown::Lamp ? Place(Cell) : Exclude(Cell))) return false;
+    if (!(Value == TKnown::Lamp ? Place(Cell, TWhy::Pattern, n) : Exclude(Cell, TWhy::Pattern, n)))
+      return false;
   return true;
 }
 

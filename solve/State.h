@@ -4,6 +4,7 @@
 // when the state is made; nothing is allocated afterwards.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,6 +25,20 @@ class TState {
     bool Pattern = false;  // number patterns, for numbers near each change
   };
   enum class TConflict : uint8_t { None, Overfull, Starved, Dark, Clash, NoPattern };
+  // Why a cell was set, for tracing a contradiction back to the search's
+  // decisions. Anchor names the lamp, number or unlit cell a rule read.
+  enum class TWhy : uint8_t {
+    Given,     // set from outside: marks, trials, deductions
+    Decision,  // the search's branch: a lamp
+    Branch,    // the search's other branch: no lamp, as the lamp failed
+    Lit,       // lit by the lamp Anchor
+    Full,      // beside the full number Anchor
+    NeedsAll,  // beside the number Anchor that needs all its free neighbours
+    Only,      // the only cell left to light the cell Anchor
+    Darken,    // a lamp here would leave the cell Anchor dark
+    Diagonal,  // a lamp here would take two free neighbours of the number Anchor
+    Pattern,   // every way the number Anchor can take its lamps agrees
+  };
 
   explicit TState(const TLayout& Layout);
 
@@ -56,8 +71,8 @@ class TState {
 
   // Sets a cell, with what it implies at once: a lamp lights its segments, so
   // their other cells are empty. False on a contradiction (then Undo).
-  bool Place(int Cell);
-  bool Exclude(int Cell);
+  bool Place(int Cell, TWhy Why = TWhy::Given, int Anchor = -1);
+  bool Exclude(int Cell, TWhy Why = TWhy::Given, int Anchor = -1);
   // Applies the rules to a fixpoint; false on a contradiction.
   bool Propagate();
   // Queues every number and every short segment, then propagates: for a new
@@ -73,6 +88,21 @@ class TState {
   void Undo(size_t Mark);
   // The cells changed since a mark, in order.
   int Changed(size_t Index) const { return Trail_[Index].Cell; }
+
+  // The search's decision level: each cell set records it.
+  void SetLevel(int Level) { Level_ = Level; }
+  int Level() const { return Level_; }
+  int LevelOf(int Cell) const { return CellLevel_[static_cast<size_t>(Cell)]; }
+  TWhy Why(int Cell) const { return Why_[static_cast<size_t>(Cell)]; }
+  int Anchor(int Cell) const { return Anchor_[static_cast<size_t>(Cell)]; }
+
+  // The cells whose values a rule's conclusion about Cell rested on (set
+  // before it). Given, Decision, Branch and Pattern rest on nothing listed.
+  template <typename F>
+  void ForEachCause(int Cell, F&& Visit) const;
+  // The cells the contradiction rests on; false when it cannot tell.
+  template <typename F>
+  bool ForEachConflictCause(F&& Visit) const;
 
   bool Failed() const { return Conflict_ != TConflict::None; }
   TConflict Conflict() const { return Conflict_; }
@@ -92,13 +122,37 @@ class TState {
     int32_t Unlit;  // for a lamp: the cells it took out of the unlit set
   };
 
-  void Fail(TConflict Kind, TCellRef At) {
+  void Fail(TConflict Kind, TCellRef At, int Anchor) {
     if (Conflict_ == TConflict::None) {
       Conflict_ = Kind;
       ConflictAt_ = At;
+      ConflictAnchor_ = Anchor;
     }
   }
-  void SetEmpty(int Cell);
+  void Record(int Cell, TWhy Why, int Anchor) {
+    const size_t c = static_cast<size_t>(Cell);
+    Why_[c] = Why;
+    Anchor_[c] = Anchor;
+    CellLevel_[c] = Level_;
+    Pos_[c] = static_cast<int32_t>(Trail_.size());
+  }
+  // The cells beside a number that hold the value, set before Limit.
+  template <typename F>
+  void NumberCells(int Number, TKnown Value, int32_t Limit, F&& Visit) const {
+    for (const int32_t c : L_.Number(Number).Cells)
+      if (c >= 0 && Known(c) == Value && Pos_[static_cast<size_t>(c)] < Limit) Visit(c);
+  }
+  // The empty cells of a cell's two segments, set before Limit.
+  template <typename F>
+  void EmptyAround(int Cell, int32_t Limit, F&& Visit) const {
+    const TLayout::TWhite& W = L_.White(Cell);
+    for (const int32_t Seg : {W.RowSeg, W.ColSeg})
+      for (const int32_t* p = L_.SegBegin(Seg); p != L_.SegEnd(Seg); ++p)
+        if (Known(*p) == TKnown::NoLamp && Pos_[static_cast<size_t>(*p)] < Limit &&
+            (Seg == W.RowSeg || *p != Cell))
+          Visit(*p);
+  }
+  void SetEmpty(int Cell, TWhy Why, int Anchor);
   void TakeUnlit(int Cell);
   void Queue(int Item);
   void QueuePatterns(int Cell);
@@ -128,8 +182,54 @@ class TState {
   std::vector<uint32_t> Stamp_;
   std::vector<TKnown> StampValue_;
   uint32_t StampNow_ = 0;
+  std::vector<TWhy> Why_;
+  std::vector<int32_t> Anchor_, CellLevel_, Pos_;
+  int Level_ = 0;
   TConflict Conflict_ = TConflict::None;
   TCellRef ConflictAt_{0, 0};
+  int ConflictAnchor_ = -1;
 };
+
+template <typename F>
+void TState::ForEachCause(int Cell, F&& Visit) const {
+  const int32_t Before = Pos_[static_cast<size_t>(Cell)];
+  const int A = Anchor(Cell);
+  switch (Why(Cell)) {
+    case TWhy::Lit:
+      Visit(A);
+      break;
+    case TWhy::Full:
+      NumberCells(A, TKnown::Lamp, Before, Visit);
+      break;
+    case TWhy::NeedsAll:
+    case TWhy::Diagonal:
+      NumberCells(A, TKnown::NoLamp, Before, Visit);
+      break;
+    case TWhy::Only:
+    case TWhy::Darken:
+      EmptyAround(A, Before, Visit);
+      break;
+    default:
+      break;
+  }
+}
+
+template <typename F>
+bool TState::ForEachConflictCause(F&& Visit) const {
+  const int32_t All = INT32_MAX;
+  switch (Conflict_) {
+    case TConflict::Overfull:
+      NumberCells(ConflictAnchor_, TKnown::Lamp, All, Visit);
+      return true;
+    case TConflict::Starved:
+      NumberCells(ConflictAnchor_, TKnown::NoLamp, All, Visit);
+      return true;
+    case TConflict::Dark:
+      EmptyAround(ConflictAnchor_, All, Visit);
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace velutorim

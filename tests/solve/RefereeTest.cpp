@@ -11,7 +11,10 @@
 
 #include "Boards.h"
 #include "Referee.h"
+#include "solve/Layout.h"
+#include "solve/Search.h"
 #include "solve/Solver.h"
+#include "solve/State.h"
 
 namespace velutorim::test {
 namespace {
@@ -245,6 +248,68 @@ void CheckBoard(const TPuzzle& P, unsigned Seed) {
     EXPECT_EQ(S[Index(P, Hint.Deduction.Cell)] != 0, Hint.Deduction.Lamp);
     EXPECT_EQ(Marks[Index(P, Hint.Deduction.Cell)], TKnown::Unknown);
   }
+}
+
+// Every solution the search finds when it is not stopped at two, sorted;
+// false when there are more than Limit or the nodes run out.
+bool SearchAll(const TPuzzle& P, bool Backjumping, std::vector<TLamps>& Found, int Limit = 1 << 30,
+               uint64_t Nodes = UINT64_MAX) {
+  const TLayout L(P);
+  TState S(L);
+  TBudgetClock Clock(TBudget{60, Nodes, nullptr});
+  S.SetRules(SearchRules);
+  Found.clear();
+  if (!S.Settle()) return true;
+  TSearch Search(S, Clock);
+  Search.SetBackjumping(Backjumping);
+  const TSearch::TEnd End =
+      Search.Run(Limit + 1, [&](const TLamps& Lamps) { Found.push_back(Lamps); });
+  std::sort(Found.begin(), Found.end());
+  return End == TSearch::TEnd::Exhausted;
+}
+
+std::vector<TLamps> SearchAll(const TPuzzle& P, bool Backjumping) {
+  std::vector<TLamps> Found;
+  EXPECT_TRUE(SearchAll(P, Backjumping, Found));
+  return Found;
+}
+
+TEST(Referee, SearchFindsEverySolution) {
+  std::vector<TPuzzle> Boards;
+  for (const TCase& Case : Table()) Boards.push_back(ParseBoard(Case.Rows).Puzzle);
+  for (const TPuzzle& P : RandomBoards()) Boards.push_back(P);
+  for (const TPuzzle& P : Boards) {
+    SCOPED_TRACE("board:" + Text(P));
+    std::vector<TLamps> All = AllSolutions(P);
+    std::sort(All.begin(), All.end());
+    ASSERT_EQ(SearchAll(P, false), All);
+    ASSERT_EQ(SearchAll(P, true), All);
+  }
+}
+
+// On boards too big for the referee, with few solutions, backjumping must
+// find exactly what plain depth-first search finds (boards where that takes
+// too long are left out).
+TEST(Referee, BackjumpingLosesNoSolution) {
+  int Compared = 0;
+  for (unsigned Seed = 1; Seed <= 60; ++Seed) {
+    std::mt19937 Rng(Seed);
+    TPuzzle P;
+    TLamps Lamps;
+    const int Size = 12 + static_cast<int>(Seed % 5);
+    RandomLayout(Rng, Size, Size, 0.2 + 0.05 * (Seed % 4), P, Lamps);
+    for (size_t i = 0; i < P.Cells.size(); ++i)
+      if (P.Cells[i] != TPuzzle::White)
+        P.Cells[i] = Rng() % 4 ? LampsAround(P, Lamps, static_cast<int>(i)) : 5;
+    SCOPED_TRACE("board:" + Text(P));
+    std::vector<TLamps> Plain, Jumping;
+    if (!SearchAll(P, false, Plain, 5000, 200000)) continue;
+    ASSERT_TRUE(std::find(Plain.begin(), Plain.end(), Lamps) != Plain.end());
+    ASSERT_TRUE(SearchAll(P, true, Jumping));
+    ASSERT_EQ(Jumping, Plain);
+    ++Compared;
+  }
+  EXPECT_GT(Compared, 30);
 }
 
 TEST(Referee, TableOfBoards) {
