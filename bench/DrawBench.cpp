@@ -101,6 +101,10 @@ BENCHMARK_CAPTURE(Redraw, DrawBoard50x64, 50, 64, 0)
 BENCHMARK_CAPTURE(Redraw, DrawBoard252Zoom3, 252, 252, 3)
     ->Name("Redraw_DrawBoard252Zoom3")
     ->Unit(benchmark::kMicrosecond);
+// At the largest zoom most cells of the board lie outside the view.
+BENCHMARK_CAPTURE(Redraw, DrawBoard252Zoom40, 252, 252, 40)
+    ->Name("Redraw_DrawBoard252Zoom40")
+    ->Unit(benchmark::kMicrosecond);
 
 // A lamp click on a 50 x 64 board at zoom 40, redraw of the touched cells included.
 void Click_ImageMouseUp(benchmark::State& State) {

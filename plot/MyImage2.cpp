@@ -17,7 +17,9 @@ constexpr int64_t Min32 = std::numeric_limits<int32_t>::min();
 constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
 
 int32_t RoundToPixel(long double Value) {
-  const long double R = std::nearbyint(Value);  // default rounding mode: ties to even
+  // The default rounding mode rounds ties to even; rint gives what nearbyint
+  // gives without saving and restoring the floating-point state.
+  const long double R = std::rint(Value);
   if (!(R >= static_cast<long double>(Min32) && R <= static_cast<long double>(Max32)))
     throw std::range_error("座標が範囲を超えました");
   return static_cast<int32_t>(R);

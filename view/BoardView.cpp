@@ -1,6 +1,7 @@
 #include "view/BoardView.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "view/BoardColors.h"
@@ -23,6 +24,21 @@ const T& Lookup(const std::array<T, N>& Table, int Index) {
   if (Cell.Kind == ckHasira) Lookup(RemainColors, Cell.Remain);
   Lookup(LightGlyphs, Cell.Light);
   throw std::out_of_range("表の番号が範囲外です");
+}
+
+// Cells at small zooms are a few pixels wide: copied without a call.
+inline void CopyPixels(const uint32_t* Src, int32_t Count, uint32_t* Dst) {
+  if (Count > 16) {
+    std::memcpy(Dst, Src, static_cast<size_t>(Count) * sizeof(uint32_t));
+    return;
+  }
+  int32_t k = 0;
+  for (; k + 2 <= Count; k += 2) {
+    uint64_t Two;
+    std::memcpy(&Two, Src + k, sizeof Two);
+    std::memcpy(Dst + k, &Two, sizeof Two);
+  }
+  if (k < Count) Dst[k] = Src[k];
 }
 
 uint32_t CellKey(int Row, int Col) {
@@ -70,6 +86,11 @@ void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
 }
 
 void TBoardView::DrawBoard() {
+  Composed_ = Image_ && ComposeBoard();
+  if (Composed_) {
+    DrawAllFrames();
+    return;
+  }
   DrawGrid();
   for (int r = 1; r <= Game_.Rows; ++r)
     for (int c = 1; c <= Game_.Cols; ++c) {
@@ -84,7 +105,10 @@ void TBoardView::DrawBoard() {
       Game_.UpdateOk(Row, Col);
       DrawCellPicture(Row, Col);
     }
-  if (!Image_) return;
+  if (Image_) DrawAllFrames();
+}
+
+void TBoardView::DrawAllFrames() {
   std::vector<uint32_t> Cells;
   for (const auto& Index : FrameIndex_)
     for (const auto& [Key, Position] : Index) Cells.push_back(Key);
@@ -92,6 +116,175 @@ void TBoardView::DrawBoard() {
   Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
   for (const uint32_t Key : Cells)
     DrawFrames(static_cast<int16_t>(Key >> 16), static_cast<int16_t>(Key & 0xFFFF));
+}
+
+int32_t TBoardView::AxisPixel(bool Vertical, double World) const {
+  int32_t X, Y;
+  if (Vertical)
+    Image_->WorldToScreen(0, World, X, Y);
+  else
+    Image_->WorldToScreen(World, 0, X, Y);
+  return Vertical ? Y : X;
+}
+
+namespace {
+
+// The smallest i in Lo..Hi for which Pred holds, Pred being false and then
+// true along Lo..Hi; Hi + 1 when it never holds.
+template <typename F>
+int FirstTrue(int Lo, int Hi, F Pred) {
+  while (Lo <= Hi) {
+    const int Mid = Lo + (Hi - Lo) / 2;
+    if (Pred(Mid))
+      Hi = Mid - 1;
+    else
+      Lo = Mid + 1;
+  }
+  return Lo;
+}
+
+}  // namespace
+
+// The columns (rows) of cells along one axis whose pixels lie in the bitmap.
+// Each column is drawn after the one before it and so covers the line they
+// share: a column keeps its own pixels from its first line up to, not
+// including, the next; the last column keeps both its lines.
+bool TBoardView::Spans(bool Vertical, int N, int Limit, TAxis& Axis) {
+  Axis.Shapes.clear();
+  Axis.Spans.clear();
+  auto Edge = [&](int j) { return AxisPixel(Vertical, 2 * j - N); };
+  Axis.First = Edge(0);
+  Axis.Last = Edge(N);
+  Axis.BeforeLast = Edge(N - 1);
+  const bool Up = Axis.Last > Axis.First;
+  if (Axis.Last == Axis.First) return false;
+  // The edges run one way, so the columns in view are a range of them.
+  auto Low = [&](int c) { return Up ? Edge(c - 1) : Edge(c); };
+  auto High = [&](int c) { return Up ? Edge(c) : Edge(c - 1); };
+  const int From = Up ? FirstTrue(1, N, [&](int c) { return High(c) >= 0; })
+                      : FirstTrue(1, N, [&](int c) { return Low(c) <= Limit - 1; });
+  const int To = Up ? FirstTrue(1, N, [&](int c) { return Low(c) > Limit - 1; }) - 1
+                    : FirstTrue(1, N, [&](int c) { return High(c) < 0; }) - 1;
+  int64_t A = From <= To ? Edge(From - 1) : 0;
+  for (int c = From; c <= To; ++c) {
+    const int64_t B = Edge(c);
+    const int64_t Start = std::min(A, B);
+    const int64_t Size = std::max(A, B) - Start;
+    const int64_t Centre = AxisPixel(Vertical, 2 * c - 1 - N) - Start;
+    // The fill from the centre must find the inside, as the rectangle fill
+    // of the cell-by-cell drawing does.
+    if (Size < 2 || Centre <= 0 || Centre >= Size || (B > A) != Up) return false;
+    const std::pair<int, int> Shape(static_cast<int>(Size), static_cast<int>(Centre));
+    auto It = std::find(Axis.Shapes.begin(), Axis.Shapes.end(), Shape);
+    if (It == Axis.Shapes.end()) {
+      if (Axis.Shapes.size() >= 8) return false;
+      It = Axis.Shapes.insert(Axis.Shapes.end(), Shape);
+    }
+    const bool Last = c == N;
+    const int64_t Lo = std::max<int64_t>(Up ? A : (Last ? B : B + 1), 0);
+    const int64_t Hi = std::min<int64_t>(Up ? (Last ? B : B - 1) : A, Limit - 1);
+    if (Lo <= Hi)
+      Axis.Spans.push_back(TSpan{static_cast<int32_t>(Lo), static_cast<int32_t>(Hi),
+                                 static_cast<int32_t>(Lo - Start),
+                                 static_cast<int>(It - Axis.Shapes.begin()), c});
+    A = B;
+  }
+  return true;
+}
+
+bool TBoardView::ComposeBoard() {
+  TMyImage& I = *Image_;
+  TCanvas& Canvas = I.Canvas();
+  const int R = Game_.Rows;
+  const int C = Game_.Cols;
+  if (R < 1 || C < 1 || I.Axes[0][1] != 0 || I.Axes[1][0] != 0 ||
+      Canvas.BrushStyle != TBrushStyle::bsSolid)
+    return false;
+
+  // Ok of every cell, seen or not, for the solved test; the look of every
+  // cell, since one outside the tables is drawn (and refused) cell by cell.
+  Looks_.resize(static_cast<size_t>(R) * static_cast<size_t>(C));
+  bool Usual = true;
+  for (int r = 1; r <= R; ++r) {
+    TCell* Row = &Game_.Board(r, 1);  // a row's cells lie side by side
+    int8_t* Look = Looks_.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(C);
+    for (int c = 0; c < C; ++c) {
+      TCell& Cell = Row[c];
+      if (Cell.Kind == ckFrame) {
+        Usual = false;
+        continue;
+      }
+      TGame::UpdateOk(Cell);
+      const int L = CellLookIndex(Cell);
+      Usual &= L >= 0;
+      Look[c] = static_cast<int8_t>(L);
+    }
+  }
+  if (!Usual) return false;
+
+  // Where the cells in view lie, in pixels.
+  const TCanvas::TPixels Px = Canvas.Pixels();
+  if (!Spans(false, C, Px.Width, Cols_) || !Spans(true, R, Px.Height, Rows_)) return false;
+
+  // Around the board: the background, as the grid leaves it. Inside it
+  // every pixel comes from exactly one cell's picture.
+  const auto [XLo, XHi] = std::minmax(Cols_.First, Cols_.Last);
+  const auto [YLo, YHi] = std::minmax(Rows_.First, Rows_.Last);
+  auto Clip = [](int64_t V, int Size) {
+    return static_cast<int>(std::clamp<int64_t>(V, -1, Size));
+  };
+  const int L = Clip(XLo, Px.Width), Rt = Clip(XHi, Px.Width);
+  const int T = Clip(YLo, Px.Height), B = Clip(YHi, Px.Height);
+  Canvas.FillRect(QRect(QPoint(0, 0), QPoint(Px.Width - 1, T - 1)), clMaroon);
+  Canvas.FillRect(QRect(QPoint(0, B + 1), QPoint(Px.Width - 1, Px.Height - 1)), clMaroon);
+  Canvas.FillRect(QRect(QPoint(0, T), QPoint(L - 1, B)), clMaroon);
+  Canvas.FillRect(QRect(QPoint(Rt + 1, T), QPoint(Px.Width - 1, B)), clMaroon);
+
+  // The pictures of the cells in view, each drawn once per shape and look,
+  // copied a row of cells at a time, scan line by scan line.
+  Pictures_.Use(Canvas.Font());
+  const size_t NCol = Cols_.Shapes.size();
+  ShapePictures_.assign(Rows_.Shapes.size() * NCol * NCellLooks, nullptr);
+  ShapeKnown_.assign(ShapePictures_.size(), 0);
+  Line_.resize(Cols_.Spans.size());
+  for (const TSpan& Rs : Rows_.Spans) {
+    const auto [H, CY] = Rows_.Shapes[static_cast<size_t>(Rs.Shape)];
+    const int8_t* Look = Looks_.data() + static_cast<size_t>(Rs.Index - 1) * static_cast<size_t>(C);
+    for (size_t j = 0; j < Cols_.Spans.size(); ++j) {
+      const TSpan& Cs = Cols_.Spans[j];
+      const auto [W, CX] = Cols_.Shapes[static_cast<size_t>(Cs.Shape)];
+      const int L = Look[Cs.Index - 1];
+      const size_t K =
+          (static_cast<size_t>(Rs.Shape) * NCol + static_cast<size_t>(Cs.Shape)) * NCellLooks +
+          static_cast<size_t>(L);
+      if (!ShapeKnown_[K]) {
+        ShapePictures_[K] = Pictures_.Picture({W, H, CX, CY}, L);
+        ShapeKnown_[K] = 1;
+      }
+      // A picture that reaches into its neighbours: drawn cell by cell.
+      if (!ShapePictures_[K]) return false;
+      const size_t Stride = static_cast<size_t>(W) + 1;
+      Line_[j] = {ShapePictures_[K] + static_cast<size_t>(Rs.Start) * Stride +
+                      static_cast<size_t>(Cs.Start),
+                  Stride, Cs.From, Cs.To - Cs.From + 1};
+    }
+    for (int y = Rs.From; y <= Rs.To; ++y) {
+      uint32_t* Dst = Px.Row(y);
+      const size_t Down = static_cast<size_t>(y - Rs.From);
+      for (const TLine& Ln : Line_) CopyPixels(Ln.Src + Down * Ln.Stride, Ln.Count, Dst + Ln.X);
+    }
+  }
+  I.Changed(Canvas.ClipRect());
+
+  // The canvas as drawing cell by cell leaves it: the last cell drawn is the
+  // last of the board.
+  const TCellLook& Last = CellLook(Looks_.back());
+  Canvas.PenWidth = 1;
+  Canvas.PenColor = clMaroon;
+  Canvas.BrushColor = Last.Fill;
+  Canvas.FontColor = Last.TextColor;
+  Canvas.MoveTo(Cols_.BeforeLast, Rows_.BeforeLast);
+  return true;
 }
 
 QRect TBoardView::CellPixels(int Row, int Col) const {

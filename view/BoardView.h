@@ -10,6 +10,7 @@
 
 #include "board/Game.h"
 #include "plot/MyImageU.h"
+#include "view/CellPictures.h"
 
 namespace velutorim {
 
@@ -36,8 +37,14 @@ class TBoardView : public TCellObserver {
   // Recomputes the cell's Ok, then draws its fill, outline and symbol, then
   // its frames. Frame cells are neither drawn nor changed.
   void DrawCell(int16_t Row, int16_t Col) override;
-  // The grid, then every interior cell, then every frame.
+  // The grid, then every interior cell, then every frame. Cells wholly
+  // outside the view cost only their Ok; the picture is the same as drawing
+  // the grid and then each cell in turn.
   void DrawBoard();
+  // Whether the last DrawBoard copied pictures of cells (otherwise it drew
+  // cell by cell: a rotated view, a cell state outside the look tables, a
+  // text too large for its cell).
+  bool Composed() const { return Composed_; }
 
   // Replaces the frames of a layer. Cells that lose frames get their picture
   // back exactly; new frames are drawn. Frames of cells outside the board are
@@ -53,6 +60,10 @@ class TBoardView : public TCellObserver {
   // The cell's fill, outline and symbol after its Ok.
   void DrawCellPicture(int16_t Row, int16_t Col);
   void DrawFrames(int16_t Row, int16_t Col);
+  void DrawAllFrames();
+  // DrawBoard by copying scan lines of cell pictures into the bitmap; false
+  // when that cannot give the picture drawing cell by cell gives.
+  bool ComposeBoard();
   bool OnBoard(int Row, int Col) const {
     return Row >= 1 && Row <= Game_.Rows && Col >= 1 && Col <= Game_.Cols;
   }
@@ -65,6 +76,37 @@ class TBoardView : public TCellObserver {
   // Per layer: (cell key, position in Frames_) sorted by key, so a cell's
   // frames are found without a scan of the layer.
   std::array<std::vector<std::pair<uint32_t, uint32_t>>, 2> FrameIndex_;
+
+  // Kept from one full redraw to the next.
+  TCellPictures Pictures_;
+  bool Composed_ = false;
+  // The pixels of a column of cells (or a row) that no later cell overlaps,
+  // clipped to the bitmap: From..To, and where From lies in the picture.
+  struct TSpan {
+    int32_t From, To, Start;
+    int Shape;  // into TAxis::Shapes
+    int Index;  // the column (row), 1-based
+  };
+  struct TAxis {
+    std::vector<TSpan> Spans;                 // of the columns in view, in drawing order
+    std::vector<std::pair<int, int>> Shapes;  // size and centre
+    int32_t First, Last, BeforeLast;          // pixels of lines 0, N and N - 1
+  };
+  // The pixel of a world coordinate along the horizontal (vertical) axis.
+  int32_t AxisPixel(bool Vertical, double World) const;
+  bool Spans(bool Vertical, int N, int Limit, TAxis& Axis);
+  TAxis Cols_, Rows_;
+  std::vector<int8_t> Looks_;                   // of every cell, row by row
+  std::vector<const uint32_t*> ShapePictures_;  // by row shape, column shape, look
+  std::vector<uint8_t> ShapeKnown_;
+  // The row of cells being copied: each cell's pixels for its first scan
+  // line, the step to the next one, and where they go.
+  struct TLine {
+    const uint32_t* Src;
+    size_t Stride;
+    int32_t X, Count;
+  };
+  std::vector<TLine> Line_;
 };
 
 }  // namespace velutorim

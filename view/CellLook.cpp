@@ -8,6 +8,7 @@ namespace velutorim {
 
 namespace {
 
+// Numbered as CellLookIndex numbers them.
 constexpr int FirstLit = 36;
 constexpr int FirstUnlit = FirstLit + 4;
 
@@ -28,18 +29,6 @@ std::array<TCellLook, NCellLooks> MakeLooks() {
 }
 
 }  // namespace
-
-int CellLookIndex(const TCell& Cell) noexcept {
-  if (Cell.Kind == ckHasira) {
-    if (Cell.Remain > 5) return -1;
-    return (Cell.Number <= 4 ? Cell.Number : 5) * 6 + Cell.Remain;
-  }
-  if (Cell.Light != 0) {
-    if (Cell.Mark == mkLamp) return FirstLit;
-    return Cell.Light <= 3 ? FirstLit + Cell.Light : -1;
-  }
-  return FirstUnlit + (Cell.Mark == mkCross ? 1 : 0);
-}
 
 const TCellLook& CellLook(int Index) {
   static const std::array<TCellLook, NCellLooks> Looks = MakeLooks();

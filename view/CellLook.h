@@ -22,7 +22,19 @@ inline constexpr int NCellLooks = 6 * 6 + 4 + 2;
 // The number of the look of a cell that is not a frame cell, or -1 when a
 // field lies outside the tables (a pillar's Remain above 5, a lit cell's
 // Light above 3 without a lamp).
-int CellLookIndex(const TCell& Cell) noexcept;
+inline int CellLookIndex(const TCell& Cell) noexcept {
+  constexpr int FirstLit = 36;
+  constexpr int FirstUnlit = FirstLit + 4;
+  if (Cell.Kind == ckHasira) {
+    if (Cell.Remain > 5) return -1;
+    return (Cell.Number <= 4 ? Cell.Number : 5) * 6 + Cell.Remain;
+  }
+  if (Cell.Light != 0) {
+    if (Cell.Mark == mkLamp) return FirstLit;
+    return Cell.Light <= 3 ? FirstLit + Cell.Light : -1;
+  }
+  return FirstUnlit + (Cell.Mark == mkCross ? 1 : 0);
+}
 const TCellLook& CellLook(int Index);
 
 }  // namespace velutorim

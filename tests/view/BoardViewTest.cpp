@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "tests/board/BoardFixture.h"
@@ -260,6 +261,134 @@ TEST(BoardView, SmallestAndLargestBoards) {
   EXPECT_NO_THROW(Big.View.DrawBoard());
   EXPECT_EQ(Big.Host.At(802, 497), clPaleCyan);
   EXPECT_TRUE(Big.Game->Board(252, 252).Ok == 0);
+}
+
+// Every state a cell's picture shows, written straight into the cells'
+// fields: pillars with each number (and none) in each colour of lamps still
+// lacking, lamps, the three light glyphs, a cross under light, unlit cells
+// with and without a cross. Spread over the board so that each state has
+// different neighbours.
+std::unique_ptr<TGame> EveryLook(int Rows, int Cols) {
+  std::vector<TCell> States;
+  for (uint8_t Number = 0; Number <= 5; ++Number)
+    for (uint8_t Remain = 0; Remain <= 5; ++Remain)
+      States.push_back({ckHasira, mkNone, 0, Number, Remain, 0});
+  States.push_back({ckWhite, mkLamp, 1, 0, 0, 0});
+  States.push_back({ckWhite, mkLamp, 3, 0, 0, 0});
+  for (uint8_t Light = 1; Light <= 3; ++Light) States.push_back({ckWhite, mkNone, Light, 0, 0, 0});
+  States.push_back({ckWhite, mkCross, 2, 0, 0, 0});
+  States.push_back({ckWhite, mkNone, 0, 0, 0, 0});
+  States.push_back({ckWhite, mkCross, 0, 0, 0, 0});
+  auto Game = MakeGame(std::vector<std::string>(static_cast<size_t>(Rows),
+                                                std::string(static_cast<size_t>(Cols), '.')));
+  size_t k = 0;
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 1; c <= Cols; ++c, k += 7) Game->Board(r, c) = States[k % States.size()];
+  return Game;
+}
+
+// A full redraw gives, pixel for pixel, what drawing the grid and then each
+// cell in turn gives: over boards with every cell state, every zoom of the
+// track bar, views of odd and even sizes, boards wholly in view and views
+// whose edges cut through cells, and axes in both directions. The two views
+// are kept from zoom to zoom, as the window keeps its view.
+TEST(BoardView, FullRedrawEqualsDrawingCellByCell) {
+  struct Board {
+    std::unique_ptr<TGame> Game;
+    const char* Name;
+  };
+  Board Boards[] = {{EveryLook(7, 9), "every look"}, {MakeGame(Mixed), "played"}};
+  struct View {
+    int W, H;
+    QPoint Cells, Pixels;  // the world origin's shift from the centre: in zooms, and in pixels
+    double SX, SY;         // the axes' directions
+  };
+  const View Views[] = {
+      {400, 300, {0, 0}, {0, 0}, 1, -1},    {401, 333, {1, 0}, {0, 1}, 1, -1},
+      {200, 151, {3, -4}, {1, -3}, 1, -1},  {97, 120, {-5, 2}, {-1, 0}, 1, -1},
+      {64, 65, {7, 6}, {3, 3}, 1, -1},      {300, 301, {2, -1}, {0, 0}, -1, 1},
+      {151, 150, {-3, 3}, {2, -1}, -1, -1},
+  };
+  for (Board& B : Boards)
+    for (const View& V : Views) {
+      Picture Fast(*B.Game, V.W, V.H, 3, {});
+      Picture Slow(*B.Game, V.W, V.H, 3, {});
+      for (Picture* P : {&Fast, &Slow}) {
+        P->Host.Image->ResetAxes();
+        P->Host.Image->ScaleAxes(V.SX, V.SY);
+      }
+      for (int U = 3; U <= 40; ++U) {
+        const QPoint Origin = QPoint(V.W / 2, V.H / 2) + V.Cells * U + V.Pixels;
+        for (Picture* P : {&Fast, &Slow}) {
+          P->Host.Image->SetUnit(U);
+          P->Host.Image->SetFontSize(U);
+          P->Host.Image->SetOrigin(Origin.x(), Origin.y());
+        }
+        Fast.View.DrawBoard();
+        Slow.DrawCellByCell();
+        const std::string What = std::string(B.Name) + ", " + std::to_string(V.W) + "x" +
+                                 std::to_string(V.H) + " axes " + std::to_string(int(V.SX)) + "," +
+                                 std::to_string(int(V.SY)) + " zoom " + std::to_string(U);
+        ASSERT_TRUE(Fast.View.Composed()) << What;
+        const auto Diff = FirstDifference(Fast.Bitmap(), Slow.Bitmap());
+        ASSERT_FALSE(Diff) << What << ": " << Where(Diff);
+        EXPECT_EQ(Fast.Host.Image->Canvas().PenColor, Slow.Host.Image->Canvas().PenColor);
+        EXPECT_EQ(Fast.Host.Image->Canvas().BrushColor, Slow.Host.Image->Canvas().BrushColor);
+        EXPECT_EQ(Fast.Host.Image->Canvas().PenPos, Slow.Host.Image->Canvas().PenPos);
+      }
+    }
+}
+
+// The pictures of cells follow the font, not only the zoom; fonts a little
+// large for their cells put ink on the outlines the cells share, where the
+// cell drawn later must win; fonts too large for them reach into the
+// neighbours and are drawn cell by cell.
+TEST(BoardView, FullRedrawFollowsTheFont) {
+  auto Game = EveryLook(7, 9);
+  struct Case {
+    int Zoom, Points;
+    uint8_t Style;
+  };
+  const Case Cases[] = {{14, 14, 0},    {14, 14, fsItalic}, {14, 14, fsBold}, {3, 4, fsBold},
+                        {4, 5, fsBold}, {5, 6, fsBold},     {10, 13, fsBold}, {8, 16, fsBold}};
+  Picture Fast(*Game, 300, 300, 14, {150, 150});
+  Picture Slow(*Game, 300, 300, 14, {150, 150});
+  Fast.View.DrawBoard();
+  for (const Case& C : Cases) {
+    for (Picture* P : {&Fast, &Slow}) {
+      P->Host.Image->SetUnit(C.Zoom);
+      P->Host.Image->SetFontStyle(C.Style);
+      P->Host.Image->SetFontSize(C.Points);
+    }
+    Fast.View.DrawBoard();
+    Slow.DrawCellByCell();
+    const auto Diff = FirstDifference(Fast.Bitmap(), Slow.Bitmap());
+    EXPECT_FALSE(Diff) << "zoom " << C.Zoom << ", " << C.Points << " points, style " << int(C.Style)
+                       << ": " << Where(Diff);
+  }
+}
+
+// Cells out of sight are not drawn, but their Ok is still computed, and a
+// cell whose state no picture has is refused wherever it lies, as drawing
+// it alone refuses it.
+TEST(BoardView, FullRedrawReachesCellsOutOfSight) {
+  auto Game = MakeGame(std::vector<std::string>(60, std::string(70, '.')));
+  Game->SetHasira(55, 66, 5);  // a pillar without a number is always satisfied
+  for (int r = 1; r <= 60; ++r)
+    for (int c = 1; c <= 70; ++c) Game->Board(r, c).Ok = 7;
+  Picture P(*Game, 200, 100, 40, {100, 50});
+  P.View.DrawBoard();
+  EXPECT_TRUE(P.View.Composed());
+  for (int r = 1; r <= 60; ++r)
+    for (int c = 1; c <= 70; ++c)
+      ASSERT_EQ(Game->Board(r, c).Ok, r == 55 && c == 66 ? 1 : 0) << r << "," << c;
+
+  Game->Board(55, 66).Remain = 9;
+  EXPECT_THROW(P.View.DrawBoard(), std::out_of_range);
+  EXPECT_THROW(P.DrawCellByCell(), std::out_of_range);
+  Game->Board(55, 66).Remain = 5;
+  Game->Board(3, 3).Light = 4;
+  EXPECT_THROW(P.View.DrawBoard(), std::out_of_range);
 }
 
 constexpr TColor Green = RGB(0, 200, 0);
