@@ -34,6 +34,7 @@ void MoveWorkingDirectory(const QString& File) {
 }  // namespace
 
 void TFormMain::ButtonNewClick() {
+  RadioGroupNanido->hide();
   RadioGroupSize->SetItemIndex(-1);
   RadioGroupSize->show();
   RadioGroupSize->raise();
@@ -48,6 +49,8 @@ void TFormMain::RadioGroupSizeClick(int Index) {
       !Dialogs_->AskYesCancel(QStringLiteral("保存してませんが，新しい問題を作りますか ? ")))
     return;
   RadioGroupHasira->hide();
+  ClearMarks();
+  HintUsed = false;
   const TNewSize& Size = NewSizes[Index];
   Game->Rows = Size.Rows;
   Game->Cols = Size.Cols;
@@ -105,7 +108,9 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
     throw;
   }
   MemoMondai = std::move(Text);
+  ClearMarks();
   LoadMondai(*Game, MemoMondai, WithMoves, *this);
+  HintUsed = false;
   SetMondaiName(*File);
   RadioGroupHasira->hide();
   Modified = false;

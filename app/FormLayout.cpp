@@ -122,6 +122,16 @@ static_assert(std::size(HelpLines) == 40);
 constexpr QSize DesignPanelImage(926 - 134, 544);
 constexpr QRect DesignSetsumei(48, 3, 665, 519);
 
+// An item of a radio group that answers a click anywhere on its row, as the
+// items of the desktop the game comes from do, not only on its circle and text.
+class TRadioItem : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& Pos) const override { return rect().contains(Pos); }
+};
+
 }  // namespace
 
 TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, int Columns,
@@ -129,7 +139,7 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, int C
     : QGroupBox(Caption, Parent), Columns_(Columns) {
   setAutoFillBackground(true);
   for (int i = 0; i < Items.size(); ++i) {
-    auto* Radio = new QRadioButton(Items[i], this);
+    auto* Radio = new TRadioItem(Items[i], this);
     Radio->setFocusPolicy(Qt::NoFocus);
     Group_.addButton(Radio, i);
   }
@@ -210,6 +220,27 @@ void TFormMain::CreateControls() {
   RadioGroupSize->setGeometry(512, 112, 185, 129);
   RadioGroupSize->hide();
 
+  RadioGroupNanido = new TRadioGroup(
+      QStringLiteral("難易度"),
+      {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")}, 1,
+      PanelImage);
+  RadioGroupNanido->setFont(Gothic(16, false));
+  SetTextColor(RadioGroupNanido, Qt::black);
+  RadioGroupNanido->setGeometry(512, 112, 185, 105);
+  RadioGroupNanido->hide();
+
+  // The reason of a hint, in a small box beside the cells it marks.
+  LabelHint = new QLabel(PanelImage);
+  LabelHint->setFont(PGothic(15, true));
+  LabelHint->setWordWrap(true);
+  LabelHint->setFrameStyle(QFrame::Box | QFrame::Plain);
+  LabelHint->setMargin(6);
+  LabelHint->setAutoFillBackground(true);
+  LabelHint->setPalette(QPalette(QColor(255, 255, 225)));
+  SetTextColor(LabelHint, Qt::black);
+  LabelHint->setFixedWidth(300);
+  LabelHint->hide();
+
   MemoSetsumei = new QPlainTextEdit(PanelImage);
   MemoSetsumei->setReadOnly(true);
   MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -232,6 +263,8 @@ void TFormMain::CreateControls() {
   ButtonOpen = Button(PanelMondai, QStringLiteral("開く"), 8, 26, 120, 29, 1);
   ButtonNew = Button(PanelMondai, QStringLiteral("新規"), 8, 60, 120, 29, 0);
   ButtonSave = Button(PanelMondai, QStringLiteral("保存"), 8, 94, 120, 29, 1);
+  ButtonKensho = Button(PanelMondai, QStringLiteral("検証"), 8, 128, 120, 29);
+  ButtonJidoSakusei = Button(PanelMondai, QStringLiteral("自動作成"), 8, 162, 120, 29);
   PanelMondai->hide();
 
   PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
@@ -245,14 +278,16 @@ void TFormMain::CreateControls() {
   ButtonSaveAll = Button(PanelPuzzle, QStringLiteral("保存"), 8, 230, 120, 28, 2);
   PanelTime = CaptionPanel(PanelPuzzle, QStringLiteral("  00分00秒"), Qt::red);
   PanelTime->setGeometry(7, 265, 120, 28);
+  ButtonHint = Button(PanelPuzzle, QStringLiteral("ヒント"), 8, 298, 120, 28);
   PanelPuzzle->hide();
 
   PanelClose = Panel(PanelMain, false);
   ButtonSetsumei = Button(PanelClose, QStringLiteral("説明表示"), 19, 7, 96, 30);
   ButtonClose = Button(PanelClose, QStringLiteral("終了 (&X)"), 20, 41, 96, 30);
 
-  for (QPushButton* B : {ButtonOpen, ButtonNew, ButtonSave, ButtonOpenAll, ButtonStart,
-                         ButtonContinue, ButtonUndo, ButtonPause, ButtonSaveAll})
+  for (QPushButton* B :
+       {ButtonOpen, ButtonNew, ButtonSave, ButtonOpenAll, ButtonStart, ButtonContinue, ButtonUndo,
+        ButtonPause, ButtonSaveAll, ButtonKensho, ButtonJidoSakusei, ButtonHint})
     B->setEnabled(false);
 
   Timer = new QTimer(this);
@@ -298,8 +333,8 @@ void TFormMain::LayoutControls() {
   RadioGroupMenu->setGeometry(1, Y, 132, 65);
   Y += 65;
   if (!PanelMondai->isHidden()) {
-    PanelMondai->setGeometry(1, Y, 132, 143);
-    Y += 143;
+    PanelMondai->setGeometry(1, Y, 132, 211);
+    Y += 211;
   }
   if (!PanelPuzzle->isHidden()) PanelPuzzle->setGeometry(1, Y, 132, 328);
   PanelClose->setGeometry(1, H - 1 - 80, 132, 80);

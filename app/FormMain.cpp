@@ -18,23 +18,6 @@
 
 namespace velutorim {
 
-namespace {
-
-QString Text(const std::exception& E) {
-  return QString::fromUtf8(E.what());
-}
-
-}  // namespace
-
-template <typename F>
-void TFormMain::Guard(F&& Handler) {
-  try {
-    Handler();
-  } catch (const std::exception& E) {
-    Dialogs_->ShowError(Text(E));
-  }
-}
-
 TFormMain::TFormMain(TSeams Seams) {
   if (!Seams.Clock) OwnClock_ = std::make_unique<TSystemClock>();
   if (!Seams.Dialogs) OwnDialogs_ = std::make_unique<TQtDialogs>(this);
@@ -59,25 +42,42 @@ TFormMain::TFormMain(TSeams Seams) {
   for (QScrollBar* Bar : {ScrollBarYoko, ScrollBarTate})
     Bar->connect(Bar, &QScrollBar::actionTriggered, this,
                  [this] { Guard([this] { ScrollBarTateScroll(); }); });
+  // While long work runs on a copy of the board, nothing may change the board.
   RadioGroupMenu->OnClick = [this](int i) { Guard([=, this] { RadioGroupMenuClick(i); }); };
-  RadioGroupHasira->OnClick = [this](int i) { Guard([=, this] { RadioGroupHasiraClick(i); }); };
-  RadioGroupSize->OnClick = [this](int i) { Guard([=, this] { RadioGroupSizeClick(i); }); };
+  RadioGroupHasira->OnClick = [this](int i) {
+    if (!Worker.Busy()) Guard([=, this] { RadioGroupHasiraClick(i); });
+  };
+  RadioGroupSize->OnClick = [this](int i) {
+    if (!Worker.Busy()) Guard([=, this] { RadioGroupSizeClick(i); });
+  };
+  RadioGroupNanido->OnClick = [this](int i) {
+    if (!Worker.Busy()) Guard([=, this] { RadioGroupNanidoClick(i); });
+  };
   auto Click = [this](QPushButton* B, void (TFormMain::*Handler)()) {
-    connect(B, &QPushButton::clicked, this,
-            [this, Handler] { Guard([=, this] { (this->*Handler)(); }); });
+    connect(B, &QPushButton::clicked, this, [this, Handler] {
+      if (!Worker.Busy()) Guard([=, this] { (this->*Handler)(); });
+    });
   };
   Click(ButtonStart, &TFormMain::ButtonStartClick);
   Click(ButtonPause, &TFormMain::ButtonPauseClick);
   Click(ButtonContinue, &TFormMain::ButtonContinueClick);
   Click(ButtonUndo, &TFormMain::ButtonUndoClick);
   Click(ButtonNew, &TFormMain::ButtonNewClick);
-  Click(ButtonClose, &TFormMain::ButtonCloseClick);
+  Click(ButtonKensho, &TFormMain::ButtonKenshoClick);
+  Click(ButtonJidoSakusei, &TFormMain::ButtonJidoSakuseiClick);
+  Click(ButtonHint, &TFormMain::ButtonHintClick);
+  connect(ButtonClose, &QPushButton::clicked, this,
+          [this] { Guard([this] { ButtonCloseClick(); }); });
   for (QPushButton* B : {ButtonOpen, ButtonOpenAll})
-    connect(B, &QPushButton::clicked, this,
-            [this, B] { Guard([=, this] { ButtonOpenClick(B); }); });
+    connect(B, &QPushButton::clicked, this, [this, B] {
+      if (!Worker.Busy()) Guard([=, this] { ButtonOpenClick(B); });
+    });
   for (QPushButton* B : {ButtonSave, ButtonSaveAll})
-    connect(B, &QPushButton::clicked, this,
-            [this, B] { Guard([=, this] { ButtonSaveClick(B); }); });
+    connect(B, &QPushButton::clicked, this, [this, B] {
+      if (!Worker.Busy()) Guard([=, this] { ButtonSaveClick(B); });
+    });
+  FlashTimer.setSingleShot(true);
+  connect(&FlashTimer, &QTimer::timeout, this, [this] { Guard([this] { FlashTimerTimer(); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
   qApp->installEventFilter(this);  // key preview, and the help button's presses
 
@@ -172,6 +172,7 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
     return;
   }
   Timer->stop();
+  Worker.Abandon();  // a check or a new puzzle still running is dropped
   Event->accept();
 }
 
@@ -222,16 +223,21 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TFormMain::EnableButtons(uint16_t Mask) {
   for (size_t i = 0; i < Buttons.size(); ++i) Buttons[i]->setEnabled((Mask >> i) & 1);
+  // The check and the generator go with 保存 of the editor, the hint with 中断.
+  ButtonKensho->setEnabled(ButtonSave->isEnabled());
+  ButtonJidoSakusei->setEnabled(ButtonSave->isEnabled());
+  ButtonHint->setEnabled(ButtonPause->isEnabled());
 }
 
 void TFormMain::RadioGroupMenuClick(int Index) {
   if (Index == MenuIndex_) return;  // the item already selected reports nothing
-  if (Index == 0 && !EndGameForEditor()) {
+  if (Worker.Busy() || (Index == 0 && !EndGameForEditor())) {
     RadioGroupMenu->SetItemIndex(MenuIndex_);
     return;
   }
   MenuIndex_ = Index;
   HideChoosers();
+  ClearMarks();
   PanelMondai->setVisible(Index == 0);
   PanelPuzzle->setVisible(Index == 1);
   LayoutControls();
@@ -254,6 +260,7 @@ bool TFormMain::EndGameForEditor() {
   Timer->stop();
   Game->BaseSec = Game->ElapsedSec;
   Game->ResetPlay();
+  HintUsed = false;
   DrawBoard();
   return true;
 }
@@ -261,6 +268,7 @@ bool TFormMain::EndGameForEditor() {
 void TFormMain::HideChoosers() {
   RadioGroupHasira->hide();
   RadioGroupSize->hide();
+  RadioGroupNanido->hide();
 }
 
 void TFormMain::ButtonStartClick() {
@@ -268,6 +276,8 @@ void TFormMain::ButtonStartClick() {
       !Dialogs_->AskYesCancel(QStringLiteral("途中ですが，最初からやり直しますか ? ")))
     return;
   Game->ResetPlay();
+  HintUsed = false;  // a new attempt
+  ClearMarks();
   DrawBoard();
   Mode = mdPlay;
   StartTime = Clock_->Now();
@@ -279,6 +289,7 @@ void TFormMain::ButtonStartClick() {
 }
 
 void TFormMain::ButtonPauseClick() {
+  ClearMarks();
   Mode = mdIdle;
   Timer->stop();
   Game->BaseSec = Game->ElapsedSec;
@@ -318,16 +329,19 @@ void TFormMain::EnableUndo(bool Enabled) {
   ButtonUndo->setEnabled(Enabled);
 }
 
-void TFormMain::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
+TMoveResult TFormMain::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
   const TMoveResult Result = Game->PlayMove(Row, Col, Action);
   if (Result == TMoveResult::mrLogFull)
     throw TRangeError("手順の記録がいっぱいです（" + std::to_string(TGame::MaxKifu) +
                       " 手）。これ以上の手は打てません。");
+  if (Result == TMoveResult::mrLogged) ClearMarks();
   if (Result == TMoveResult::mrLogged && Action == acLamp) CheckSolved();
+  return Result;
 }
 
 void TFormMain::ButtonUndoClick() {
   if (Game->NKifu == 0) return;
+  ClearMarks();
   const TMove Last = Game->Kifu(Game->NKifu);
   if (Game->UndoMove() == TMoveResult::mrLogged && Last.Action == acLamp) CheckSolved();
 }
@@ -335,17 +349,22 @@ void TFormMain::ButtonUndoClick() {
 void TFormMain::CheckSolved() {
   if (!Game->Solved()) return;
   Timer->stop();
-  // A time as good as the best is kept, when the puzzle has a record line.
+  ClearMarks();
+  // A time as good as the best is kept, when the puzzle has a record line and
+  // the player solved it without a hint.
   const bool NewBest =
-      Records.RecordIndex != TRecords::NoIndex && Game->ElapsedSec <= Records.BestSec;
+      !HintUsed && Records.RecordIndex != TRecords::NoIndex && Game->ElapsedSec <= Records.BestSec;
   const int32_t Sec = Game->ElapsedSec;
-  Dialogs_->ShowMessage(QStringLiteral("　　お　め　で　と　う　　\n時間　") +
-                        QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
-                        (NewBest ? QStringLiteral("　新記録") : QString()));
+  Dialogs_->ShowMessage(
+      QStringLiteral("　　お　め　で　と　う　　\n時間　") +
+      QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
+      (NewBest ? QStringLiteral("　新記録") : QString()) +
+      (HintUsed ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString()));
   EnableButtons(MaskSolved);
   Mode = mdIdle;
   // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
-  if (Records.RecordSolve(*Game, TRecords::ShortDate(Clock_->Now().date()))) Modified = false;
+  if (Records.RecordSolve(*Game, TRecords::ShortDate(Clock_->Now().date()), !HintUsed))
+    Modified = false;
 }
 
 void TFormMain::SetMondaiName(const QString& FileName) {
@@ -359,6 +378,7 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
     DrawBoard();
     return;
   }
+  if (Worker.Busy()) return;
   double x, y;
   Image->ScreenToWorld(X, Y, x, y);
   const double Row = std::nearbyint((Game->Rows + y + 1) / 2);
@@ -369,9 +389,11 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
 
   if (Mode == mdPlay) {
     if (Game->Board(r, c).Kind != ckWhite) return;
-    if (Button == Qt::LeftButton) PlayMove(r, c, acLamp);
+    if (Button == Qt::LeftButton && PlayMove(r, c, acLamp) == TMoveResult::mrUnchanged)
+      FlashRefusal(r, c);
     if (Button == Qt::RightButton) PlayMove(r, c, acCross);
   } else if (Mode == mdEdit) {
+    ClearMarks();  // the check's marks go with the next click
     // The chooser is centred on the middle of the right neighbour at the
     // height of the clicked cell's lower edge, in board view pixels taken as
     // PanelImage positions, then pushed back inside the board area.
@@ -402,6 +424,7 @@ void TFormMain::RadioGroupHasiraClick(int Index) {
   if (Mode != mdEdit || HasiraRow < 1 || HasiraRow > Game->Rows || HasiraCol < 1 ||
       HasiraCol > Game->Cols)
     return;
+  ClearMarks();
   Game->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
   int32_t X, Y;
   Image->WorldToScreen(2 * HasiraCol + 1 - Game->Cols, 2 * HasiraRow - 1 - Game->Rows, X, Y);

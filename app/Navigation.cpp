@@ -36,6 +36,7 @@ int TFormMain::ImageHeight() const {
 
 void TFormMain::DrawBoard() {
   View.DrawBoard();
+  PlaceHintBox();  // the hint's box follows its cells when the view moves
 }
 
 // Puts the world point (CenterX, CenterY) on the centre pixel of the view.
@@ -146,6 +147,17 @@ void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   if (Key == Qt::Key_Escape) {  // closes a chooser without a choice
     HideChoosers();
     return;
+  }
+  if (Shift & Qt::ControlModifier) {
+    if (Worker.Busy()) return;
+    if (Key == Qt::Key_Y || (Key == Qt::Key_Z && (Shift & Qt::ShiftModifier))) {
+      RedoClick();
+      return;
+    }
+    if (Key == Qt::Key_Z) {  // what 一手戻る does, where it can be clicked
+      if (ButtonUndo->isEnabled()) ButtonUndoClick();
+      return;
+    }
   }
   double dx = 0;
   double dy = 0;

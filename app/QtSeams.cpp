@@ -24,6 +24,11 @@ void TQtDialogs::ShowMessage(const QString& Text) {
   Box.exec();
 }
 
+void TQtDialogs::ShowResult(const QString& Title, const QString& Text) {
+  QMessageBox Box(QMessageBox::Information, Title, Text, QMessageBox::Ok, Parent_);
+  Box.exec();
+}
+
 void TQtDialogs::ShowError(const QString& Text) {
   QMessageBox Box(QMessageBox::Critical, QStringLiteral("エラー"), Text, QMessageBox::Ok, Parent_);
   Box.exec();

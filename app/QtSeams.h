@@ -17,6 +17,7 @@ class TQtDialogs : public TDialogs {
   explicit TQtDialogs(QWidget* Parent) : Parent_(Parent) {}
   bool AskYesCancel(const QString& Text) override;
   void ShowMessage(const QString& Text) override;
+  void ShowResult(const QString& Title, const QString& Text) override;
   void ShowError(const QString& Text) override;
   std::optional<QString> PickFile(TFileDialogState& State) override;
 

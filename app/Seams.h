@@ -35,6 +35,10 @@ class TDialogs {
   virtual bool AskYesCancel(const QString& Text) = 0;
   // An information message with an OK button.
   virtual void ShowMessage(const QString& Text) = 0;
+  // The same under a title of its own, which states the result.
+  virtual void ShowResult(const QString& Title, const QString& Text) {
+    ShowMessage(Title + QLatin1Char('\n') + Text);
+  }
   virtual void ShowError(const QString& Text) = 0;
   // Runs a file dialog; the chosen file's full path, or nothing on Cancel.
   // Updates the state's file name and filter index after a pick.

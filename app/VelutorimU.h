@@ -19,11 +19,13 @@
 #include <memory>
 
 #include "app/Seams.h"
+#include "app/Worker.h"
 #include "board/Game.h"
 #include "files/Mondai.h"
 #include "files/Records.h"
 #include "files/TextLines.h"
 #include "plot/MyImageU.h"
+#include "solve/Solver.h"
 #include "view/BoardView.h"
 
 namespace velutorim {
@@ -84,6 +86,9 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   QPushButton* ButtonOpen;
   QPushButton* ButtonNew;
   QPushButton* ButtonSave;
+  QPushButton* ButtonKensho;       // 検証: the check of the puzzle being edited
+  QPushButton* ButtonJidoSakusei;  // 自動作成: a new puzzle at a chosen difficulty
+  TRadioGroup* RadioGroupNanido;   // 難易度: the difficulty chooser of 自動作成
   QFrame* PanelPuzzle;
   QLabel* LabelPuzzle;
   QPushButton* ButtonOpenAll;
@@ -94,6 +99,8 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   QPushButton* ButtonPause;
   QPushButton* ButtonSaveAll;
   QLabel* PanelTime;
+  QPushButton* ButtonHint;  // ヒント
+  QLabel* LabelHint;        // the reason of a hint
   QFrame* PanelClose;
   QPushButton* ButtonSetsumei;
   QPushButton* ButtonClose;
@@ -118,6 +125,21 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   int32_t DragX = 0;
   int32_t DragY = 0;
   bool KeyMoved = false;
+  TWorker Worker{this};   // the check, a new puzzle and hints run on it
+  bool HintUsed = false;  // a hint was shown in this attempt: its time is not kept
+  // Frame colours of the marks: the editor's check, the hint's cells, a refused lamp.
+  static constexpr TColor clCheckMark = RGB(0, 128, 255);
+  static constexpr TColor clHintLamp = RGB(0, 0, 255);
+  static constexpr TColor clHintNoLamp = RGB(255, 128, 0);
+  static constexpr TColor clHintReason = RGB(128, 128, 255);
+  static constexpr TColor clHintWrong = RGB(160, 0, 255);
+  static constexpr TColor clRefused = RGB(255, 176, 0);
+  static constexpr int FlashMs = 1000;  // how long a refused lamp's reason stays framed
+  QTimer FlashTimer;
+  // Budgets of the long work, in seconds; the progress box can cancel sooner.
+  double CheckSeconds = 30;
+  double GenerateSeconds = 120;
+  double HintSeconds = 30;
 
   // Handlers.
   void FormResize();
@@ -144,10 +166,18 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   void RadioGroupSizeClick(int Index);
   void ButtonOpenClick(QPushButton* Sender);
   void ButtonSaveClick(QPushButton* Sender);
+  void ButtonKenshoClick();
+  void ButtonJidoSakuseiClick();
+  void RadioGroupNanidoClick(int Index);
+  void ButtonHintClick();
+  // Ctrl+Y and Ctrl+Shift+Z: the last move taken back, played again.
+  void RedoClick();
+  // The end of a refused lamp's flash.
+  void FlashTimerTimer();
 
   // Operations the handlers share.
   void EnableButtons(uint16_t Mask) override;
-  void PlayMove(int16_t Row, int16_t Col, uint8_t Action);
+  TMoveResult PlayMove(int16_t Row, int16_t Col, uint8_t Action);
   void CheckSolved();
   void SetMondaiName(const QString& FileName);
   void FitBoard() override;
@@ -156,6 +186,10 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   void DrawBoard() override;
   void DrawGrid() { View.DrawGrid(); }
   static QString TimeText(int32_t Sec);
+  // The marks of a check or a hint, and the hint's box, taken off the board.
+  void ClearMarks();
+  // The name a new puzzle of this size takes.
+  static QString NewPuzzleName(int Rows, int Cols);
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
@@ -175,6 +209,11 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
 
   bool EndGameForEditor();
   void HideChoosers();
+  void ShowHint(const THint& Hint);
+  void PlaceHintBox();
+  void FlashRefusal(int16_t Row, int16_t Col);
+  void PutPuzzle(const TPuzzle& Puzzle);
+  uint64_t NextSeed();
   void FormCreate();
   void CreateControls();
   void LayoutControls();
@@ -194,9 +233,22 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   TDialogs* Dialogs_;
   TPointer* Pointer_;
   int MenuIndex_ = -1;
-  int WheelRest_ = 0;            // wheel movement short of a whole notch
+  int WheelRest_ = 0;                // wheel movement short of a whole notch
+  std::vector<TCellRef> HintCells_;  // the cells the hint's box must leave visible
+  TPuzzle SolutionPuzzle_;           // the puzzle SolutionCache_ solves
+  TLamps SolutionCache_;
+  uint64_t Seeds_ = 0;
   QRect DesignGeometry_;         // 926 x 544, centred on the screen
   bool ShownMaximized_ = false;  // the window has had a maximised size on screen
 };
+
+template <typename F>
+void TFormMain::Guard(F&& Handler) {
+  try {
+    Handler();
+  } catch (const std::exception& E) {
+    Dialogs_->ShowError(QString::fromUtf8(E.what()));
+  }
+}
 
 }  // namespace velutorim

@@ -76,6 +76,7 @@ void TGame::ResetPlay() {
     }
   }
   NKifu = 0;
+  RedoCount_ = 0;
   if (Observer_) {
     Observer_->ShowNKifu(NKifu);
     Observer_->ShowTime(BaseSec);
@@ -229,6 +230,7 @@ TMoveResult TGame::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
   Redraw(Row, Col);
   ++NKifu;
   Kifu_[NKifu] = TMove{Row, Col, Action};
+  RedoCount_ = 0;  // a new move ends what could be played again
   if (Observer_) {
     Observer_->ShowNKifu(NKifu);
     Observer_->EnableUndo(true);
@@ -250,12 +252,35 @@ TMoveResult TGame::UndoMove() {
     Redraw(Move.Row, Move.Col);
   }
   --NKifu;
+  // The entry stays in the log array above NKifu, where a redo finds it.
+  RedoCount_ = Toggle != TToggle::None ? RedoCount_ + 1 : 0;
   if (Observer_) {
     Observer_->ShowNKifu(NKifu);
     Observer_->EnableUndo(NKifu > 0);
     Observer_->SetModified();
   }
   return Toggle != TToggle::None ? TMoveResult::mrLogged : TMoveResult::mrUnchanged;
+}
+
+TMoveResult TGame::RedoMove() {
+  if (RedoCount_ == 0) return TMoveResult::mrUnchanged;
+  const TMove Move = Kifu_[static_cast<size_t>(NKifu) + 1];
+  CheckInterior(Move.Row, Move.Col);
+  const TToggle Toggle = PlanMove(Move.Row, Move.Col, Move.Action);
+  if (Toggle == TToggle::None) {  // the board is not where the undo left it
+    RedoCount_ = 0;
+    return TMoveResult::mrUnchanged;
+  }
+  ApplyMove(Move.Row, Move.Col, Toggle);
+  Redraw(Move.Row, Move.Col);
+  ++NKifu;
+  --RedoCount_;
+  if (Observer_) {
+    Observer_->ShowNKifu(NKifu);
+    Observer_->EnableUndo(true);
+    Observer_->SetModified();
+  }
+  return TMoveResult::mrLogged;
 }
 
 TGame::TPlaces TGame::LampRefusedBy(int16_t Row, int16_t Col) const {

@@ -88,6 +88,11 @@ class TGame {
   // Reverses the last logged move and drops it from the log. Needs no free
   // log entry, so it works with a full log too. mrUnchanged when the log is empty.
   TMoveResult UndoMove();
+  // Plays again the last move UndoMove took back, as long as no other move
+  // was made since: a logged move like any other. mrUnchanged when there is none.
+  TMoveResult RedoMove();
+  // Moves taken back that RedoMove can play again, most recent first.
+  int RedoCount() const { return RedoCount_; }
 
   // Recomputes Ok of one cell from its other fields; frame cells keep theirs.
   void UpdateOk(int16_t Row, int16_t Col) { UpdateOk(Board(Row, Col)); }
@@ -146,6 +151,7 @@ class TGame {
   void RedrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count);
   void CheckInterior(int16_t Row, int16_t Col) const;
 
+  int RedoCount_ = 0;  // entries above NKifu that undo took back
   TCellObserver* CellObserver_ = nullptr;
   TGameObserver* Observer_ = nullptr;
   std::array<TCell, Span * Span> Cells_{};

@@ -166,10 +166,10 @@ void TRecords::LoadRecords() {
   RecordFile = File;
 }
 
-bool TRecords::RecordSolve(const TGame& Game, const std::string& Date) {
+bool TRecords::RecordSolve(const TGame& Game, const std::string& Date, bool KeepTime) {
   if (Game.ElapsedSec > BestSec) return false;
-  BestSec = Game.ElapsedSec;
-  if (RecordIndex != NoIndex) {
+  if (KeepTime) BestSec = Game.ElapsedSec;
+  if (KeepTime && RecordIndex != NoIndex) {
     // Without a records file that was read, writing one could replace records
     // that exist but could not be read.
     if (RecordFile.isEmpty())

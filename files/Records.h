@@ -49,7 +49,9 @@ class TRecords {
   // Keeps ElapsedSec as the new best time when it is not slower, rewrites the
   // records file and writes the answer file. Returns false for a slower time,
   // which changes nothing. Throws TFileError; what was done before stays done.
-  bool RecordSolve(const TGame& Game, const std::string& Date);
+  // Without KeepTime (a solve that was helped) the answer file is written
+  // all the same, but no time is kept.
+  bool RecordSolve(const TGame& Game, const std::string& Date, bool KeepTime = true);
 
   // "ヌアラパズル　ベルトリム　　　" + name + best time.
   QString Title() const;

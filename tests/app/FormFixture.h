@@ -31,6 +31,9 @@ class TFakeDialogs : public TDialogs {
     return A;
   }
   void ShowMessage(const QString& Text) override { Messages.push_back(Text); }
+  void ShowResult(const QString& Title, const QString& Text) override {
+    Results.emplace_back(Title, Text);
+  }
   void ShowError(const QString& Text) override { Errors.push_back(Text); }
   std::optional<QString> PickFile(TFileDialogState& State) override {
     Shown.push_back(State);
@@ -43,6 +46,7 @@ class TFakeDialogs : public TDialogs {
   std::deque<bool> Answers;
   std::deque<std::optional<QString>> Files;
   std::vector<QString> Asked, Messages, Errors;
+  std::vector<std::pair<QString, QString>> Results;
   std::vector<TFileDialogState> Shown;
 };
 

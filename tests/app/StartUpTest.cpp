@@ -64,7 +64,27 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   ChooseMenu(1);
   EXPECT_EQ(Form->PanelPuzzle->geometry(), QRect(1, 66, 132, 328)) << "right under the menu";
   ChooseMenu(0);
-  EXPECT_EQ(Form->PanelMondai->geometry(), QRect(1, 66, 132, 143));
+  EXPECT_EQ(Form->PanelMondai->geometry(), QRect(1, 66, 132, 211)) << "grown for two buttons";
+
+  // The buttons beyond the first ones, in the same style, and when they work.
+  const std::tuple<QPushButton*, const char*, QRect> Added[] = {
+      {Form->ButtonKensho, "検証", QRect(8, 128, 120, 29)},
+      {Form->ButtonJidoSakusei, "自動作成", QRect(8, 162, 120, 29)},
+      {Form->ButtonHint, "ヒント", QRect(8, 298, 120, 28)},
+  };
+  for (const auto& [Button, Caption, Place] : Added) {
+    EXPECT_EQ(Button->text(), QString::fromUtf8(Caption));
+    EXPECT_EQ(Button->geometry(), Place) << Caption;
+    EXPECT_EQ(Button->font(), Form->ButtonSave->font()) << Caption;
+  }
+  EXPECT_EQ(Form->RadioGroupNanido->geometry(), QRect(512, 112, 185, 105));
+  for (uint16_t Mask :
+       {MaskEdit, MaskRunning, MaskStartUp, MaskPlayMenu, MaskSolved, MaskPaused, GameLoadedMask}) {
+    Form->EnableButtons(Mask);
+    EXPECT_EQ(Form->ButtonKensho->isEnabled(), Form->ButtonSave->isEnabled()) << Mask;
+    EXPECT_EQ(Form->ButtonJidoSakusei->isEnabled(), Form->ButtonSave->isEnabled()) << Mask;
+    EXPECT_EQ(Form->ButtonHint->isEnabled(), Form->ButtonPause->isEnabled()) << Mask;
+  }
 }
 
 TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {

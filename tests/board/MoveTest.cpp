@@ -154,6 +154,42 @@ TEST(Undo, ReversesTheLastMoveAndDropsIt) {
   EXPECT_EQ(Game->NKifu, 1);
 }
 
+TEST(Redo, PlaysAgainWhatUndoTookBackUntilANewMove) {
+  auto Game = MakeGame({"...", "..1"});
+  const auto Empty = Snapshot(*Game);
+  Game->PlayMove(1, 1, acCross);
+  const auto AfterCross = Snapshot(*Game);
+  Game->PlayMove(2, 2, acLamp);
+  const auto AfterLamp = Snapshot(*Game);
+  EXPECT_EQ(Game->RedoMove(), TMoveResult::mrUnchanged) << "nothing taken back yet";
+
+  Game->UndoMove();
+  Game->UndoMove();
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Empty));
+  EXPECT_EQ(Game->RedoCount(), 2);
+  TRecorder Rec(*Game);
+  EXPECT_EQ(Game->RedoMove(), TMoveResult::mrLogged);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), AfterCross));
+  EXPECT_EQ(Rec.Counter, 1);
+  EXPECT_TRUE(Rec.Undo);
+  EXPECT_TRUE(Rec.Modified);
+  EXPECT_EQ(Game->RedoMove(), TMoveResult::mrLogged);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), AfterLamp));
+  EXPECT_EQ(Game->NKifu, 2);
+  EXPECT_EQ(Game->Kifu(2).Row, 2);
+  EXPECT_EQ(Game->RedoMove(), TMoveResult::mrUnchanged) << "all played again";
+
+  // A new move after an undo ends the redo; so does a reset.
+  Game->UndoMove();
+  Game->PlayMove(2, 1, acCross);
+  EXPECT_EQ(Game->RedoMove(), TMoveResult::mrUnchanged);
+  EXPECT_EQ(Game->Kifu(2).Col, 1);
+  Game->UndoMove();
+  Game->ResetPlay();
+  EXPECT_EQ(Game->RedoMove(), TMoveResult::mrUnchanged);
+  EXPECT_EQ(Game->NKifu, 0);
+}
+
 TEST(MoveLog, FullLogRefusesMovesBeforeChangingAnythingAndUndoStillWorks) {
   auto Game = MakeGame({"..", ".."});
   for (int i = 0; i < TGame::MaxKifu; ++i)

@@ -1,0 +1,378 @@
+// The solver in the window: the editor's check and new puzzles, hints with
+// their marks and reasons, redo, and the flash of a refused lamp.
+#include <QProgressDialog>
+#include <QTest>
+#include <algorithm>
+
+#include "solve/Solver.h"
+#include "tests/app/FormFixture.h"
+#include "tests/board/BoardFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+class Solving : public FormTest {
+ protected:
+  // Opens a puzzle text through the open command of the mode's panel.
+  void OpenPuzzle(const std::string& Text, bool Play) {
+    Write("VelutorimT5.txt", Text);
+    ChooseMenu(Play ? 1 : 0);
+    OpenFile("VelutorimT5.txt", Play ? Form->ButtonOpenAll : Form->ButtonOpen);
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  }
+  // A new game of a puzzle; a game running before is paused and dropped.
+  void StartPlay(const std::string& Text) {
+    if (Form->ButtonPause->isEnabled()) ClickButton(Form->ButtonPause);
+    Form->Modified = false;
+    OpenPuzzle(Text, true);
+    ClickButton(Form->ButtonStart);
+  }
+  // Runs the work a button started to its end, as its result event would.
+  void Finish() { Form->Worker.Finish(); }
+  void Check() {
+    ClickButton(Form->ButtonKensho);
+    Finish();
+  }
+  void Hint() {
+    ClickButton(Form->ButtonHint);
+    Finish();
+  }
+  std::vector<std::tuple<int, int, TColor>> Marks(TOverlay Layer = TOverlay::olMarks) const {
+    std::vector<std::tuple<int, int, TColor>> Result;
+    for (const TCellFrame& F : Form->View.Frames(Layer)) Result.emplace_back(F.Row, F.Col, F.Color);
+    std::sort(Result.begin(), Result.end());
+    return Result;
+  }
+  // The pixel rectangle of a cell, in the coordinates of the board area.
+  QRect CellInPanel(int r, int c) const {
+    int32_t X1, Y1, X2, Y2;
+    const int R = Form->Game->Rows, C = Form->Game->Cols;
+    Form->Image->WorldToScreen(2 * c - 2 - C, 2 * r - 2 - R, X1, Y1);
+    Form->Image->WorldToScreen(2 * c - C, 2 * r - R, X2, Y2);
+    return QRect(QPoint(X1, Y1), QPoint(X2, Y2))
+        .translated(Form->Image->mapTo(Form->PanelImage, QPoint(0, 0)));
+  }
+};
+
+// The four sides each have one white cell, which the 4 lights.
+const std::string Four = "   3   3\r\n...\r\n.4.\r\n...\r\n";
+// One solution: lamps on (1,3) and (2,1).
+const std::string OneTwo = "   2   3\r\n.1.\r\n..5\r\n";
+const std::string TwoWhite = "   1   2\r\n..\r\n";                // two solutions
+const std::string Impossible = "   1   3\r\n.3.\r\n";             // a 3 with two neighbours
+const std::string Blocked = "   3   3\r\n...\r\n.1.\r\n...\r\n";  // no solution either
+
+TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
+  struct Case {
+    const std::string* Text;
+    const char* Title;
+    const char* Says;
+  };
+  const Case Cases[] = {
+      {&Four, "検証：唯一解", "論理だけで解けます（難易度 1）"},
+      {&OneTwo, "検証：唯一解", "電灯の数：2 個"},
+      {&TwoWhite, "検証：複数解", "解が複数"},
+      {&Impossible, "検証：解なし", "解がありません"},
+  };
+  for (const Case& C : Cases) {
+    OpenPuzzle(*C.Text, false);
+    const auto Before = Snapshot(*Form->Game);
+    Dialogs.Results.clear();
+    Check();
+    ASSERT_EQ(Dialogs.Results.size(), 1u) << C.Title;
+    EXPECT_EQ(Dialogs.Results[0].first, QString::fromUtf8(C.Title));
+    EXPECT_TRUE(Dialogs.Results[0].second.contains(QString::fromUtf8(C.Says)))
+        << Dialogs.Results[0].second.toStdString();
+    EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before)) << C.Title;
+    EXPECT_FALSE(Form->Modified) << C.Title;
+  }
+
+  Form->CheckSeconds = 0;  // no time at all: the budget runs out first
+  Dialogs.Results.clear();
+  Check();
+  ASSERT_EQ(Dialogs.Results.size(), 1u);
+  EXPECT_EQ(Dialogs.Results[0].first, QStringLiteral("検証：未決定"));
+}
+
+TEST_F(Solving, TheCheckMarksWhereSolutionsDifferUntilTheNextClickEditOrModeChange) {
+  // Two solutions differ in every cell of a row without pillars.
+  OpenPuzzle("   2   3\r\n...\r\n555\r\n", false);
+  Check();
+  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, TFormMain::clCheckMark},
+                                                                {1, 2, TFormMain::clCheckMark},
+                                                                {1, 3, TFormMain::clCheckMark}}));
+  const QRect Cell = CellInPanel(1, 2).translated(-Form->Image->mapTo(Form->PanelImage, QPoint()));
+  EXPECT_EQ(Form->Image->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), TFormMain::clCheckMark)
+      << "a frame inside the cell";
+  ClickCell(2, 2);  // the next click on the board
+  EXPECT_TRUE(Marks().empty());
+
+  QTest::keyClick(Form->RadioGroupHasira, Qt::Key_Escape);
+  Check();
+  ASSERT_FALSE(Marks().empty());
+  ClickCell(2, 2);
+  QTest::mouseClick(Form->RadioGroupHasira->Item(5), Qt::LeftButton);
+  EXPECT_TRUE(Marks().empty()) << "an edit";
+
+  OpenPuzzle(TwoWhite, false);
+  Check();
+  ASSERT_FALSE(Marks().empty());
+  ChooseMenu(1);
+  EXPECT_TRUE(Marks().empty()) << "a change of mode";
+
+  // An impossible number is marked as the cause.
+  OpenPuzzle(Impossible, false);
+  Check();
+  const auto Culprits = Marks();
+  EXPECT_NE(std::find(Culprits.begin(), Culprits.end(),
+                      std::tuple<int, int, TColor>{1, 2, TFormMain::clCheckMark}),
+            Culprits.end());
+}
+
+TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
+  ChooseMenu(0);
+  ClickButton(Form->ButtonNew);
+  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);  // 10 x 10
+  ClickCell(1, 1);
+  QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
+  ASSERT_TRUE(Form->Modified);
+
+  ClickButton(Form->ButtonJidoSakusei);
+  EXPECT_TRUE(Form->RadioGroupNanido->isVisible());
+  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
+  ClickButton(Form->ButtonNew);
+  EXPECT_TRUE(Form->RadioGroupNanido->isHidden()) << "one chooser at a time";
+  QTest::keyClick(Form->RadioGroupSize, Qt::Key_Escape);
+
+  Dialogs.Answers = {false};
+  ClickButton(Form->ButtonJidoSakusei);
+  QTest::mouseClick(Form->RadioGroupNanido->Item(0), Qt::LeftButton);
+  EXPECT_FALSE(Form->Worker.Busy()) << "Cancel to the question: nothing is made";
+  EXPECT_EQ(Form->Game->Board(1, 1).Number, 2);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
+
+  for (int Level = 1; Level <= 3; ++Level) {
+    Dialogs.Answers = {true};
+    ClickButton(Form->ButtonJidoSakusei);
+    QTest::mouseClick(Form->RadioGroupNanido->Item(Level - 1), Qt::LeftButton);
+    Finish();
+    EXPECT_EQ(Form->RadioGroupNanido->ItemIndex(), -1) << "the choice is not remembered";
+    ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0].toStdString();
+    const TPuzzle P = PuzzleFromGame(*Form->Game);
+    EXPECT_EQ(P.Rows, 10);
+    EXPECT_EQ(P.Cols, 10);
+    EXPECT_EQ(CountSolutions(P, TBudget{}).Verdict, TVerdict::vdUnique) << Level;
+    const TGrade G = GradePuzzle(P, TBudget{});
+    EXPECT_TRUE(G.LogicOnly) << Level;
+    EXPECT_EQ(G.Level, Level);
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(P.At(r, c) == TPuzzle::White, P.At(11 - r, 11 - c) == TPuzzle::White)
+            << "pillars symmetric: " << r << "," << c;
+    EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim*"));
+    EXPECT_TRUE(Form->Modified) << "a new puzzle is unsaved";
+    EXPECT_EQ(Form->Game->NKifu, 0);
+  }
+}
+
+TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
+  // A check of the largest empty board with many solutions outlasts the delay.
+  std::string Big = " 252 252\r\n";
+  for (int r = 0; r < 252; ++r) Big += std::string(252, '.') + "\r\n";
+  OpenPuzzle(Big, false);
+  const auto Before = Snapshot(*Form->Game);
+  ClickButton(Form->ButtonKensho);
+  ASSERT_TRUE(Form->Worker.Busy());
+  ClickCell(1, 1);
+  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "no edit while the check runs";
+  QProgressDialog* Progress = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return (Progress = Form->findChild<QProgressDialog*>()) && Progress->isVisible(); },
+      10000))
+      << "the progress box with 中止 shows after half a second";
+  ASSERT_NE(Progress, nullptr);
+  EXPECT_EQ(Progress->findChild<QPushButton*>()->text(), QStringLiteral("中止"));
+  QTest::mouseClick(Progress->findChild<QPushButton*>(), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Worker.Busy(); }, 10000));
+  EXPECT_TRUE(Dialogs.Results.empty()) << "a cancelled check says nothing";
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before));
+  EXPECT_FALSE(Form->Modified);
+}
+
+TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
+  struct Case {
+    const std::string* Text;
+    std::vector<std::pair<int, int>> Lamps;  // placed by the player first
+    std::vector<std::tuple<int, int, TColor>> Frames;
+    const char* Says;
+  };
+  const Case Cases[] = {
+      {&Four,
+       {},
+       {{1, 2, TFormMain::clHintLamp}, {2, 2, TFormMain::clHintReason}},
+       "この数字のまわりの空きマスはすべて●になります"},
+      {&OneTwo, {}, {{1, 3, TFormMain::clHintLamp}}, "印のマスを照らせるのはここだけです"},
+      {&OneTwo,
+       {{1, 3}},
+       {{1, 1, TFormMain::clHintNoLamp}, {1, 2, TFormMain::clHintReason}},
+       "もう●がそろっている"},
+  };
+  for (const Case& C : Cases) {
+    StartPlay(*C.Text);
+    for (const auto& [r, c] : C.Lamps) ClickCell(r, c);
+    Hint();
+    auto Got = Marks();
+    // The cell a lamp must light may be marked as a reason of its own.
+    Got.erase(std::remove_if(Got.begin(), Got.end(),
+                             [&](const auto& F) {
+                               return std::get<2>(F) == TFormMain::clHintReason &&
+                                      std::find(C.Frames.begin(), C.Frames.end(), F) ==
+                                          C.Frames.end() &&
+                                      std::get<0>(F) == std::get<0>(C.Frames[0]) &&
+                                      std::get<1>(F) == std::get<1>(C.Frames[0]);
+                             }),
+              Got.end());
+    EXPECT_EQ(Got, C.Frames) << C.Says;
+    ASSERT_TRUE(Form->LabelHint->isVisible()) << C.Says;
+    EXPECT_TRUE(Form->LabelHint->text().contains(QString::fromUtf8(C.Says)))
+        << Form->LabelHint->text().toStdString();
+    for (const auto& [r, c, Color] : Got)
+      EXPECT_FALSE(Form->LabelHint->geometry().intersects(CellInPanel(r, c)))
+          << "the box leaves cell " << r << "," << c << " visible";
+    EXPECT_EQ(Form->Game->NKifu, C.Lamps.size()) << "a hint is not a move";
+    ClickButton(Form->ButtonPause);
+    EXPECT_TRUE(Marks().empty()) << "a pause takes the hint away";
+    EXPECT_TRUE(Form->LabelHint->isHidden());
+    Form->Modified = false;
+  }
+}
+
+TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
+  StartPlay(Four);
+  ClickCell(1, 1);  // not in the solution
+  Hint();
+  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, TFormMain::clHintWrong}}));
+  EXPECT_TRUE(Form->LabelHint->text().contains(QStringLiteral("正解の配置にありません")));
+  ClickCell(1, 1);
+  EXPECT_TRUE(Marks().empty()) << "the next move takes the hint away";
+
+  ClickCell(1, 2, Qt::RightButton);  // a cross where a lamp belongs
+  Hint();
+  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clHintWrong}}));
+
+  const std::pair<const std::string*, const char*> Boards[] = {{&TwoWhite, "解が複数"},
+                                                               {&Blocked, "解がありません"}};
+  for (const auto& [Text, Says] : Boards) {
+    Form->Modified = false;
+    StartPlay(*Text);
+    Hint();
+    EXPECT_TRUE(Marks().empty()) << Says;
+    EXPECT_TRUE(Form->LabelHint->text().contains(QString::fromUtf8(Says)))
+        << Form->LabelHint->text().toStdString();
+  }
+}
+
+// A solve with a hint is congratulated and its answer file written, but its
+// time is kept nowhere; a restart clears the hint.
+TEST_F(Solving, AHelpedSolveKeepsNoTime) {
+  StartPlay(OneTwo);
+  Hint();
+  Clock.Advance(20);
+  Form->TimerTimer();
+  ClickCell(1, 3);
+  ClickCell(2, 1);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0],
+            QStringLiteral(
+                "　　お　め　で　と　う　　\n時間　0分20秒\nヒントを使ったので記録は残りません"));
+  EXPECT_EQ(Read("RecVelutorim.txt"), "") << "no time kept";
+  EXPECT_EQ(Form->Records.BestSec, TRecords::NoRecord);
+  EXPECT_NE(Read("VelutorimT5_Kotae.txt"), "<missing>") << "the answer file is written";
+  EXPECT_FALSE(Form->ButtonHint->isEnabled()) << "no hint past completion";
+
+  Dialogs.Answers = {true};
+  ClickButton(Form->ButtonStart);  // a new attempt, without a hint
+  ClickCell(1, 3);
+  ClickCell(2, 1);
+  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
+  EXPECT_NE(Read("RecVelutorim.txt"), "");
+}
+
+TEST_F(Solving, RedoPlaysAgainWhatWasTakenBackAndCanCompleteThePuzzle) {
+  StartPlay(OneTwo);
+  ClickCell(1, 3);
+  ClickCell(2, 2, Qt::RightButton);
+  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Form->Game->NKifu, 0);
+  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);  // nothing left: no error
+  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Form->Game->Board(1, 3).Mark, mkLamp);
+  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("1手"));
+  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Game->Board(2, 2).Mark, mkCross);
+  EXPECT_EQ(Form->Game->NKifu, 2);
+
+  // A new move after an undo ends the redo.
+  ClickButton(Form->ButtonUndo);
+  ClickCell(1, 1, Qt::RightButton);
+  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Form->Game->Board(2, 2).Mark, mkNone);
+  EXPECT_EQ(Form->Game->NKifu, 2);
+
+  // Redo works only while the clock runs; the arrows still move the view.
+  ClickButton(Form->ButtonUndo);  // the cross on (1,1) is taken back
+  ClickButton(Form->ButtonPause);
+  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Form->Game->NKifu, 1) << "paused: no redo";
+  ClickButton(Form->ButtonContinue);
+  const double Centre = Form->CenterX;
+  QTest::keyClick(Form.get(), Qt::Key_Left);
+  EXPECT_LT(Form->CenterX, Centre) << "arrow keys still move the view";
+  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Form->Game->Board(1, 1).Mark, mkCross);
+  EXPECT_EQ(Form->Game->NKifu, 2);
+
+  // A game whose saved moves complete the puzzle (opening them sets nothing
+  // off): the last lamp taken back and played again is a solve.
+  ClickButton(Form->ButtonPause);
+  Form->Modified = false;
+  Write("VelutorimT5_a.txt", OneTwo + "   2 30\r\n   1   3   0\r\n   2   1   0\r\n");
+  OpenFile("VelutorimT5_a.txt", Form->ButtonOpenAll);
+  ClickButton(Form->ButtonContinue);
+  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u) << "the redo solved it";
+  EXPECT_EQ(Form->Mode, mdIdle);
+  EXPECT_EQ(Mask(), MaskSolved);
+}
+
+// A lamp click that changes nothing frames, for a moment, what refuses it.
+TEST_F(Solving, ARefusedLampFlashesWhatRefusesIt) {
+  StartPlay(OneTwo);
+  ClickCell(1, 3);
+  ClickCell(1, 1);  // next to the 1 that has its lamp
+  EXPECT_EQ(Marks(TOverlay::olFlash),
+            (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clRefused}}));
+  EXPECT_TRUE(Form->FlashTimer.isActive());
+  EXPECT_EQ(Form->FlashTimer.interval(), TFormMain::FlashMs);
+  EXPECT_EQ(Form->Game->NKifu, 1);
+  Form->FlashTimerTimer();
+  EXPECT_TRUE(Marks(TOverlay::olFlash).empty());
+
+  StartPlay(Four);
+  ClickCell(1, 2);
+  ClickCell(1, 1);  // lit by the lamp on (1,2)
+  EXPECT_EQ(Marks(TOverlay::olFlash),
+            (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clRefused}}));
+  ClickCell(1, 1, Qt::RightButton);
+  EXPECT_EQ(Marks(TOverlay::olFlash).size(), 1u) << "a cross is no refused lamp";
+}
+
+}  // namespace
+}  // namespace velutorim::test
