@@ -177,7 +177,9 @@ bool TBoardView::Spans(bool Vertical, int N, int Limit, TAxis& Axis) {
     const std::pair<int, int> Shape(static_cast<int>(Size), static_cast<int>(Centre));
     auto It = std::find(Axis.Shapes.begin(), Axis.Shapes.end(), Shape);
     if (It == Axis.Shapes.end()) {
-      if (Axis.Shapes.size() >= 8) return false;
+      // The view's own mapping gives one shape, or two or three when its
+      // scale is not whole; pictures are kept per pair of shapes.
+      if (Axis.Shapes.size() >= 4) return false;
       It = Axis.Shapes.insert(Axis.Shapes.end(), Shape);
     }
     const bool Last = c == N;

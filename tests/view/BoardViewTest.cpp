@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -290,7 +291,8 @@ std::unique_ptr<TGame> EveryLook(int Rows, int Cols) {
 // A full redraw gives, pixel for pixel, what drawing the grid and then each
 // cell in turn gives: over boards with every cell state, every zoom of the
 // track bar, views of odd and even sizes, boards wholly in view and views
-// whose edges cut through cells, and axes in both directions. The two views
+// whose edges cut through cells, and axes in both directions and of scales
+// that are not whole (where the view may also draw cell by cell). The two views
 // are kept from zoom to zoom, as the window keeps its view.
 TEST(BoardView, FullRedrawEqualsDrawingCellByCell) {
   struct Board {
@@ -304,11 +306,19 @@ TEST(BoardView, FullRedrawEqualsDrawingCellByCell) {
     double SX, SY;         // the axes' directions
   };
   const View Views[] = {
-      {400, 300, {0, 0}, {0, 0}, 1, -1},    {401, 333, {1, 0}, {0, 1}, 1, -1},
-      {200, 151, {3, -4}, {1, -3}, 1, -1},  {97, 120, {-5, 2}, {-1, 0}, 1, -1},
-      {64, 65, {7, 6}, {3, 3}, 1, -1},      {300, 301, {2, -1}, {0, 0}, -1, 1},
+      {400, 300, {0, 0}, {0, 0}, 1, -1},
+      {401, 333, {1, 0}, {0, 1}, 1, -1},
+      {200, 151, {3, -4}, {1, -3}, 1, -1},
+      {97, 120, {-5, 2}, {-1, 0}, 1, -1},
+      {64, 65, {7, 6}, {3, 3}, 1, -1},
+      {300, 301, {2, -1}, {0, 0}, -1, 1},
       {151, 150, {-3, 3}, {2, -1}, -1, -1},
+      // Scales that are not whole: cells differ by a pixel in size and in
+      // where their centre lies.
+      {350, 250, {1, 1}, {0, 0}, 0.75, -1.25},
+      {251, 199, {-2, 1}, {1, 0}, -1.3, 0.9},
   };
+  int ComposedUneven = 0;
   for (Board& B : Boards)
     for (const View& V : Views) {
       Picture Fast(*B.Game, V.W, V.H, 3, {});
@@ -327,9 +337,12 @@ TEST(BoardView, FullRedrawEqualsDrawingCellByCell) {
         Fast.View.DrawBoard();
         Slow.DrawCellByCell();
         const std::string What = std::string(B.Name) + ", " + std::to_string(V.W) + "x" +
-                                 std::to_string(V.H) + " axes " + std::to_string(int(V.SX)) + "," +
-                                 std::to_string(int(V.SY)) + " zoom " + std::to_string(U);
-        ASSERT_TRUE(Fast.View.Composed()) << What;
+                                 std::to_string(V.H) + " axes " + std::to_string(V.SX) + "," +
+                                 std::to_string(V.SY) + " zoom " + std::to_string(U);
+        if (V.SX == std::trunc(V.SX) && V.SY == std::trunc(V.SY)) {
+          ASSERT_TRUE(Fast.View.Composed()) << What;
+        }
+        ComposedUneven += Fast.View.Composed() && V.SX != std::trunc(V.SX);
         const auto Diff = FirstDifference(Fast.Bitmap(), Slow.Bitmap());
         ASSERT_FALSE(Diff) << What << ": " << Where(Diff);
         EXPECT_EQ(Fast.Host.Image->Canvas().PenColor, Slow.Host.Image->Canvas().PenColor);
@@ -337,6 +350,7 @@ TEST(BoardView, FullRedrawEqualsDrawingCellByCell) {
         EXPECT_EQ(Fast.Host.Image->Canvas().PenPos, Slow.Host.Image->Canvas().PenPos);
       }
     }
+  EXPECT_GT(ComposedUneven, 0) << "cells of different shapes are copied too";
 }
 
 // The pictures of cells follow the font, not only the zoom; fonts a little
