@@ -1,17 +1,19 @@
 """Real-window sessions of the game, run under xvfb-run by CTest.
 
-usage: session.py GAME_BINARY OUTPUT_FOLDER"""
+usage: session.py GAME_BINARY OUTPUT_FOLDER CHECKER_BINARY"""
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
 from driver import (TITLE, Game, WindowManager, board_box, colours, file_text, new_folder,
-                    pixel, remove_folders, visible_windows, wait_for)
+                    pixel, remove_folders, visible_windows, wait_for, window_name)
 
 BINARY = sys.argv[1]
 OUT = sys.argv[2]
+CHECKER = sys.argv[3]
 os.makedirs(OUT, exist_ok=True)
 
 # A 2 x 3 puzzle solved by lamps on (1,1) and (2,3), saved as a game with the
@@ -218,11 +220,167 @@ def showcase():
         game.stop()
 
 
+def solve(path):
+    """The verdict of the command-line checker, and the lamps of a unique solution."""
+    out = subprocess.run([CHECKER, "--lamps", path], capture_output=True, text=True).stdout
+    lines = out.splitlines()
+    verdict = lines[0].split(": ", 1)[1].split()[0].rstrip(",")
+    lamps = [tuple(int(v) for v in line.split()) for line in lines[1:]]
+    return verdict, lamps
+
+
+SAMPLE = ("  17  17\r\n.01.5....1..1..5.\r\n...............1.\r\n........5......5.\r\n"
+          "..5..2..5.11..2..\r\n.......2....2....\r\n15....1.551...55.\r\n.....5......5....\r\n"
+          ".51.5..4..5......\r\n...5.5.....3.2...\r\n......1..0..5.55.\r\n....0......1.....\r\n"
+          ".15...151.5....51\r\n....5....1.......\r\n..5..05.5..0..2..\r\n.5......1........\r\n"
+          ".1...............\r\n.5..5..1....1.51.\r\n")
+
+
+def close_box(before, what, title=None):
+    """Waits for a message box, checks its title, and closes it with Enter."""
+    box = wait_for(what, lambda: next((w for w in visible_windows() if w not in before), None))
+    if title is not None:
+        name = window_name(box)
+        check(name == title, f"{what}: title {name!r}, not {title!r}")
+    run_key(box, "Return")
+    return box
+
+
+def run_key(window, *keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
+    subprocess.run(["xdotool", "key", "--delay", "40", *keys], capture_output=True)
+    time.sleep(0.3)
+
+
+def generate_check_and_solve():
+    """問題編集 → 新規 → 小 → 自動作成 → かんたん → 検証 (唯一解) → 保存 →
+    パズル実行 → 開始, then the puzzle solved by clicks from the checker's
+    solution, to the congratulation."""
+    folder = new_folder()
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(0))  # 問題編集
+        game.click(game.edit_button(60))  # 新規
+        game.click(game.at(512 + 50, 112 + 30))  # 小　　10×10
+        wait_for("the new board", lambda: "Velutorim*" in game.title())
+        game.click(game.edit_button(162))  # 自動作成
+        game.click(game.at(512 + 50, 112 + 30))  # かんたん
+        time.sleep(1.0)
+        before = visible_windows()
+        game.click(game.edit_button(128))  # 検証
+        close_box(before, "the check's answer", "検証：唯一解")
+        before = visible_windows()
+        game.click(game.edit_button(94))  # 保存
+        dialog = game.new_window(before, "the save dialog")
+        path = os.path.join(folder, "VelutorimE5.txt")
+        game.type_into(dialog, path)
+        wait_for("the saved puzzle", lambda: os.path.exists(path))
+        shutil.copy(path, os.path.join(OUT, "generated.txt"))
+        verdict, lamps = solve(path)
+        check(verdict == "unique", f"the generated puzzle is {verdict}")
+
+        game.click(game.menu_item(1))  # パズル実行
+        game.click(game.play_button(64))  # 開始
+        for r, c in lamps[:-1]:
+            game.click(game.cell(10, 10, r, c))
+        before = visible_windows()
+        game.click(game.cell(10, 10, *lamps[-1]))
+        close_box(before, "the congratulation")
+        answer = os.path.join(folder, "VelutorimE5_Kotae.txt")
+        wait_for("the answer file", lambda: os.path.exists(answer))
+    finally:
+        game.stop()
+
+
+def hint_and_redo():
+    """A hint asked for mid-game frames cells on the board and explains them
+    in a box; a move taken back comes again with Ctrl+Y."""
+    folder = new_folder()
+    with open(os.path.join(folder, "sample.txt"), "w", newline="") as f:
+        f.write(SAMPLE)
+    verdict, lamps = solve(os.path.join(folder, "sample.txt"))
+    check(verdict == "unique", f"the built-in puzzle is {verdict}")
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(1))  # パズル実行
+        game.click(game.play_button(64))  # 開始
+        for r, c in lamps[:3]:
+            game.click(game.cell(17, 17, r, c))
+        game.click(game.play_button(298))  # ヒント
+        time.sleep(0.8)
+        shot = game.shot("hint.png", game.main)
+        shutil.copy(shot, os.path.join(OUT, "hint.png"))
+        frames = [n for n in ("srgb(0,0,255)", "srgb(255,128,0)")
+                  if subprocess.run(["convert", shot, "-fill", "black", "+opaque", n.replace("srgb", "rgb"),
+                                     "-format", "%[fx:mean>0]", "info:-"],
+                                    capture_output=True, text=True).stdout.strip() == "1"]
+        check(frames, "the hint frames a cell in blue or orange")
+        box = colours(shot, None)
+        check(box > 0, "screenshot")
+        check(subprocess.run(["convert", shot, "-fill", "black", "+opaque", "rgb(255,255,225)",
+                              "-format", "%[fx:mean>0]", "info:-"], capture_output=True,
+                             text=True).stdout.strip() == "1", "the hint's box is shown")
+
+        r, c = lamps[3]
+        x, y = game.cell(17, 17, r, c)
+        game.click((x, y))
+        game.key("ctrl+z", window=game.main)
+        undone = pixel(game.shot("undone.png", game.main), x - game.x, y - game.y)
+        game.key("ctrl+y", window=game.main)
+        redone = pixel(game.shot("redone.png", game.main), x - game.x, y - game.y)
+        check(undone != redone and redone in ("srgb(255,0,0)", "red"),
+              f"the lamp taken back ({undone}) comes again ({redone})")
+    finally:
+        game.stop()
+
+
+def check_picture():
+    """A puzzle with several solutions, checked in the editor: the cells that
+    differ between solutions are marked. The README's picture of a check."""
+    source = os.path.join(OUT, "generated.txt")
+    lines = file_text(source).split("\r\n")
+    folder = new_folder()
+    path = os.path.join(folder, "VelutorimE6.txt")
+    # Numbers taken off one by one until the puzzle has several solutions.
+    for r in range(1, 11):
+        for c in range(10):
+            if lines[r][c] in "01234":
+                lines[r] = lines[r][:c] + "5" + lines[r][c + 1:]
+                with open(path, "w", newline="") as f:
+                    f.write("\r\n".join(lines))
+                if solve(path)[0] == "multiple":
+                    break
+        else:
+            continue
+        break
+    check(solve(path)[0] == "multiple", "a puzzle with several solutions")
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(0))  # 問題編集
+        before = visible_windows()
+        game.click(game.edit_button(26))  # 開く
+        dialog = game.new_window(before, "the open dialog")
+        game.type_into(dialog, path)
+        wait_for("the puzzle", lambda: "VelutorimE6" in game.title())
+        before = visible_windows()
+        game.click(game.edit_button(128))  # 検証
+        close_box(before, "the check's answer", "検証：複数解")
+        time.sleep(0.5)
+        shot = game.shot("check.png", game.main)
+        shutil.copy(shot, os.path.join(OUT, "check.png"))
+        marked = subprocess.run(["convert", shot, "-fill", "black", "+opaque", "rgb(0,128,255)",
+                                 "-format", "%[fx:mean>0]", "info:-"], capture_output=True,
+                                text=True).stdout.strip()
+        check(marked == "1", "cells are marked")
+    finally:
+        game.stop()
+
+
 def main():
     wm = WindowManager()
     try:
         for scenario in (start_up, open_continue_and_solve, full_session, editor_stops_the_clock,
-                         showcase):
+                         showcase, generate_check_and_solve, hint_and_redo, check_picture):
             print(f"--- {scenario.__name__}", flush=True)
             scenario()
     finally:
