@@ -274,6 +274,22 @@ TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
   }
 }
 
+TEST_F(Solving, TheViewScrollsToTheCellAHintIsAbout) {
+  ChooseMenu(1);
+  ClickButton(Form->ButtonStart);  // the built-in puzzle
+  Form->TrackBarUnit->setValue(40);
+  Form->ScrollBarTate->triggerAction(QAbstractSlider::SliderToMaximum);
+  Form->ScrollBarYoko->triggerAction(QAbstractSlider::SliderToMaximum);
+  Hint();
+  const auto Framed = Marks();
+  ASSERT_FALSE(Framed.empty());
+  const auto& [Row, Col, Color] = Framed.front();
+  const QRect Area(Form->Image->mapTo(Form->PanelImage, QPoint()), Form->Image->size());
+  EXPECT_TRUE(Area.contains(CellInPanel(Row, Col))) << Row << "," << Col;
+  EXPECT_TRUE(Area.contains(Form->LabelHint->geometry()));
+  EXPECT_EQ(Form->Image->UnitLen, 40) << "the zoom stays";
+}
+
 // A solve with a hint is congratulated and its answer file written, but its
 // time is kept nowhere; a restart clears the hint.
 TEST_F(Solving, AHelpedSolveKeepsNoTime) {
