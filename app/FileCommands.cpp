@@ -33,11 +33,24 @@ void MoveWorkingDirectory(const QString& File) {
 
 }  // namespace
 
+QString TFormMain::NewPuzzleName(int Rows, int Cols) {
+  for (const TNewSize& Size : NewSizes)
+    if (Size.Rows == Rows && Size.Cols == Cols) return QString::fromLatin1(Size.Name);
+  return QString::fromLatin1(NewSizes[0].Name);  // a size of the player's own
+}
+
+// The size chooser and the difficulty chooser stand in one place, one at a
+// time; either shows with no item selected, so that any click reports.
+void TFormMain::ShowChooser(TRadioGroup* Chooser) {
+  for (TRadioGroup* Other : {RadioGroupSize, RadioGroupNanido})
+    if (Other != Chooser) Other->hide();
+  Chooser->SetItemIndex(-1);
+  Chooser->show();
+  Chooser->raise();
+}
+
 void TFormMain::ButtonNewClick() {
-  RadioGroupNanido->hide();
-  RadioGroupSize->SetItemIndex(-1);
-  RadioGroupSize->show();
-  RadioGroupSize->raise();
+  ShowChooser(RadioGroupSize);
 }
 
 // A new board is a new puzzle: unsaved work is not dropped without a
@@ -60,7 +73,7 @@ void TFormMain::RadioGroupSizeClick(int Index) {
   Game->ResetPlay();
   FitBoard();
   DrawGrid();
-  SetMondaiName(QString::fromLatin1(Size.Name));
+  SetMondaiName(NewPuzzleName(Size.Rows, Size.Cols));
   Modified = false;
 }
 

@@ -52,13 +52,6 @@ QString Reason(const TDeduction& D) {
 
 }  // namespace
 
-QString TFormMain::NewPuzzleName(int Rows, int Cols) {
-  if (Rows == 17 && Cols == 17) return QStringLiteral("VelutorimG*");
-  if (Rows == 25 && Cols == 25) return QStringLiteral("VelutorimH*");
-  if (Rows == 50 && Cols == 64) return QStringLiteral("VelutorimS*");
-  return QStringLiteral("Velutorim*");  // 10 x 10, and sizes of the player's own
-}
-
 uint64_t TFormMain::NextSeed() {
   // Each new puzzle its own seed; the clock seam keeps tests repeatable.
   return static_cast<uint64_t>(Clock_->Now().toMSecsSinceEpoch()) * 0x9E3779B97F4A7C15ull +
@@ -129,10 +122,7 @@ void TFormMain::ButtonKenshoClick() {
 }
 
 void TFormMain::ButtonJidoSakuseiClick() {
-  RadioGroupSize->hide();
-  RadioGroupNanido->SetItemIndex(-1);
-  RadioGroupNanido->show();
-  RadioGroupNanido->raise();
+  ShowChooser(RadioGroupNanido);
 }
 
 // A new puzzle of the board's size at the chosen difficulty, treated as a new

@@ -209,6 +209,7 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
 
   bool EndGameForEditor();
   void HideChoosers();
+  void ShowChooser(TRadioGroup* Chooser);
   void ShowHint(const THint& Hint);
   void PlaceHintBox();
   void FlashRefusal(int16_t Row, int16_t Col);

@@ -88,15 +88,20 @@ def open_continue_and_solve():
         game.stop()
 
 
+def new_small_board(game):
+    """問題編集 → 新規 → 小　　10×10."""
+    game.click(game.menu_item(0))  # 問題編集
+    game.click(game.edit_button(60))  # 新規
+    game.click(game.at(512 + 50, 112 + 30))  # 小　　10×10
+    wait_for("the new board", lambda: "Velutorim*" in game.title())
+
+
 def full_session():
     """Make a puzzle with the chooser, save it, play it, solve it, close."""
     folder = new_folder()
     game = Game(BINARY, folder)
     try:
-        game.click(game.menu_item(0))  # 問題編集
-        game.click(game.edit_button(60))  # 新規
-        game.click(game.at(512 + 50, 112 + 30))  # 小　　10×10
-        wait_for("the new board", lambda: "Velutorim*" in game.title())
+        new_small_board(game)
 
         # Row 2 of pillars: "1" on the left, unnumbered ones after it. After
         # each choice the pointer rests on the next cell, so a click edits it.
@@ -259,10 +264,7 @@ def generate_check_and_solve():
     folder = new_folder()
     game = Game(BINARY, folder)
     try:
-        game.click(game.menu_item(0))  # 問題編集
-        game.click(game.edit_button(60))  # 新規
-        game.click(game.at(512 + 50, 112 + 30))  # 小　　10×10
-        wait_for("the new board", lambda: "Velutorim*" in game.title())
+        new_small_board(game)
         game.click(game.edit_button(162))  # 自動作成
         game.click(game.at(512 + 50, 112 + 30))  # かんたん
         time.sleep(1.0)
