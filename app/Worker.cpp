@@ -14,6 +14,7 @@ TWorker::TWorker(QWidget* Window) : Window_(Window) {
     Progress_->setAutoClose(false);
     Progress_->setAutoReset(false);
     Progress_->setMinimumDuration(0);
+    Progress_->setMinimumWidth(360);  // room for the window's title
     connect(Progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
     Progress_->show();
   });
