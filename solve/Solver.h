@@ -1,11 +1,12 @@
 // The whole solver: puzzles, deductions, counting, grading, the editor's
-// check and the player's hint.
+// check, the player's hint and the generator.
 #pragma once
 
 #include "solve/Budget.h"
 #include "solve/Check.h"
 #include "solve/Count.h"
 #include "solve/Deduce.h"
+#include "solve/Generate.h"
 #include "solve/Grade.h"
 #include "solve/Hint.h"
 #include "solve/Puzzle.h"

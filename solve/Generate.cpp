@@ -1,0 +1,604 @@
+#include "solve/Generate.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solve/Count.h"
+#include "solve/Layout.h"
+#include "solve/State.h"
+
+namespace velutorim {
+
+namespace {
+
+// xoshiro256** seeded through splitmix64: the same seed gives the same
+// numbers on every platform, which std::uniform_*_distribution does not promise.
+class TRandom {
+ public:
+  explicit TRandom(uint64_t Seed) {
+    for (uint64_t& Word : S_) Word = SplitMix(Seed);
+  }
+  uint64_t Next() {
+    const uint64_t Result = Rotl(S_[1] * 5, 7) * 9;
+    const uint64_t T = S_[1] << 17;
+    S_[2] ^= S_[0];
+    S_[3] ^= S_[1];
+    S_[1] ^= S_[2];
+    S_[0] ^= S_[3];
+    S_[2] ^= T;
+    S_[3] = Rotl(S_[3], 45);
+    return Result;
+  }
+  // Uniform in 0..N-1 for N > 0, without the bias of a plain remainder.
+  uint64_t Below(uint64_t N) {
+    const uint64_t Limit = UINT64_MAX - UINT64_MAX % N;
+    uint64_t X;
+    do X = Next();
+    while (X >= Limit);
+    return X % N;
+  }
+  template <typename T>
+  void Shuffle(std::vector<T>& V) {
+    for (size_t i = V.size(); i > 1; --i) std::swap(V[i - 1], V[Below(i)]);
+  }
+
+ private:
+  static uint64_t Rotl(uint64_t X, int K) { return (X << K) | (X >> (64 - K)); }
+  static uint64_t SplitMix(uint64_t& State) {
+    uint64_t Z = (State += 0x9E3779B97F4A7C15u);
+    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9u;
+    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBu;
+    return Z ^ (Z >> 31);
+  }
+  uint64_t S_[4];
+};
+
+constexpr TState::TRules NoRules{};
+constexpr TState::TRules Level1Rules{true, false, false};
+// Levels 1 and 2 without trials on single cells: the number patterns and the
+// two cases of a trial lamp that need no trial.
+constexpr TState::TRules Level2Rules{true, true, true};
+
+// Share of cells made pillars (in mirrored pairs) at first; the repairs of
+// the layout add a few more, ending near a fifth of the board.
+constexpr double PillarShare = 0.19;
+// A layout that still needs repairs after this many rounds, or has grown
+// this dense (give or take a pair or two on the smallest boards), is dropped
+// for a new one.
+constexpr int MaxRepairs = 60;
+constexpr double MaxPillarShare = 0.3;
+constexpr int PillarSlack = 4;
+// How far from a number, both ways, the cells are left open when its
+// removal is tried on a window: wide enough that a window that passes
+// almost always means a board that passes.
+constexpr int WindowRadius = 10;
+// Removals that passed on their windows, checked on the whole board at once.
+constexpr size_t BatchSize = 16;
+
+enum class TOutcome : uint8_t { Solved, Stuck, Broken, Spent };
+
+// Sets the cell one way and propagates under Rules; true when that runs into
+// a contradiction. The state is left as it was.
+bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules) {
+  const TState::TRules Outer = S.Rules();
+  S.SetRules(Rules);
+  const size_t M = S.Mark();
+  const bool Fails = !(Lamp ? S.Place(Cell) : S.Exclude(Cell)) || !S.Propagate();
+  S.Undo(M);
+  S.SetRules(Outer);
+  return Fails;
+}
+
+// The deductions of levels 1..MaxLevel applied until none is left: the
+// cells GradePuzzle settles with them, reached in another order (every
+// deduction stays true as more becomes known, so the order does not change
+// where they end). Levels 1 and the trial-free part of 2 run as the state's
+// propagation; the trials of level 2 (a lamp, nothing propagated) and of
+// level 3 (either value, levels 1-2 propagated) go round the unknown cells,
+// each applied as soon as it is found; a level-3 deduction hands back to the
+// cheaper trials.
+TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
+  // Level 1 first: the number patterns are then tried only where it left
+  // something open.
+  S.SetRules(Level1Rules);
+  if (Clock.Expired()) return TOutcome::Spent;
+  if (!S.Settle()) return TOutcome::Broken;
+  if (MaxLevel >= 2) {
+    S.SetRules(Level2Rules);
+    if (!S.Settle()) return TOutcome::Broken;
+  }
+  const int NWhite = S.Layout().NWhite();
+  int Next2 = 0, Next3 = 0;
+  while (S.NUnknown() > 0) {
+    if (MaxLevel < 2) return TOutcome::Stuck;
+    for (int Quiet = 0; Quiet < NWhite && S.NUnknown() > 0; ++Quiet, Next2 = (Next2 + 1) % NWhite) {
+      if (S.Known(Next2) != TKnown::Unknown) continue;
+      if (!Clock.TakeNode()) return TOutcome::Spent;
+      if (!TrialFails(S, Next2, true, NoRules)) continue;
+      if (!S.Exclude(Next2) || !S.Propagate()) return TOutcome::Broken;
+      Quiet = 0;
+    }
+    if (S.NUnknown() == 0) break;
+    // The propagation tries the patterns of the numbers near each change,
+    // but a pattern can also hang on cells far away: once the trials are
+    // quiet, every number's patterns are tried again.
+    const int Before = S.NUnknown();
+    if (!S.Settle()) return TOutcome::Broken;
+    if (S.NUnknown() < Before) continue;
+    if (MaxLevel < 3) break;
+    bool Found = false;
+    for (int Quiet = 0; Quiet < NWhite && !Found; ++Quiet, Next3 = (Next3 + 1) % NWhite) {
+      if (S.Known(Next3) != TKnown::Unknown) continue;
+      if (!Clock.TakeNode()) return TOutcome::Spent;
+      for (const bool Lamp : {true, false}) {
+        if (!TrialFails(S, Next3, Lamp, Level2Rules)) continue;
+        if (!(Lamp ? S.Exclude(Next3) : S.Place(Next3)) || !S.Propagate()) return TOutcome::Broken;
+        Found = true;
+        break;
+      }
+    }
+    if (!Found) break;
+  }
+  return S.NUnknown() == 0 ? TOutcome::Solved : TOutcome::Stuck;
+}
+
+// A puzzle being made and the solution it is made around.
+struct TDraft {
+  TPuzzle P;
+  TLamps Lamps;
+
+  size_t Size() const { return P.Cells.size(); }
+  size_t Mirror(size_t i) const { return Size() - 1 - i; }
+  bool Inside(int r, int c) const { return r >= 0 && r < P.Rows && c >= 0 && c < P.Cols; }
+  bool White(int r, int c) const {  // 0-based
+    return Inside(r, c) && P.Cells[static_cast<size_t>(r * P.Cols + c)] == TPuzzle::White;
+  }
+
+  // Lamps on unlit white cells until every white cell is lit: cells beside
+  // more pillars first, in random order among equals. Lamps that touch
+  // pillars make numbers that pin them down, so far fewer pillars are needed
+  // before the numbers leave one solution.
+  void LightAll(TRandom& Rng) {
+    std::vector<uint8_t> Lit(Size(), 0);
+    const auto Shine = [&](size_t i) {
+      Lit[i] = 1;
+      const int r0 = static_cast<int>(i) / P.Cols, c0 = static_cast<int>(i) % P.Cols;
+      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        for (int r = r0 + dr, c = c0 + dc; White(r, c); r += dr, c += dc)
+          Lit[static_cast<size_t>(r * P.Cols + c)] = 1;
+    };
+    for (size_t i = 0; i < Size(); ++i)
+      if (Lamps[i]) Shine(i);
+    std::vector<size_t> Order;
+    for (size_t i = 0; i < Size(); ++i)
+      if (P.Cells[i] == TPuzzle::White && !Lit[i]) Order.push_back(i);
+    Rng.Shuffle(Order);
+    std::vector<uint8_t> Pillars(Size(), 0);
+    for (const size_t i : Order) {
+      const int r = static_cast<int>(i) / P.Cols, c = static_cast<int>(i) % P.Cols;
+      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        if (Inside(r + dr, c + dc) && !White(r + dr, c + dc)) ++Pillars[i];
+    }
+    std::stable_sort(Order.begin(), Order.end(),
+                     [&](size_t A, size_t B) { return Pillars[A] > Pillars[B]; });
+    for (const size_t i : Order) {
+      if (Lit[i]) continue;
+      Lamps[i] = 1;
+      Shine(i);
+    }
+  }
+
+  // Every pillar numbered with the lamps beside it.
+  void NumberAll() {
+    for (int r = 0; r < P.Rows; ++r) {
+      for (int c = 0; c < P.Cols; ++c) {
+        uint8_t& Cell = P.Cells[static_cast<size_t>(r * P.Cols + c)];
+        if (Cell == TPuzzle::White) continue;
+        int Around = 0;
+        for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+          if (White(r + dr, c + dc))
+            Around += Lamps[static_cast<size_t>((r + dr) * P.Cols + c + dc)];
+        Cell = static_cast<uint8_t>(Around);
+      }
+    }
+  }
+
+  void MakePillar(size_t i) {
+    for (const size_t j : {i, Mirror(i)}) {
+      P.Cells[j] = 5;
+      Lamps[j] = 0;
+    }
+  }
+
+  bool Crowded() const {
+    const auto Pillars = std::count_if(P.Cells.begin(), P.Cells.end(),
+                                       [](uint8_t c) { return c != TPuzzle::White; });
+    return static_cast<double>(Pillars) >
+           MaxPillarShare * static_cast<double>(Size()) + PillarSlack;
+  }
+};
+
+// Pillars on random cells in mirrored pairs, lamps lighting every white cell,
+// every pillar numbered from them.
+TDraft RandomDraft(int Rows, int Cols, TRandom& Rng) {
+  TDraft D;
+  D.P.Rows = static_cast<int16_t>(Rows);
+  D.P.Cols = static_cast<int16_t>(Cols);
+  D.P.Cells.assign(static_cast<size_t>(Rows) * static_cast<size_t>(Cols), TPuzzle::White);
+  D.Lamps.assign(D.Size(), 0);
+  // A fixed count of pairs keeps small boards from coming out bare or crowded.
+  std::vector<size_t> Half;
+  for (size_t i = 0; i <= D.Mirror(i) && i < D.Size(); ++i) Half.push_back(i);
+  Rng.Shuffle(Half);
+  const auto Pairs = static_cast<size_t>(PillarShare * static_cast<double>(D.Size()) / 2 + 0.5);
+  for (size_t k = 0; k < std::min(Pairs, Half.size()); ++k) D.MakePillar(Half[k]);
+  D.LightAll(Rng);
+  D.NumberAll();
+  return D;
+}
+
+// The grid cells the deductions leave unknown are where a layout is short of
+// information. They fall into groups, two cells joined when they share a row
+// run or a column run: one cell of each group, at random, becomes a pillar
+// with its mirror cell (taking any lamp off them); the lamps are topped up to
+// light the board again and every pillar renumbered.
+bool AddPillars(TDraft& D, const std::vector<size_t>& Unknown, TRandom& Rng) {
+  std::vector<size_t> Parent(D.Size());
+  const auto Find = [&](size_t i) {
+    while (Parent[i] != i) i = Parent[i] = Parent[Parent[i]];
+    return i;
+  };
+  std::vector<uint8_t> Open(D.Size(), 0);
+  for (const size_t i : Unknown) {
+    Open[i] = 1;
+    Parent[i] = i;
+  }
+  const int Rows = D.P.Rows, Cols = D.P.Cols;
+  // Along each run, each unknown cell joins the one before it.
+  const auto JoinRuns = [&](int Lines, int Length, auto&& Index) {
+    for (int a = 0; a < Lines; ++a) {
+      size_t Last = SIZE_MAX;
+      for (int b = 0; b < Length; ++b) {
+        const size_t i = Index(a, b);
+        if (D.P.Cells[i] != TPuzzle::White) Last = SIZE_MAX;
+        if (!Open[i]) continue;
+        if (Last != SIZE_MAX) Parent[Find(i)] = Find(Last);
+        Last = i;
+      }
+    }
+  };
+  JoinRuns(Rows, Cols, [&](int r, int c) { return static_cast<size_t>(r * Cols + c); });
+  JoinRuns(Cols, Rows, [&](int c, int r) { return static_cast<size_t>(r * Cols + c); });
+
+  std::vector<size_t> Order = Unknown;
+  Rng.Shuffle(Order);
+  std::vector<uint8_t> Done(D.Size(), 0);
+  bool Added = false;
+  for (const size_t i : Order) {
+    const size_t Group = Find(i);
+    if (Done[Group] || D.P.Cells[i] != TPuzzle::White) continue;
+    Done[Group] = 1;
+    D.MakePillar(i);
+    Added = true;
+  }
+  if (!Added) return false;
+  D.LightAll(Rng);
+  D.NumberAll();
+  return true;
+}
+
+// The white cells near one pillar, as a board of their own: what the
+// deductions make of them there is what they make of them on the whole board
+// once every other cell is known from the solution. The board holds the
+// open cells (within Radius of the pillar, both ways), their row and column
+// runs, and for each known empty cell among those the cells up to the known
+// lamp that lights it along its other run; everything else becomes a pillar
+// without a number, and each number is lessened by the lamps it loses.
+// More is known there than on the whole board, so a board whose deductions
+// reach the solution reaches it in every window too: a window that gets
+// stuck shows cheaply that the whole board does.
+class TWindow {
+ public:
+  void Build(const TPuzzle& P, const TLamps& Lamps, size_t Center, int Radius) {
+    const int Rows = P.Rows, Cols = P.Cols;
+    if (InSet_.size() != P.Cells.size()) {
+      InSet_.assign(P.Cells.size(), 0);
+      IsOpen_.assign(P.Cells.size(), 0);
+    }
+    for (const size_t i : Cells_) InSet_[i] = IsOpen_[i] = 0;
+    Cells_.clear();
+    const auto White = [&](int r, int c) {
+      return r >= 0 && r < Rows && c >= 0 && c < Cols &&
+             P.Cells[static_cast<size_t>(r * Cols + c)] == TPuzzle::White;
+    };
+    const auto Add = [&](int r, int c) {
+      const size_t i = static_cast<size_t>(r * Cols + c);
+      if (!InSet_[i]) {
+        InSet_[i] = 1;
+        Cells_.push_back(i);
+      }
+    };
+    const int R0 = static_cast<int>(Center) / Cols, C0 = static_cast<int>(Center) % Cols;
+    for (int r = std::max(0, R0 - Radius); r <= std::min(Rows - 1, R0 + Radius); ++r) {
+      for (int c = std::max(0, C0 - Radius); c <= std::min(Cols - 1, C0 + Radius); ++c) {
+        if (!White(r, c)) continue;
+        Add(r, c);
+        IsOpen_[static_cast<size_t>(r * Cols + c)] = 1;
+      }
+    }
+    static constexpr std::pair<int, int> Steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const size_t NOpen = Cells_.size();
+    for (size_t k = 0; k < NOpen; ++k) {
+      const int r0 = static_cast<int>(Cells_[k]) / Cols, c0 = static_cast<int>(Cells_[k]) % Cols;
+      for (const auto& [dr, dc] : Steps)
+        for (int r = r0 + dr, c = c0 + dc; White(r, c); r += dr, c += dc) Add(r, c);
+    }
+    const size_t NRuns = Cells_.size();
+    for (size_t k = NOpen; k < NRuns; ++k) {
+      if (Lamps[Cells_[k]]) continue;
+      const int r0 = static_cast<int>(Cells_[k]) / Cols, c0 = static_cast<int>(Cells_[k]) % Cols;
+      for (const auto& [dr, dc] : Steps) {
+        int r = r0 + dr, c = c0 + dc;
+        while (White(r, c) && !Lamps[static_cast<size_t>(r * Cols + c)]) r += dr, c += dc;
+        if (!White(r, c) || IsOpen_[static_cast<size_t>(r * Cols + c)]) continue;
+        for (int y = r0 + dr, x = c0 + dc;; y += dr, x += dc) {
+          Add(y, x);
+          if (y == r && x == c) break;
+        }
+      }
+    }
+
+    int Top = Rows, Bottom = -1, Left = Cols, Right = -1;
+    for (const size_t i : Cells_) {
+      const int r = static_cast<int>(i) / Cols, c = static_cast<int>(i) % Cols;
+      Top = std::min(Top, r), Bottom = std::max(Bottom, r);
+      Left = std::min(Left, c), Right = std::max(Right, c);
+    }
+    if (Cells_.empty()) Top = Bottom = R0, Left = Right = C0;
+    Board_.Rows = static_cast<int16_t>(Bottom - Top + 1);
+    Board_.Cols = static_cast<int16_t>(Right - Left + 1);
+    Board_.Cells.clear();
+    Marks_.clear();
+    for (int r = Top; r <= Bottom; ++r) {
+      for (int c = Left; c <= Right; ++c) {
+        const size_t i = static_cast<size_t>(r * Cols + c);
+        uint8_t Cell = P.Cells[i];
+        TKnown Mark = TKnown::Unknown;
+        if (InSet_[i]) {
+          if (!IsOpen_[i]) Mark = Lamps[i] ? TKnown::Lamp : TKnown::NoLamp;
+        } else if (Cell == TPuzzle::White) {
+          Cell = 5;
+        } else if (Cell <= 4) {
+          for (const auto& [dr, dc] : Steps) {
+            const int y = r + dr, x = c + dc;
+            if (White(y, x) && !InSet_[static_cast<size_t>(y * Cols + x)] &&
+                Lamps[static_cast<size_t>(y * Cols + x)])
+              --Cell;
+          }
+        }
+        Board_.Cells.push_back(Cell);
+        Marks_.push_back(Mark);
+      }
+    }
+  }
+
+  const TPuzzle& Board() const { return Board_; }
+  const TMarks& Marks() const { return Marks_; }
+
+ private:
+  std::vector<uint8_t> InSet_, IsOpen_;
+  std::vector<size_t> Cells_;
+  TPuzzle Board_;
+  TMarks Marks_;
+};
+
+// Progress that never goes back, reported when it has moved visibly.
+class TProgressBar {
+ public:
+  explicit TProgressBar(const TProgress& Report) : Report_(Report) {}
+  void Set(double Fraction) {
+    Fraction = std::clamp(Fraction, 0.0, 1.0);
+    if (!Report_ || Fraction < Last_ + 0.01) return;
+    Last_ = Fraction;
+    Report_(Fraction);
+  }
+  void Done() {
+    if (Report_ && Last_ < 1) Report_(Last_ = 1);
+  }
+
+ private:
+  const TProgress& Report_;
+  double Last_ = 0;
+};
+
+class TGenerator {
+ public:
+  TGenerator(const TGenerateRequest& Request, const TBudget& Budget, const TProgress& Progress)
+      : Request_(Request), Budget_(Budget), Clock_(Budget), Bar_(Progress) {}
+
+  // Attempts with seeds drawn from the request's, until one makes a puzzle.
+  std::optional<TGenerated> Run() {
+    TRandom Seeds(Request_.Seed);
+    while (!Clock_.Expired()) {
+      TRandom Rng(Seeds.Next());
+      std::optional<TGenerated> Made = Attempt(Rng);
+      if (Made) {
+        Bar_.Done();
+        return Made;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // A layout and its solution; the layout repaired until the deductions of
+  // the level asked for reach the solution with every pillar numbered; as
+  // many numbers taken away as they allow. A board that the levels below
+  // also settle, or that the grader and the count do not confirm, is no
+  // puzzle of this level: nothing.
+  std::optional<TGenerated> Attempt(TRandom& Rng) {
+    const int Level = Request_.Level;
+    TDraft D = RandomDraft(Request_.Rows, Request_.Cols, Rng);
+    if (Repair(D, Level, Rng) != TOutcome::Solved) return std::nullopt;
+    Bar_.Set(0.1);
+    if (!RemoveNumbers(D, Rng, Level, 0.1, 0.85)) return std::nullopt;
+    if (Level > 1 && Check(D.P, Level - 1) != TOutcome::Stuck) return std::nullopt;
+
+    TGenerated Made;
+    Made.Grade = GradePuzzle(D.P, Rest());
+    if (!Made.Grade.LogicOnly || Made.Grade.Level != Level) return std::nullopt;
+    Bar_.Set(0.95);
+    if (CountSolutions(D.P, Rest()).Verdict != TVerdict::vdUnique) return std::nullopt;
+    Made.Puzzle = std::move(D.P);
+    Made.Solution = std::move(D.Lamps);
+    return Made;
+  }
+
+  // The deductions up to MaxLevel on a puzzle; with Unknown, the grid cells
+  // they leave unknown.
+  TOutcome Check(const TPuzzle& P, int MaxLevel, std::vector<size_t>* Unknown = nullptr) {
+    const TLayout L(P);
+    TState S(L);
+    const TOutcome Outcome = Deduce(S, MaxLevel, Clock_);
+    if (Unknown) {
+      Unknown->clear();
+      for (int w = 0; w < L.NWhite(); ++w)
+        if (S.Known(w) == TKnown::Unknown) Unknown->push_back(static_cast<size_t>(L.White(w).Grid));
+    }
+    return Outcome;
+  }
+
+  // The same on the window around one pillar.
+  TOutcome CheckNear(const TDraft& D, size_t Center, int MaxLevel) {
+    Window_.Build(D.P, D.Lamps, Center, WindowRadius);
+    const TLayout L(Window_.Board());
+    TState S(L);
+    if (!S.ApplyMarks(Window_.Marks())) return TOutcome::Broken;
+    return Deduce(S, MaxLevel, Clock_);
+  }
+
+  // Pillars are added where the deductions up to MaxLevel get stuck on the
+  // fully numbered board, until they reach the solution.
+  TOutcome Repair(TDraft& D, int MaxLevel, TRandom& Rng) {
+    std::vector<size_t> Unknown;
+    for (int Round = 0; Round < MaxRepairs; ++Round) {
+      const TOutcome Outcome = Check(D.P, MaxLevel, &Unknown);
+      if (Outcome != TOutcome::Stuck) return Outcome;
+      if (!AddPillars(D, Unknown, Rng) || D.Crowded()) break;
+    }
+    return TOutcome::Broken;
+  }
+
+  // Takes numbers away in random order as long as the deductions up to
+  // MaxLevel still reach the solution; false when the budget ran out. Each
+  // removal is tried on its window first; those that pass there wait to be
+  // checked on the whole board in batches. A number the window kept while
+  // a removal was waiting that then proves wrong is tried again, so every
+  // number left is needed once this ends.
+  bool RemoveNumbers(TDraft& D, TRandom& Rng, int MaxLevel, double From, double To) {
+    std::vector<size_t> Work = Numbers(D.P);
+    Rng.Shuffle(Work);
+    const size_t First = Work.size();
+    std::vector<size_t> Kept;  // by the window since the last batch
+    Pending_.clear();
+    for (size_t Next = 0; Next < Work.size(); ++Next) {
+      Bar_.Set(From + (To - From) * static_cast<double>(std::min(Next, First)) /
+                          static_cast<double>(First));
+      const size_t i = Work[Next];
+      const uint8_t Was = D.P.Cells[i];
+      D.P.Cells[i] = 5;
+      const TOutcome Outcome = CheckNear(D, i, MaxLevel);
+      if (Outcome == TOutcome::Spent) return false;
+      if (Outcome == TOutcome::Solved) {
+        Pending_.emplace_back(i, Was);
+      } else {
+        D.P.Cells[i] = Was;
+        Kept.push_back(i);
+      }
+      if (Pending_.size() < BatchSize && Next + 1 < Work.size()) continue;
+      const int Undone = Confirm(D.P, MaxLevel);
+      if (Undone < 0) return false;
+      if (Undone > 0) Work.insert(Work.end(), Kept.begin(), Kept.end());
+      Kept.clear();
+    }
+    return true;
+  }
+
+  // The waiting removals, made on P, checked on the whole board; those up to
+  // the first that breaks it stay, that one is undone, and the rest are
+  // checked again. The count of those undone, or -1 when the budget ran out.
+  int Confirm(TPuzzle& P, int MaxLevel) {
+    const auto Set = [&](size_t Count, bool Remove) {
+      for (size_t k = 0; k < Count; ++k)
+        P.Cells[Pending_[k].first] = Remove ? 5 : Pending_[k].second;
+    };
+    int Undone = 0;
+    while (!Pending_.empty()) {
+      TOutcome Outcome = Check(P, MaxLevel);
+      if (Outcome == TOutcome::Spent) return -1;
+      if (Outcome == TOutcome::Solved) {
+        Pending_.clear();
+        break;
+      }
+      // With the first Good removals made the board passes; with the first
+      // Bad + 1 it fails.
+      Set(Pending_.size(), false);
+      size_t Good = 0, Bad = Pending_.size() - 1;
+      while (Good < Bad) {
+        const size_t Mid = (Good + Bad) / 2;
+        Set(Mid + 1, true);
+        Outcome = Check(P, MaxLevel);
+        Set(Mid + 1, false);
+        if (Outcome == TOutcome::Spent) return -1;
+        if (Outcome == TOutcome::Solved)
+          Good = Mid + 1;
+        else
+          Bad = Mid;
+      }
+      Set(Good, true);
+      ++Undone;
+      Pending_.erase(Pending_.begin(), Pending_.begin() + static_cast<std::ptrdiff_t>(Good) + 1);
+      Set(Pending_.size(), true);
+    }
+    return Undone;
+  }
+
+  static std::vector<size_t> Numbers(const TPuzzle& P) {
+    std::vector<size_t> Found;
+    for (size_t i = 0; i < P.Cells.size(); ++i)
+      if (P.Cells[i] <= 4) Found.push_back(i);
+    return Found;
+  }
+
+  // What is left of the budget, for the solver's own entry points.
+  TBudget Rest() const {
+    TBudget B = Budget_;
+    B.Seconds = Clock_.SecondsLeft();
+    B.Nodes = Budget_.Nodes - std::min(Budget_.Nodes, Clock_.Nodes());
+    return B;
+  }
+
+  const TGenerateRequest& Request_;
+  const TBudget& Budget_;
+  TBudgetClock Clock_;
+  TProgressBar Bar_;
+  TWindow Window_;
+  std::vector<std::pair<size_t, uint8_t>> Pending_;  // removals not yet confirmed: cell, number
+};
+
+}  // namespace
+
+std::optional<TGenerated> GeneratePuzzle(const TGenerateRequest& Request, const TBudget& Budget,
+                                         const TProgress& Progress) {
+  if (Request.Rows < 1 || Request.Rows > 252 || Request.Cols < 1 || Request.Cols > 252)
+    throw std::invalid_argument("a board of " + std::to_string(Request.Rows) + " x " +
+                                std::to_string(Request.Cols) + " cannot be made");
+  if (Request.Level < 1 || Request.Level > 3)
+    throw std::invalid_argument("no level " + std::to_string(Request.Level));
+  return TGenerator(Request, Budget, Progress).Run();
+}
+
+}  // namespace velutorim
