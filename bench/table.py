@@ -56,6 +56,35 @@ rows = [
      f"peak memory {startup['peak_rss_mb']:.0f} MB" if startup["peak_rss_mb"] else "", "report"),
 ]
 
+# The generator (bench/GenerateBench.cpp): ten seeds per case, each timed on
+# its own; the counters hold the median and worst seed and the median
+# grading of the puzzles made, the baseline of the ratio. The check of a
+# 50 x 64 board with several solutions stands beside a count of the same board.
+runs = {}
+for b in bench["benchmarks"]:
+    if b.get("aggregate_name", "median") == "median":
+        runs[b.get("run_name", b["name"]).split("/")[0]] = b
+
+
+def generate_row(name, case, target):
+    b = runs[name]
+    return (case, f"median {b['median_s'] * 1e3:.0f} ms, worst {b['worst_s'] * 1e3:.0f} ms",
+            f"{b['ratio']:.0f} × grading its puzzle", target)
+
+
+rows += [
+    generate_row("Generate_Hard10x10", "Generate: hard 10 × 10 puzzle", "report"),
+    generate_row("Generate_Hard17x17", "Generate: hard 17 × 17 puzzle", "report"),
+    generate_row("Generate_Hard25x25", "Generate: hard 25 × 25 puzzle", "≤ 0.2 s"),
+    generate_row("Generate_Hard50x64", "Generate: hard 50 × 64 puzzle", "≤ 2 s"),
+    generate_row("Generate_Normal50x64", "Generate: normal 50 × 64 puzzle", "report"),
+    generate_row("Generate_Easy50x64", "Generate: easy 50 × 64 puzzle", "report"),
+    ("Check: 50 × 64 board with several solutions, every differing cell",
+     f"{ns['Check_Ambiguous50x64'] / 1e6:.0f} ms",
+     f"{ns['Check_Ambiguous50x64'] / ns['Check_CountBaseline50x64']:.0f} × counting to two "
+     f"solutions; {runs['Check_Ambiguous50x64']['ambiguous_cells']:.0f} cells differ", "≤ 1 s"),
+]
+
 cpu = ""
 try:
     for line in open("/proc/cpuinfo"):
