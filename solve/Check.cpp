@@ -29,8 +29,7 @@ bool Solvable(const TPuzzle& Puzzle, TBudgetClock& Outer, const TBudget& Budget)
   Own.Nodes = RemovalNodes;
   TBudgetClock Clock(Own);
   TState S(L);
-  S.SetRules(SearchRules);
-  if (!S.Settle()) return false;
+  if (!SettleForSearch(S)) return false;
   TSearch Search(S, Clock);
   int Found = 0;
   Search.Run(1, [&](const TLamps&) { ++Found; });
@@ -94,7 +93,10 @@ void FindAmbiguous(TState& S, TSearch& Search, TBudgetClock& Clock, const TLamps
     const size_t M = S.Mark();
     const bool Lamp = First[static_cast<size_t>(L.White(w).Grid)] != 0;
     TSearch::TEnd End = TSearch::TEnd::Exhausted;
-    if ((Lamp ? S.Exclude(w) : S.Place(w)) && S.Propagate()) End = Search.Run(1, MarkDiffs);
+    S.SetRules(RootRules);
+    const bool Ok = (Lamp ? S.Exclude(w) : S.Place(w)) && S.Propagate();
+    S.SetRules(SearchRules);
+    if (Ok) End = Search.Run(1, MarkDiffs);
     S.Undo(M);
     if (End == TSearch::TEnd::Budget) {
       R.AmbiguousComplete = false;
@@ -113,8 +115,7 @@ TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget) {
   TBudgetClock Clock(Budget);
   if (Clock.Expired()) return R;
   TState S(L);
-  S.SetRules(SearchRules);
-  if (!S.Settle()) {
+  if (!SettleForSearch(S)) {
     R.Verdict = TVerdict::vdNone;
     R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget);
     return R;
@@ -122,8 +123,7 @@ TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget) {
   TSearch Search(S, Clock);
   TLamps First, Second;
   int Count = 0;
-  const TSearch::TEnd End =
-      Search.Run(2, [&](const TLamps& Lamps) { (Count++ == 0 ? First : Second) = Lamps; });
+  const TSearch::TEnd End = Search.FindTwo(First, Second, Count);
   if (End == TSearch::TEnd::Budget) return R;
   if (Count == 0) {
     R.Verdict = TVerdict::vdNone;

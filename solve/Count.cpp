@@ -10,15 +10,13 @@ TSolutions CountWith(const TLayout& L, TBudgetClock& Clock, const TMarks* Marks)
   TSolutions R;
   if (Clock.Expired()) return R;
   TState S(L);
-  S.SetRules(SearchRules);
-  if ((Marks && !S.ApplyMarks(*Marks)) || !S.Settle()) {
+  if ((Marks && !S.ApplyMarks(*Marks)) || !SettleForSearch(S)) {
     R.Verdict = TVerdict::vdNone;
     return R;
   }
   int Count = 0;
   TSearch Search(S, Clock);
-  const TSearch::TEnd End =
-      Search.Run(2, [&](const TLamps& Lamps) { (Count++ == 0 ? R.First : R.Second) = Lamps; });
+  const TSearch::TEnd End = Search.FindTwo(R.First, R.Second, Count);
   R.Nodes = Clock.Nodes();
   if (End == TSearch::TEnd::Budget)
     R.Verdict = TVerdict::vdUndecided;

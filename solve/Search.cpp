@@ -111,7 +111,6 @@ void TSearch::Analyze() {
         AddFrameSet(Stack_[static_cast<size_t>(Level) - 1], Level);
         break;
       case TState::TWhy::Given:
-      case TState::TWhy::Pattern:
         Levels_.AddAllBelow(Level + 1);
         break;
       default:
@@ -160,6 +159,8 @@ TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& 
   if (S_.Failed()) return TEnd::Exhausted;
   const TLayout& L = S_.Layout();
   const size_t Base = S_.Mark();
+  const TState::TRules Outer = S_.Rules();
+  S_.SetRules(SearchRules);
   Stack_.clear();
   Pool_.clear();
   TEnd End = TEnd::Exhausted;
@@ -202,6 +203,39 @@ TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& 
   Pool_.clear();
   S_.Undo(Base);
   S_.SetLevel(0);
+  S_.SetRules(Outer);
+  return End;
+}
+
+TSearch::TEnd TSearch::FindTwo(TLamps& First, TLamps& Second, int& Count) {
+  Count = 0;
+  TEnd End = Run(1, [&](const TLamps& Lamps) {
+    First = Lamps;
+    ++Count;
+  });
+  if (End != TEnd::Limit) return End;
+  const TLayout& L = S_.Layout();
+  const size_t Base = S_.Mark();
+  End = TEnd::Exhausted;
+  for (int w = 0; w < L.NWhite() && End == TEnd::Exhausted; ++w) {
+    if (!First[static_cast<size_t>(L.White(w).Grid)] || S_.Known(w) == TKnown::Lamp) continue;
+    const size_t M = S_.Mark();
+    S_.SetRules(RootRules);
+    const bool Open = S_.Exclude(w) && S_.Propagate();
+    S_.SetRules(SearchRules);
+    if (Open)
+      End = Run(1, [&](const TLamps& Lamps) {
+        Second = Lamps;
+        ++Count;
+      });
+    S_.Undo(M);
+    // The first solution has this lamp and all set so far, so this holds.
+    S_.SetRules(RootRules);
+    const bool Holds = End != TEnd::Exhausted || (S_.Place(w) && S_.Propagate());
+    S_.SetRules(SearchRules);
+    if (!Holds) break;
+  }
+  S_.Undo(Base);
   return End;
 }
 

@@ -26,8 +26,19 @@
 
 namespace velutorim {
 
-// The rules the search propagates: those that cost no trial.
-inline constexpr TState::TRules SearchRules{true, true, false};
+// The rules the search propagates: all of them, number patterns included,
+// each conclusion with the causes the search traces contradictions through.
+inline constexpr TState::TRules SearchRules{true, true, true};
+inline constexpr TState::TRules RootRules = SearchRules;
+
+// Settles a new state (with its givens applied) for a search: the root
+// rules to a fixpoint, then the search's own. False on a contradiction.
+inline bool SettleForSearch(TState& S) {
+  S.SetRules(RootRules);
+  const bool Ok = S.Settle();
+  S.SetRules(SearchRules);
+  return Ok;
+}
 
 class TSearch {
  public:
@@ -39,6 +50,13 @@ class TSearch {
   // propagated, at level 0), handing each to Found as lamps of the whole
   // board; the state is as it was afterwards. Exhausted: every solution was seen.
   TEnd Run(int Limit, const std::function<void(const TLamps&)>& Found);
+
+  // Up to two solutions below the state (as for Run). Another solution
+  // lacks some lamp of the first, so for each of its lamps in turn a search
+  // looks for one without that lamp and with the lamps before it; then the
+  // lamp is set and the next one tried. Limit: two were found; Exhausted:
+  // Count (0 or 1) is all there are.
+  TEnd FindTwo(TLamps& First, TLamps& Second, int& Count);
 
   // Without backjumping every contradiction goes back to the latest
   // decision, as plain depth-first search does (to compare the two).

@@ -48,6 +48,10 @@ TState::TState(const TLayout& Layout) : L_(Layout) {
   Agreed_.reserve(W);
   Stamp_.assign(W, 0);
   StampValue_.assign(W, TKnown::Unknown);
+  CauseLists_.reserve(W + 1);
+  CausePool_.reserve(8 * W + 256);
+  TrialCauses_.reserve(W);
+  CauseSeen_.assign(W, 0);
   Why_.assign(W, TWhy::Given);
   Anchor_.assign(W, -1);
   CellLevel_.assign(W, 0);
@@ -205,6 +209,9 @@ void TState::Undo(size_t Mark) {
       NUnlit_ += E.Unlit;
     }
   }
+  while (!CauseLists_.empty() && CauseLists_.back().TrailPos >= static_cast<int32_t>(Mark))
+    CauseLists_.pop_back();
+  CausePool_.resize(CauseLists_.empty() ? 0 : static_cast<size_t>(CauseLists_.back().End));
   Conflict_ = TConflict::None;
   ClearQueue();
 }
@@ -329,8 +336,16 @@ void TState::TryDiagonals(int n) {
   }
 }
 
-bool TState::TryPattern(int n, std::vector<TCellRef>* Because) {
+bool TState::TryPattern(int n, std::vector<TCellRef>* Because, bool CollectCauses) {
   Agreed_.clear();
+  if (CollectCauses) {
+    TrialCauses_.clear();
+    CausesKnown_ = true;
+    if (++CauseNow_ == 0) {
+      std::fill(CauseSeen_.begin(), CauseSeen_.end(), 0);
+      CauseNow_ = 1;
+    }
+  }
   const TLayout::TNumber& Num = L_.Number(n);
   const int Need = Num.Count - At(NumLamps_, n);
   int Free[4], U = 0;
@@ -354,6 +369,11 @@ bool TState::TryPattern(int n, std::vector<TCellRef>* Because) {
     if (Ok) Ok = Propagate();
     if (!Ok) {
       if (Because && ConflictAt_ != L_.NumberRef(n)) Because->push_back(ConflictAt_);
+      // What ruled this placement out, outside the trial itself.
+      if (CollectCauses && !ForEachConflictCause([&](int c) {
+            if (Pos_[static_cast<size_t>(c)] < static_cast<int32_t>(M)) AddCause(c);
+          }))
+        CausesKnown_ = false;
       Undo(M);
       continue;
     }
@@ -381,13 +401,35 @@ bool TState::TryPattern(int n, std::vector<TCellRef>* Because) {
   return Possible > 0;
 }
 
+// Keeps the causes of the pattern just tried on number n: its settled
+// neighbours and TrialCauses_. The list's index, or -1 when they are not
+// known or do not fit.
+int TState::KeepCauses(int n) {
+  for (const int32_t c : L_.Number(n).Cells)
+    if (c >= 0 && Known(c) != TKnown::Unknown) AddCause(c);
+  if (!CausesKnown_ || CausePool_.size() + TrialCauses_.size() > CausePool_.capacity() ||
+      CauseLists_.size() == CauseLists_.capacity())
+    return -1;
+  const int32_t Begin = static_cast<int32_t>(CausePool_.size());
+  CausePool_.insert(CausePool_.end(), TrialCauses_.begin(), TrialCauses_.end());
+  CauseLists_.push_back(
+      {Begin, static_cast<int32_t>(CausePool_.size()), static_cast<int32_t>(Trail_.size())});
+  return static_cast<int>(CauseLists_.size()) - 1;
+}
+
 bool TState::RunPattern(int n) {
-  if (!TryPattern(n, nullptr)) {
-    Fail(TConflict::NoPattern, L_.NumberRef(n), n);
+  if (!TryPattern(n, nullptr, true)) {
+    Fail(TConflict::NoPattern, L_.NumberRef(n), KeepCauses(n));
     return false;
   }
+  if (Agreed_.empty()) return true;
+  const int Causes = KeepCauses(n);
+  // Conclusions whose causes cannot be told are not drawn: the search could
+  // not trace a contradiction through them.
+  if (Causes < 0) return true;
   for (const auto& [Cell, Value] : Agreed_)
-    if (!(Value == TKnown::Lamp ? Place(Cell, TWhy::Pattern, n) : Exclude(Cell, TWhy::Pattern, n)))
+    if (!(Value == TKnown::Lamp ? Place(Cell, TWhy::Pattern, Causes)
+                                : Exclude(Cell, TWhy::Pattern, Causes)))
       return false;
   return true;
 }

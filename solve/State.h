@@ -37,7 +37,7 @@ class TState {
     Only,      // the only cell left to light the cell Anchor
     Darken,    // a lamp here would leave the cell Anchor dark
     Diagonal,  // a lamp here would take two free neighbours of the number Anchor
-    Pattern,   // every way the number Anchor can take its lamps agrees
+    Pattern,   // every way a number can take its lamps agrees; Anchor: its causes
   };
 
   explicit TState(const TLayout& Layout);
@@ -97,7 +97,7 @@ class TState {
   int Anchor(int Cell) const { return Anchor_[static_cast<size_t>(Cell)]; }
 
   // The cells whose values a rule's conclusion about Cell rested on (set
-  // before it). Given, Decision, Branch and Pattern rest on nothing listed.
+  // before it). Given, Decision and Branch rest on nothing listed.
   template <typename F>
   void ForEachCause(int Cell, F&& Visit) const;
   // The cells the contradiction rests on; false when it cannot tell.
@@ -113,7 +113,7 @@ class TState {
   // possible. Otherwise Agreed() holds what every possible placement implies
   // (empty when the number needs none or all of them); with Because, the
   // cells whose contradictions ruled placements out are added to it.
-  bool TryPattern(int Number, std::vector<TCellRef>* Because);
+  bool TryPattern(int Number, std::vector<TCellRef>* Because, bool CollectCauses = false);
   const std::vector<std::pair<int32_t, TKnown>>& Agreed() const { return Agreed_; }
 
  private:
@@ -162,6 +162,12 @@ class TState {
   void TryDarken(int Cell);
   void TryDiagonals(int Number);
   bool RunPattern(int Number);
+  int KeepCauses(int Number);
+  void AddCause(int Cell) {
+    if (CauseSeen_[static_cast<size_t>(Cell)] == CauseNow_) return;
+    CauseSeen_[static_cast<size_t>(Cell)] = CauseNow_;
+    TrialCauses_.push_back(Cell);
+  }
 
   const TLayout& L_;
   TRules Rules_;
@@ -182,6 +188,20 @@ class TState {
   std::vector<uint32_t> Stamp_;
   std::vector<TKnown> StampValue_;
   uint32_t StampNow_ = 0;
+  // What a number pattern's conclusions rest on: the number's settled
+  // neighbours and whatever ruled placements out, one list per firing, in
+  // trail order. The pool has a fixed size; a firing that does not fit is
+  // not made.
+  struct TCauseList {
+    int32_t Begin, End;
+    int32_t TrailPos;  // the trail's length when the pattern fired
+  };
+  std::vector<TCauseList> CauseLists_;
+  std::vector<int32_t> CausePool_;
+  std::vector<int32_t> TrialCauses_;
+  bool CausesKnown_ = true;
+  std::vector<uint32_t> CauseSeen_;
+  uint32_t CauseNow_ = 0;
   std::vector<TWhy> Why_;
   std::vector<int32_t> Anchor_, CellLevel_, Pos_;
   int Level_ = 0;
@@ -209,6 +229,12 @@ void TState::ForEachCause(int Cell, F&& Visit) const {
     case TWhy::Darken:
       EmptyAround(A, Before, Visit);
       break;
+    case TWhy::Pattern:
+      if (A < 0) break;
+      for (int32_t i = CauseLists_[static_cast<size_t>(A)].Begin;
+           i < CauseLists_[static_cast<size_t>(A)].End; ++i)
+        Visit(CausePool_[static_cast<size_t>(i)]);
+      break;
     default:
       break;
   }
@@ -226,6 +252,12 @@ bool TState::ForEachConflictCause(F&& Visit) const {
       return true;
     case TConflict::Dark:
       EmptyAround(ConflictAnchor_, All, Visit);
+      return true;
+    case TConflict::NoPattern:
+      if (ConflictAnchor_ < 0) return false;
+      for (int32_t i = CauseLists_[static_cast<size_t>(ConflictAnchor_)].Begin;
+           i < CauseLists_[static_cast<size_t>(ConflictAnchor_)].End; ++i)
+        Visit(CausePool_[static_cast<size_t>(i)]);
       return true;
     default:
       return false;

@@ -19,34 +19,39 @@ namespace {
 using TWhy = TState::TWhy;
 
 bool IsRule(TWhy Why) {
-  return Why != TWhy::Given && Why != TWhy::Decision && Why != TWhy::Branch && Why != TWhy::Pattern;
+  return Why != TWhy::Given && Why != TWhy::Decision && Why != TWhy::Branch;
 }
 
 // A fresh root state with the given cells set as they are in S, propagated.
 // Returns whether it ran into a contradiction, and leaves it in Fresh.
 bool Replay(const TState& S, const std::vector<int>& Cells, TState& Fresh) {
-  Fresh.SetRules(SearchRules);
+  Fresh.SetRules(S.Rules());
   if (!Fresh.Settle()) return true;
   for (const int c : Cells)
     if (!(S.Known(c) == TKnown::Lamp ? Fresh.Place(c) : Fresh.Exclude(c))) return true;
-  return !Fresh.Propagate();
+  // Every rule once more on every number and segment, wherever the causes lie.
+  return !Fresh.Settle();
 }
 
 TEST(Causes, EveryConclusionFollowsFromItsCauses) {
-  int Conclusions = 0, Contradictions = 0;
-  for (unsigned Seed = 1; Seed <= 60; ++Seed) {
+  int Conclusions = 0, Contradictions = 0, Patterns = 0;
+  // The search's rules, and the same without the direct level-2 rules, so
+  // that number patterns draw their conclusions too.
+  for (unsigned Seed = 1; Seed <= 600; ++Seed) {
+    const TState::TRules Rules =
+        Seed % 2 ? SearchRules : TState::TRules{.Level1 = true, .Direct = false, .Pattern = true};
     std::mt19937 Rng(Seed);
     TPuzzle P;
     TLamps Lamps;
     const int Size = 6 + static_cast<int>(Seed % 7);
-    RandomLayout(Rng, Size, Size, 0.15 + 0.05 * (Seed % 5), P, Lamps);
+    RandomLayout(Rng, Size, Size, 0.2 + 0.05 * (Seed % 5), P, Lamps);
     for (size_t i = 0; i < P.Cells.size(); ++i)
       if (P.Cells[i] != TPuzzle::White)
-        P.Cells[i] = Rng() % 3 ? LampsAround(P, Lamps, static_cast<int>(i)) : 5;
+        P.Cells[i] = Rng() % 3 < 1 + Seed % 2 ? LampsAround(P, Lamps, static_cast<int>(i)) : 5;
     SCOPED_TRACE("seed " + std::to_string(Seed));
     const TLayout L(P);
     TState S(L);
-    S.SetRules(SearchRules);
+    S.SetRules(Rules);
     ASSERT_TRUE(S.Settle());
     // Random decisions, as a search would take them, checked as they go;
     // one that runs into a contradiction is taken back and another tried.
@@ -59,7 +64,7 @@ TEST(Causes, EveryConclusionFollowsFromItsCauses) {
       const size_t Mark = S.Mark();
       S.SetLevel(Level + 1);
       const bool Ok =
-          (Rng() % 2 ? S.Place(Cell, TWhy::Decision) : S.Exclude(Cell, TWhy::Decision)) &&
+          (Rng() % 4 == 0 ? S.Place(Cell, TWhy::Decision) : S.Exclude(Cell, TWhy::Decision)) &&
           S.Propagate();
       for (size_t i = Mark; i < S.Mark(); ++i) {
         const int c = S.Changed(i);
@@ -73,6 +78,7 @@ TEST(Causes, EveryConclusionFollowsFromItsCauses) {
               << " does not follow from its causes";
         }
         ++Conclusions;
+        Patterns += S.Why(c) == TWhy::Pattern ? 1 : 0;
       }
       if (Ok) {
         ++Level;
@@ -91,6 +97,7 @@ TEST(Causes, EveryConclusionFollowsFromItsCauses) {
     }
   }
   EXPECT_GT(Conclusions, 1000);
+  EXPECT_GT(Patterns, 100);
   EXPECT_GT(Contradictions, 20);
 }
 
