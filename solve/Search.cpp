@@ -48,9 +48,25 @@ TSearch::TSearch(TState& State, TBudgetClock& Clock)
   Lamps_.assign(static_cast<size_t>(L.Rows()) * static_cast<size_t>(L.Cols()), 0);
 }
 
-// A cell that lights the unlit cell with the fewest possible lighters. After
-// propagation no unlit cell has fewer than two, so two ends the scan.
+// The branch cell. Numbers carry the most: a free neighbour of the number
+// with the fewest ways left to place its missing lamps. Without such a
+// number, a cell that lights the unlit cell with the fewest possible
+// lighters (after propagation none has fewer than two, so two ends the scan).
 int TSearch::Choose() const {
+  static constexpr int Ways[5][5] = {
+      {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
+  const TLayout& L = S_.Layout();
+  int Number = -1, FewestWays = INT_MAX;
+  for (int n = 0; n < L.NNumbers() && FewestWays > 2; ++n) {
+    const int Need = L.Number(n).Count - S_.Lamps(n), Free = S_.Unknowns(n);
+    if (Need <= 0 || Free <= Need || Ways[Free][Need] >= FewestWays) continue;
+    FewestWays = Ways[Free][Need];
+    Number = n;
+  }
+  if (Number >= 0)
+    for (const int32_t c : L.Number(Number).Cells)
+      if (c >= 0 && S_.Known(c) == TKnown::Unknown) return c;
+
   int Best = -1, Fewest = INT_MAX;
   for (int i = 0; i < S_.NUnlit(); ++i) {
     const int X = S_.Unlit(i);

@@ -1,7 +1,8 @@
 // Depth-first search for solutions below a state, with the rules as its
-// propagation: branch on a cell that could light the unlit cell with the
-// fewest such cells (a lamp there, then no lamp), take every change back
-// through the state's trail.
+// propagation: branch on a free neighbour of the number with the fewest ways
+// left to take its lamps, or else on a cell that could light the unlit cell
+// with the fewest such cells (a lamp there, then no lamp); take every change
+// back through the state's trail.
 //
 // A contradiction is traced back through the reasons the state recorded to
 // the decisions it rests on, and the search returns straight to the latest

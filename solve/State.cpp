@@ -76,12 +76,11 @@ void TState::Queue(int Item) {
 void TState::QueuePatterns(int Cell) {
   if (!Rules_.Pattern || InPattern_) return;
   const TLayout::TWhite& W = L_.White(Cell);
-  for (const int32_t Seg : {W.RowSeg, W.ColSeg}) {
-    for (const int32_t* n = L_.SegNumbersBegin(Seg); n != L_.SegNumbersEnd(Seg); ++n) {
-      if (At(PatternQueued_, *n)) continue;
-      At(PatternQueued_, *n) = 1;
-      PatternQueue_.push_back(*n);
-    }
+  for (int k = 0; k < W.NNumbers; ++k) {
+    const int n = W.Numbers[static_cast<size_t>(k)];
+    if (At(PatternQueued_, n)) continue;
+    At(PatternQueued_, n) = 1;
+    PatternQueue_.push_back(n);
   }
 }
 
