@@ -232,6 +232,23 @@ TSearch::TEnd TSearch::FindTwo(TLamps& First, TLamps& Second, int& Count) {
   if (End != TEnd::Limit) return End;
   const TLayout& L = S_.Layout();
   const size_t Base = S_.Mark();
+  // First the lamps that propagation alone shows every solution to have:
+  // each one found strengthens the searches that follow, and may show more.
+  S_.SetRules(RootRules);
+  for (bool Changed = true; Changed && !Clock_.Expired();) {
+    Changed = false;
+    for (int w = 0; w < L.NWhite(); ++w) {
+      if (!First[static_cast<size_t>(L.White(w).Grid)] || S_.Known(w) != TKnown::Unknown) continue;
+      const size_t M = S_.Mark();
+      const bool Open = S_.Exclude(w) && S_.Propagate();
+      S_.Undo(M);
+      if (Open) continue;
+      S_.Place(w);
+      S_.Propagate();  // holds: the first solution has the lamp
+      Changed = true;
+    }
+  }
+  S_.SetRules(SearchRules);
   End = TEnd::Exhausted;
   for (int w = 0; w < L.NWhite() && End == TEnd::Exhausted; ++w) {
     if (!First[static_cast<size_t>(L.White(w).Grid)] || S_.Known(w) == TKnown::Lamp) continue;

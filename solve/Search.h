@@ -55,8 +55,9 @@ class TSearch {
   // Up to two solutions below the state (as for Run). Another solution
   // lacks some lamp of the first, so for each of its lamps in turn a search
   // looks for one without that lamp and with the lamps before it; then the
-  // lamp is set and the next one tried. Limit: two were found; Exhausted:
-  // Count (0 or 1) is all there are.
+  // lamp is set and the next one tried (lamps whose absence propagation
+  // alone refutes are set first). Limit: two were found; Exhausted: Count
+  // (0 or 1) is all there are.
   TEnd FindTwo(TLamps& First, TLamps& Second, int& Count);
 
   // Without backjumping every contradiction goes back to the latest
