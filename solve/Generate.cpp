@@ -98,8 +98,10 @@ bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules) {
 // where they end). Levels 1 and the trial-free part of 2 run as the state's
 // propagation; the trials of level 2 (a lamp, nothing propagated) and of
 // level 3 (either value, levels 1-2 propagated) go round the unknown cells,
-// each applied as soon as it is found; a level-3 deduction hands back to the
-// cheaper trials.
+// each deduction applied as soon as it is found. Level 3 takes one pass over
+// the board and hands back to the cheaper trials, rather than one cell at a
+// time: on a large board with many places that need it, each handing back
+// costs a round of the whole board.
 TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
   // Level 1 first: the number patterns are then tried only where it left
   // something open.
@@ -111,7 +113,7 @@ TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
     if (!S.Settle()) return TOutcome::Broken;
   }
   const int NWhite = S.Layout().NWhite();
-  int Next2 = 0, Next3 = 0;
+  int Next2 = 0;
   while (S.NUnknown() > 0) {
     if (MaxLevel < 2) return TOutcome::Stuck;
     for (int Quiet = 0; Quiet < NWhite && S.NUnknown() > 0; ++Quiet, Next2 = (Next2 + 1) % NWhite) {
@@ -130,12 +132,12 @@ TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
     if (S.NUnknown() < Before) continue;
     if (MaxLevel < 3) break;
     bool Found = false;
-    for (int Quiet = 0; Quiet < NWhite && !Found; ++Quiet, Next3 = (Next3 + 1) % NWhite) {
-      if (S.Known(Next3) != TKnown::Unknown) continue;
+    for (int w = 0; w < NWhite; ++w) {
+      if (S.Known(w) != TKnown::Unknown) continue;
       if (!Clock.TakeNode()) return TOutcome::Spent;
       for (const bool Lamp : {true, false}) {
-        if (!TrialFails(S, Next3, Lamp, Level2Rules)) continue;
-        if (!(Lamp ? S.Exclude(Next3) : S.Place(Next3)) || !S.Propagate()) return TOutcome::Broken;
+        if (!TrialFails(S, w, Lamp, Level2Rules)) continue;
+        if (!(Lamp ? S.Exclude(w) : S.Place(w)) || !S.Propagate()) return TOutcome::Broken;
         Found = true;
         break;
       }
