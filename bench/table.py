@@ -85,6 +85,36 @@ rows += [
      f"solutions; {runs['Check_Ambiguous50x64']['ambiguous_cells']:.0f} cells differ", "≤ 1 s"),
 ]
 
+# The solver (bench/SolveBench.cpp): each case beside one full propagation of
+# the same board and marks (the state built, every rule to a fixpoint), which
+# every solver call begins with.
+def solve_row(case, name, base, target, unit=1e6, unit_name="ms", detail=""):
+    return (case, f"{ns[name] / unit:.{2 if ns[name] / unit < 10 else 1}f} {unit_name}",
+            f"{ns[name] / ns[base]:.1f} × one propagation{detail}", target)
+
+
+rows += [
+    solve_row(f"Solve: 100 × 100 puzzle with one solution ("
+              f"{runs['Solve_Count100x100']['pillars_pct']:.0f} % pillars, "
+              f"{runs['Solve_Count100x100']['numbered_pct']:.0f} % of them numbered), decided",
+              "Solve_Count100x100", "Solve_Propagate100x100", "≤ 20 ms",
+              detail=f"; {runs['Solve_Count100x100']['nodes']:.0f} search nodes"),
+    solve_row("Solve: 252 × 252 board without pillars, two solutions found",
+              "Solve_CountOpen252", "Solve_PropagateOpen252", "≤ 100 ms"),
+    solve_row("Hint: deductions of the lowest level, 50 × 64 board half solved",
+              "Hint_Next50x64", "Hint_Propagate50x64", "≤ 5 ms", 1e3, "µs",
+              f"; level {runs['Hint_Next50x64']['level']:.0f}"),
+    solve_row("Hint: the next hint with the kept solution, same state",
+              "Hint_FindCached50x64", "Hint_Propagate50x64", "≤ 5 ms", 1e3, "µs"),
+    solve_row("Hint: the next hint without a kept solution (counts first), same state",
+              "Hint_FindUncached50x64", "Hint_Propagate50x64", "well under 16 ms", 1e3, "µs"),
+    solve_row("Hint: slowest state on the way to the end, all deductions of its level",
+              "Hint_NextSlowest50x64", "Hint_PropagateSlowest50x64", "report", 1e3, "µs",
+              f"; level {runs['Hint_NextSlowest50x64']['level']:.0f}"),
+    solve_row("Hint: slowest state, the next hint with the kept solution",
+              "Hint_FindCachedSlowest50x64", "Hint_PropagateSlowest50x64", "report", 1e3, "µs"),
+]
+
 cpu = ""
 try:
     for line in open("/proc/cpuinfo"):
