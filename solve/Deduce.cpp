@@ -61,21 +61,34 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock) {
   return true;
 }
 
+// Each open cell tried both ways with the rules of levels 1-2. A value that
+// a trial without contradiction implied cannot fail on its own (what it
+// implies is part of what that trial implied), so it is not tried again.
 bool Level3(TState& S, TList& Out, TBudgetClock& Clock, bool FirstOnly) {
   const TLayout& L = S.Layout();
   const TState::TRules Outer = S.Rules();
   S.SetRules({true, true, true});
+  std::vector<uint8_t> Holds(static_cast<size_t>(L.NWhite()), 0);  // bit 1 lamp, bit 2 empty
+  const auto Trial = [&](int w, bool Lamp) {
+    const size_t M = S.Mark();
+    const bool Fails = !(Lamp ? S.Place(w) : S.Exclude(w)) || !S.Propagate();
+    if (Fails)
+      Add(S, Out, w, !Lamp, Lamp ? TRule::rlLampContradiction : TRule::rlEmptyContradiction,
+          {S.ConflictAt()});
+    else
+      for (size_t i = M; i < S.Mark(); ++i) {
+        const int c = S.Changed(i);
+        Holds[static_cast<size_t>(c)] |= S.Known(c) == TKnown::Lamp ? 1 : 2;
+      }
+    S.Undo(M);
+    return Fails;
+  };
   bool Possible = true;
   for (int w = 0; w < L.NWhite() && Possible; ++w) {
     if (S.Known(w) != TKnown::Unknown) continue;
     if (!Clock.TakeNode()) break;
-    const size_t M = S.Mark();
-    const bool LampFails = !S.Place(w) || !S.Propagate();
-    if (LampFails) Add(S, Out, w, false, TRule::rlLampContradiction, {S.ConflictAt()});
-    S.Undo(M);
-    const bool EmptyFails = !S.Exclude(w) || !S.Propagate();
-    if (EmptyFails) Add(S, Out, w, true, TRule::rlEmptyContradiction, {S.ConflictAt()});
-    S.Undo(M);
+    const bool LampFails = !(Holds[static_cast<size_t>(w)] & 1) && Trial(w, true);
+    const bool EmptyFails = !(Holds[static_cast<size_t>(w)] & 2) && Trial(w, false);
     Possible = !(LampFails && EmptyFails);
     if (FirstOnly && !Out.empty()) break;
   }
