@@ -26,7 +26,9 @@ constexpr const char* Usage =
     "  unique     one solution; details: the grade (\"logic level N, S steps\" when\n"
     "             deductions alone solve it, else \"needs search\"), the lamp count\n"
     "  multiple   more than one; details: a cell where two solutions differ\n"
-    "  none       no solution; details: where it goes wrong, as far as can be told\n"
+    "  none       no solution; details: the culprits, as far as can be told: where\n"
+    "             the rules run into a contradiction, numbers without which it\n"
+    "             would have a solution\n"
     "  undecided  the budget ran out first\n"
     "and the details end with the time taken. A file that cannot be read gets a\n"
     "line \"FILE: message\" on standard error instead.\n"
@@ -87,7 +89,7 @@ std::string Details(const TCheck& R) {
     }
     case TVerdict::vdNone: {
       if (R.Culprits.empty()) return "no single cause found";
-      std::string Text = "conflict at " + Cell(R.Culprits.front());
+      std::string Text = "culprits " + Cell(R.Culprits.front());
       for (size_t i = 1; i < R.Culprits.size() && i < 4; ++i) Text += ", " + Cell(R.Culprits[i]);
       if (R.Culprits.size() > 4) Text += " and " + std::to_string(R.Culprits.size() - 4) + " more";
       return Text;

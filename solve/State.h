@@ -21,7 +21,7 @@ class TState {
   // nothing can light any more, a lamp on a cell known to be empty.
   struct TRules {
     bool Level1 = false;   // full numbers, numbers that need all, only lighter
-    bool Direct = false;   // the level-2 trials that need no trial: would darken, would starve
+    bool Direct = false;   // would darken, would starve, in the forms that need no trial
     bool Pattern = false;  // number patterns, for numbers near each change
   };
   enum class TConflict : uint8_t { None, Overfull, Starved, Dark, Clash, NoPattern };
@@ -112,7 +112,9 @@ class TState {
   // neighbours, each tried with what it implies at once. False when none is
   // possible. Otherwise Agreed() holds what every possible placement implies
   // (empty when the number needs none or all of them); with Because, the
-  // cells whose contradictions ruled placements out are added to it.
+  // cells where placements ran into contradictions are added to it; with
+  // CollectCauses, the cells outside the trials those contradictions rested
+  // on are gathered as the causes of the conclusions.
   bool TryPattern(int Number, std::vector<TCellRef>* Because, bool CollectCauses = false);
   const std::vector<std::pair<int32_t, TKnown>>& Agreed() const { return Agreed_; }
 

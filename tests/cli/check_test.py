@@ -54,7 +54,7 @@ class CheckTest(unittest.TestCase):
             ("multiple", puzzle("..."),
              rf"multiple, differs at row 1 col 1, 3 cells differ, {TIME}", 1),
             # The 1 needs the one cell the 0 forbids.
-            ("none", puzzle("0.1"), rf"none, conflict at row 1 col 1, {TIME}", 1),
+            ("none", puzzle("0.1"), rf"none, culprits row 1 col 1, {TIME}", 1),
             ("pillars only", puzzle("50", "55"),
              rf"unique, logic level 0, 0 steps, 0 lamps, {TIME}", 0),
         ]
