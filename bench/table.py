@@ -87,10 +87,17 @@ rows += [
 
 # The solver (bench/SolveBench.cpp): each case beside one full propagation of
 # the same board and marks (the state built, every rule to a fixpoint), which
-# every solver call begins with.
-def solve_row(case, name, base, target, unit=1e6, unit_name="ms", detail=""):
-    return (case, f"{ns[name] / unit:.{2 if ns[name] / unit < 10 else 1}f} {unit_name}",
-            f"{ns[name] / ns[base]:.1f} × one propagation{detail}", target)
+# every solver call begins with; on the board without pillars that is little
+# more than building the state.
+def duration(t):
+    if t < 1e6:
+        return f"{t / 1e3:.0f} µs"
+    return f"{t / 1e6:.{2 if t < 1e7 else 1}f} ms"
+
+
+def solve_row(case, name, base, target, detail=""):
+    return (case, duration(ns[name]), f"{ns[name] / ns[base]:.1f} × one propagation{detail}",
+            target)
 
 
 rows += [
@@ -98,21 +105,21 @@ rows += [
               f"{runs['Solve_Count100x100']['pillars_pct']:.0f} % pillars, "
               f"{runs['Solve_Count100x100']['numbered_pct']:.0f} % of them numbered), decided",
               "Solve_Count100x100", "Solve_Propagate100x100", "≤ 20 ms",
-              detail=f"; {runs['Solve_Count100x100']['nodes']:.0f} search nodes"),
+              f"; {runs['Solve_Count100x100']['nodes']:.0f} search nodes"),
     solve_row("Solve: 252 × 252 board without pillars, two solutions found",
               "Solve_CountOpen252", "Solve_PropagateOpen252", "≤ 100 ms"),
     solve_row("Hint: deductions of the lowest level, 50 × 64 board half solved",
-              "Hint_Next50x64", "Hint_Propagate50x64", "≤ 5 ms", 1e3, "µs",
+              "Hint_Next50x64", "Hint_Propagate50x64", "≤ 5 ms",
               f"; level {runs['Hint_Next50x64']['level']:.0f}"),
     solve_row("Hint: the next hint with the kept solution, same state",
-              "Hint_FindCached50x64", "Hint_Propagate50x64", "≤ 5 ms", 1e3, "µs"),
+              "Hint_FindCached50x64", "Hint_Propagate50x64", "≤ 5 ms"),
     solve_row("Hint: the next hint without a kept solution (counts first), same state",
-              "Hint_FindUncached50x64", "Hint_Propagate50x64", "well under 16 ms", 1e3, "µs"),
+              "Hint_FindUncached50x64", "Hint_Propagate50x64", "well under 16 ms"),
     solve_row("Hint: slowest state on the way to the end, all deductions of its level",
-              "Hint_NextSlowest50x64", "Hint_PropagateSlowest50x64", "report", 1e3, "µs",
+              "Hint_NextSlowest50x64", "Hint_PropagateSlowest50x64", "report",
               f"; level {runs['Hint_NextSlowest50x64']['level']:.0f}"),
     solve_row("Hint: slowest state, the next hint with the kept solution",
-              "Hint_FindCachedSlowest50x64", "Hint_PropagateSlowest50x64", "report", 1e3, "µs"),
+              "Hint_FindCachedSlowest50x64", "Hint_PropagateSlowest50x64", "report"),
 ]
 
 cpu = ""
