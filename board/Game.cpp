@@ -127,10 +127,16 @@ void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int d
     for (TCell* Cell = First; Cell->Kind == ckWhite; Cell += Stride) {
       if (Left-- == 0) OutOfRange(r + (Count + 1) * dr, c + (Count + 1) * dc);
       Cell->Light = Step8(Cell->Light, dLight);
+      // A white cell's Ok is whether it is lit. Set here, in the one pass
+      // over the run, it is ready for the solved test without a second walk
+      // down the ray when nobody draws (a replay); a drawing observer
+      // computes the same value again.
+      Cell->Ok = Cell->Light != 0 ? 1 : 0;
       ++Count;
     }
     Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
-    if (Count > 0) RedrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
+    if (Count > 0 && CellObserver_)
+      CellObserver_->DrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
   } catch (...) {
     UndoRay(First, Stride, Count, dRemain, dLight);
     throw;
@@ -147,16 +153,6 @@ void TGame::UndoRay(TCell* First, ptrdiff_t Stride, int Count, int dRemain, int 
   }
   First->Remain = static_cast<uint8_t>(First->Remain + dRemain);
   UpdateOk(*First);
-}
-
-void TGame::RedrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count) {
-  if (CellObserver_) {
-    CellObserver_->DrawRun(Row, Col, dr, dc, Count);
-    return;
-  }
-  TCell* Cell = &Board(Row, Col);
-  const ptrdiff_t Stride = static_cast<ptrdiff_t>(dr) * Span + dc;
-  for (int i = 0; i < Count; ++i, Cell += Stride) UpdateOk(*Cell);
 }
 
 void TGame::ApplyMove(int16_t Row, int16_t Col, TToggle Toggle) {

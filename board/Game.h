@@ -148,7 +148,6 @@ class TGame {
     else
       UpdateOk(Row, Col);
   }
-  void RedrawRun(int16_t Row, int16_t Col, int dr, int dc, int Count);
   void CheckInterior(int16_t Row, int16_t Col) const;
 
   int RedoCount_ = 0;  // entries above NKifu that undo took back
