@@ -62,8 +62,7 @@ void TFormMain::RadioGroupSizeClick(int Index) {
       !Dialogs_->AskYesCancel(QStringLiteral("保存してませんが，新しい問題を作りますか ? ")))
     return;
   RadioGroupHasira->hide();
-  ClearMarks();
-  HintUsed = false;
+  ForgetHints();
   const TNewSize& Size = NewSizes[Index];
   Game->Rows = Size.Rows;
   Game->Cols = Size.Cols;
@@ -121,9 +120,8 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
     throw;
   }
   MemoMondai = std::move(Text);
-  ClearMarks();
+  ForgetHints();
   LoadMondai(*Game, MemoMondai, WithMoves, *this);
-  HintUsed = false;
   SetMondaiName(*File);
   RadioGroupHasira->hide();
   Modified = false;

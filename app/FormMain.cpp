@@ -44,19 +44,12 @@ TFormMain::TFormMain(TSeams Seams) {
                  [this] { Guard([this] { ScrollBarTateScroll(); }); });
   // While long work runs on a copy of the board, nothing may change the board.
   RadioGroupMenu->OnClick = [this](int i) { Guard([=, this] { RadioGroupMenuClick(i); }); };
-  RadioGroupHasira->OnClick = [this](int i) {
-    if (!Worker.Busy()) Guard([=, this] { RadioGroupHasiraClick(i); });
-  };
-  RadioGroupSize->OnClick = [this](int i) {
-    if (!Worker.Busy()) Guard([=, this] { RadioGroupSizeClick(i); });
-  };
-  RadioGroupNanido->OnClick = [this](int i) {
-    if (!Worker.Busy()) Guard([=, this] { RadioGroupNanidoClick(i); });
-  };
+  RadioGroupHasira->OnClick = [this](int i) { Command([=, this] { RadioGroupHasiraClick(i); }); };
+  RadioGroupSize->OnClick = [this](int i) { Command([=, this] { RadioGroupSizeClick(i); }); };
+  RadioGroupNanido->OnClick = [this](int i) { Command([=, this] { RadioGroupNanidoClick(i); }); };
   auto Click = [this](QPushButton* B, void (TFormMain::*Handler)()) {
-    connect(B, &QPushButton::clicked, this, [this, Handler] {
-      if (!Worker.Busy()) Guard([=, this] { (this->*Handler)(); });
-    });
+    connect(B, &QPushButton::clicked, this,
+            [this, Handler] { Command([=, this] { (this->*Handler)(); }); });
   };
   Click(ButtonStart, &TFormMain::ButtonStartClick);
   Click(ButtonPause, &TFormMain::ButtonPauseClick);
@@ -69,13 +62,11 @@ TFormMain::TFormMain(TSeams Seams) {
   connect(ButtonClose, &QPushButton::clicked, this,
           [this] { Guard([this] { ButtonCloseClick(); }); });
   for (QPushButton* B : {ButtonOpen, ButtonOpenAll})
-    connect(B, &QPushButton::clicked, this, [this, B] {
-      if (!Worker.Busy()) Guard([=, this] { ButtonOpenClick(B); });
-    });
+    connect(B, &QPushButton::clicked, this,
+            [this, B] { Command([=, this] { ButtonOpenClick(B); }); });
   for (QPushButton* B : {ButtonSave, ButtonSaveAll})
-    connect(B, &QPushButton::clicked, this, [this, B] {
-      if (!Worker.Busy()) Guard([=, this] { ButtonSaveClick(B); });
-    });
+    connect(B, &QPushButton::clicked, this,
+            [this, B] { Command([=, this] { ButtonSaveClick(B); }); });
   FlashTimer.setSingleShot(true);
   connect(&FlashTimer, &QTimer::timeout, this, [this] { Guard([this] { FlashTimerTimer(); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
@@ -260,7 +251,7 @@ bool TFormMain::EndGameForEditor() {
   Timer->stop();
   Game->BaseSec = Game->ElapsedSec;
   Game->ResetPlay();
-  HintUsed = false;
+  ForgetHints();
   DrawBoard();
   return true;
 }
@@ -276,8 +267,7 @@ void TFormMain::ButtonStartClick() {
       !Dialogs_->AskYesCancel(QStringLiteral("途中ですが，最初からやり直しますか ? ")))
     return;
   Game->ResetPlay();
-  HintUsed = false;  // a new attempt
-  ClearMarks();
+  ForgetHints();  // a new attempt
   DrawBoard();
   Mode = mdPlay;
   StartTime = Clock_->Now();
@@ -352,8 +342,7 @@ void TFormMain::CheckSolved() {
   ClearMarks();
   // A time as good as the best is kept, when the puzzle has a record line and
   // the player solved it without a hint.
-  const bool NewBest =
-      !HintUsed && Records.RecordIndex != TRecords::NoIndex && Game->ElapsedSec <= Records.BestSec;
+  const bool NewBest = !HintUsed && Records.KeepsTime(Game->ElapsedSec);
   const int32_t Sec = Game->ElapsedSec;
   Dialogs_->ShowMessage(
       QStringLiteral("　　お　め　で　と　う　　\n時間　") +

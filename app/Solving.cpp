@@ -58,9 +58,13 @@ uint64_t TFormMain::NextSeed() {
          ++Seeds_;
 }
 
+void TFormMain::ForgetHints() {
+  ClearMarks();
+  HintUsed = false;
+}
+
 void TFormMain::ClearMarks() {
   View.ClearFrames(TOverlay::olMarks);
-  HintCells_.clear();
   LabelHint->hide();
 }
 
@@ -159,23 +163,16 @@ void TFormMain::RadioGroupNanidoClick(int Index) {
 // Puts a puzzle on the board through the puzzle text buffer, as a load does,
 // under the name of a new puzzle of its size.
 void TFormMain::PutPuzzle(const TPuzzle& Puzzle) {
-  std::vector<std::string> Lines;
-  Lines.push_back(QString::asprintf("%4d%4d", Puzzle.Rows, Puzzle.Cols).toStdString());
-  for (int r = 1; r <= Puzzle.Rows; ++r) {
-    std::string Line;
-    for (int c = 1; c <= Puzzle.Cols; ++c) {
-      const uint8_t Cell = Puzzle.At(r, c);
-      Line += Cell == TPuzzle::White ? '.' : static_cast<char>('0' + Cell);
-    }
-    Lines.push_back(std::move(Line));
-  }
-  TTextLines Text(std::move(Lines));
+  TMondai Problem;  // the solver's cells are the reader's grid
+  Problem.Rows = Puzzle.Rows;
+  Problem.Cols = Puzzle.Cols;
+  Problem.Grid = Puzzle.Cells;
+  TTextLines Text = ProblemText(Problem);
   LoadMondai(*Game, Text, false, *this);
   MemoMondai = std::move(Text);
   Game->ElapsedSec = 0;
   HideChoosers();
-  ClearMarks();
-  HintUsed = false;
+  ForgetHints();
   SetMondaiName(NewPuzzleName(Puzzle.Rows, Puzzle.Cols));
   Modified = true;
 }
@@ -262,7 +259,6 @@ void TFormMain::ShowHint(const THint& Hint) {
       Text = QStringLiteral("もう決まっていないマスはありません．");
       break;
   }
-  for (const TCellFrame& F : Marks) HintCells_.push_back(TCellRef{F.Row, F.Col});
   View.SetFrames(TOverlay::olMarks, std::move(Marks));
   // The cell the hint is about comes into view.
   if (Target.Row > 0 && Image) {
@@ -289,7 +285,7 @@ void TFormMain::PlaceHintBox() {
   const QPoint Offset = Image->mapTo(PanelImage, QPoint(0, 0));
   std::vector<QRect> Cells;
   QRect Union;
-  for (const TCellRef& C : HintCells_) {
+  for (const TCellFrame& C : View.Frames(TOverlay::olMarks)) {
     int32_t X1, Y1, X2, Y2;
     Image->WorldToScreen(2 * C.Col - 2 - Game->Cols, 2 * C.Row - 2 - Game->Rows, X1, Y1);
     Image->WorldToScreen(2 * C.Col - Game->Cols, 2 * C.Row - Game->Rows, X2, Y2);

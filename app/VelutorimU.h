@@ -188,6 +188,8 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   static QString TimeText(int32_t Sec);
   // The marks of a check or a hint, and the hint's box, taken off the board.
   void ClearMarks();
+  // The same, and a new attempt that no hint has helped yet.
+  void ForgetHints();
   // The name a new puzzle of this size takes.
   static QString NewPuzzleName(int Rows, int Cols);
 
@@ -226,6 +228,11 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   // Runs a handler; a failure is shown in an error box and the program goes on.
   template <typename F>
   void Guard(F&& Handler);
+  // Runs a command of the user, unless long work holds a copy of the board.
+  template <typename F>
+  void Command(F&& Handler) {
+    if (!Worker.Busy()) Guard(std::forward<F>(Handler));
+  }
 
   std::unique_ptr<TClock> OwnClock_;
   std::unique_ptr<TDialogs> OwnDialogs_;
@@ -234,9 +241,8 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   TDialogs* Dialogs_;
   TPointer* Pointer_;
   int MenuIndex_ = -1;
-  int WheelRest_ = 0;                // wheel movement short of a whole notch
-  std::vector<TCellRef> HintCells_;  // the cells the hint's box must leave visible
-  TPuzzle SolutionPuzzle_;           // the puzzle SolutionCache_ solves
+  int WheelRest_ = 0;       // wheel movement short of a whole notch
+  TPuzzle SolutionPuzzle_;  // the puzzle SolutionCache_ solves
   TLamps SolutionCache_;
   uint64_t Seeds_ = 0;
   QRect DesignGeometry_;         // 926 x 544, centred on the screen

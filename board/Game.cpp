@@ -222,17 +222,22 @@ TMoveResult TGame::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
   // board and the log stay in step for undo and saving.
   if (NKifu >= MaxKifu) return TMoveResult::mrLogFull;
 
-  ApplyMove(Row, Col, Toggle);
-  Redraw(Row, Col);
-  ++NKifu;
-  Kifu_[NKifu] = TMove{Row, Col, Action};
+  Log(TMove{Row, Col, Action}, Toggle);
   RedoCount_ = 0;  // a new move ends what could be played again
+  return TMoveResult::mrLogged;
+}
+
+// Makes the change a move was planned to make and appends the move to the log.
+void TGame::Log(const TMove& Move, TToggle Toggle) {
+  ApplyMove(Move.Row, Move.Col, Toggle);
+  Redraw(Move.Row, Move.Col);
+  ++NKifu;
+  Kifu_[NKifu] = Move;
   if (Observer_) {
     Observer_->ShowNKifu(NKifu);
     Observer_->EnableUndo(true);
     Observer_->SetModified();
   }
-  return TMoveResult::mrLogged;
 }
 
 // Every move is its own inverse on the board that follows it, so undo applies
@@ -267,15 +272,8 @@ TMoveResult TGame::RedoMove() {
     RedoCount_ = 0;
     return TMoveResult::mrUnchanged;
   }
-  ApplyMove(Move.Row, Move.Col, Toggle);
-  Redraw(Move.Row, Move.Col);
-  ++NKifu;
+  Log(Move, Toggle);  // into the entry it already holds
   --RedoCount_;
-  if (Observer_) {
-    Observer_->ShowNKifu(NKifu);
-    Observer_->EnableUndo(true);
-    Observer_->SetModified();
-  }
   return TMoveResult::mrLogged;
 }
 

@@ -139,6 +139,7 @@ class TGame {
   enum class TToggle : uint8_t { None, PlaceLamp, RemoveLamp, SetCross, ClearCross };
   TToggle PlanMove(int16_t Row, int16_t Col, uint8_t Action) const;
   void ApplyMove(int16_t Row, int16_t Col, TToggle Toggle);
+  void Log(const TMove& Move, TToggle Toggle);
   void CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight);
   static void UndoRay(TCell* First, ptrdiff_t Stride, int Count, int dRemain, int dLight) noexcept;
   void RedrawAround(int16_t Row, int16_t Col) noexcept;

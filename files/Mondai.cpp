@@ -162,27 +162,40 @@ void LoadMondai(TGame& Game, const TTextLines& Buffer, bool WithMoves, TLoadHook
   Hooks.ClearModified();
 }
 
-TTextLines MondaiText(const TGame& Game, bool WithMoves) {
+TTextLines ProblemText(const TMondai& Problem) {
   std::vector<std::string> Lines;
-  Lines.reserve(static_cast<size_t>(Game.Rows) + 2 + (WithMoves ? Game.NKifu : 0));
-  Lines.push_back(Right4(Game.Rows) + Right4(Game.Cols));
-  for (int r = 1; r <= Game.Rows; ++r) {
-    std::string Line(static_cast<size_t>(Game.Cols), '.');
-    for (int c = 1; c <= Game.Cols; ++c) {
-      const TCell& Cell = Game.Board(r, c);
-      if (Cell.Kind == ckHasira)
-        Line[static_cast<size_t>(c - 1)] = static_cast<char>('0' + Cell.Number);
+  Lines.reserve(static_cast<size_t>(Problem.Rows) + 1);
+  Lines.push_back(Right4(Problem.Rows) + Right4(Problem.Cols));
+  for (int r = 0; r < Problem.Rows; ++r) {
+    std::string Line(static_cast<size_t>(Problem.Cols), '.');
+    for (int c = 0; c < Problem.Cols; ++c) {
+      const uint8_t G = Problem.Grid[static_cast<size_t>(r * Problem.Cols + c)];
+      if (G != TMondai::White) Line[static_cast<size_t>(c)] = static_cast<char>('0' + G);
     }
     Lines.push_back(std::move(Line));
   }
+  return TTextLines(std::move(Lines));
+}
+
+TTextLines MondaiText(const TGame& Game, bool WithMoves) {
+  TMondai Problem;
+  Problem.Rows = Game.Rows;
+  Problem.Cols = Game.Cols;
+  Problem.Grid.reserve(static_cast<size_t>(Game.Rows) * static_cast<size_t>(Game.Cols));
+  for (int r = 1; r <= Game.Rows; ++r)
+    for (int c = 1; c <= Game.Cols; ++c) {
+      const TCell& Cell = Game.Board(r, c);
+      Problem.Grid.push_back(Cell.Kind == ckHasira ? Cell.Number : TMondai::White);
+    }
+  TTextLines Text = ProblemText(Problem);
   if (WithMoves) {
-    Lines.push_back(Right4(Game.NKifu) + " " + std::to_string(Game.ElapsedSec));
+    Text.Add(Right4(Game.NKifu) + " " + std::to_string(Game.ElapsedSec));
     for (int i = 1; i <= Game.NKifu; ++i) {
       const TMove& Move = Game.Kifu(i);
-      Lines.push_back(Right4(Move.Row) + Right4(Move.Col) + Right4(Move.Action));
+      Text.Add(Right4(Move.Row) + Right4(Move.Col) + Right4(Move.Action));
     }
   }
-  return TTextLines(std::move(Lines));
+  return Text;
 }
 
 void SaveMondai(const TGame& Game, const QString& FileName, bool WithMoves) {

@@ -52,6 +52,8 @@ void LoadMondai(TGame& Game, const TTextLines& Buffer, bool WithMoves, TLoadHook
 
 // The game as puzzle text: header, grid and, with WithMoves, the moves section.
 TTextLines MondaiText(const TGame& Game, bool WithMoves);
+// A problem's text: header and grid (Rows, Cols and Grid of the problem).
+TTextLines ProblemText(const TMondai& Problem);
 // Writes MondaiText to a file, atomically; throws TFileError. A move log that
 // does not fit the board (it was kept across edits) throws TFormatError and
 // writes nothing, so every game written can be opened again.

@@ -77,6 +77,20 @@ std::string RightAligned(const QString& Text, int Width) {
   return (QString(Pad, QLatin1Char(' ')) + Text).toLocal8Bit().toStdString();
 }
 
+// A record line: name and time, and the date of a solve when there is one.
+std::string RecordLine(const QString& Name, int32_t Sec, const std::string& Date = {}) {
+  std::string Line = PaddedName(Name) + RightAligned(QString::number(Sec), TRecords::TimeWidth);
+  if (!Date.empty()) Line += RightAligned(QString::fromLocal8Bit(Date), TRecords::DateWidth);
+  return Line;
+}
+
+// Whether a split line is Name's own: the name field is Name padded with
+// blanks, and nothing but a blank or the line's end follows it.
+bool Owns(const TSplit& S, const QString& Name) {
+  return S.Name.toLocal8Bit().toStdString() == PaddedName(Name) &&
+         (S.Rest.isEmpty() || S.Rest.front() == QLatin1Char(' '));
+}
+
 }  // namespace
 
 QString TRecords::NameFromFile(const QString& FileName) {
@@ -101,9 +115,7 @@ bool TRecords::Recordable(const QString& Name) {
 }
 
 bool TRecords::IsLineOf(const std::string& Line, const QString& Name) {
-  const TSplit S = Split(Line);
-  if (S.Name.toLocal8Bit().toStdString() != PaddedName(Name)) return false;
-  return S.Rest.isEmpty() || S.Rest.front() == QLatin1Char(' ');
+  return Owns(Split(Line), Name);
 }
 
 std::string TRecords::ShortDate(const QDate& Date) {
@@ -133,11 +145,11 @@ void TRecords::FindRecord() {
   int i = 0;
   while (i < MemoRecord.Count() && Split(MemoRecord.Line(i)).Name.toLocal8Bit().toStdString() < K)
     ++i;
-  if (i < MemoRecord.Count() && IsLineOf(MemoRecord.Line(i), MondaiName)) {
+  const TSplit Found = Split(MemoRecord.Line(i));
+  if (i < MemoRecord.Count() && Owns(Found, MondaiName)) {
     // A time that does not read as a number counts as no record; the line
     // stays the name's own and the next solve replaces it.
-    const std::string Field =
-        Split(MemoRecord.Line(i)).Rest.left(TimeWidth).toLocal8Bit().toStdString();
+    const std::string Field = Found.Rest.left(TimeWidth).toLocal8Bit().toStdString();
     const TNumber Time = ReadNumber(Field);
     const bool OnlyBlanksAfter =
         Time.Stop == 0 ||
@@ -148,8 +160,7 @@ void TRecords::FindRecord() {
   } else {
     // A line of a longer name that begins like this one is left alone; the
     // placeholder goes before it, where the next lookup finds it first.
-    MemoRecord.Insert(i,
-                      PaddedName(MondaiName) + RightAligned(QString::number(BestSec), TimeWidth));
+    MemoRecord.Insert(i, RecordLine(MondaiName, BestSec));
   }
   RecordIndex = i;
 }
@@ -176,9 +187,7 @@ bool TRecords::RecordSolve(const TGame& Game, const std::string& Date, bool Keep
       throw TFileError(
           "記録ファイル「RecVelutorim.txt」を読み込めなかったので、記録を保存できません。");
     MemoRecord.Delete(RecordIndex);
-    MemoRecord.Insert(RecordIndex, PaddedName(MondaiName) +
-                                       RightAligned(QString::number(BestSec), TimeWidth) +
-                                       RightAligned(QString::fromLocal8Bit(Date), DateWidth));
+    MemoRecord.Insert(RecordIndex, RecordLine(MondaiName, BestSec, Date));
     MemoRecord.SaveToFile(RecordFile);
   }
   SaveMondai(Game, AnswerFileName(), true);

@@ -53,6 +53,8 @@ class TRecords {
   // all the same, but no time is kept.
   bool RecordSolve(const TGame& Game, const std::string& Date, bool KeepTime = true);
 
+  // Whether a solve in Sec seconds is kept as the new best time of a record line.
+  bool KeepsTime(int32_t Sec) const { return RecordIndex != NoIndex && Sec <= BestSec; }
   // "ヌアラパズル　ベルトリム　　　" + name + best time.
   QString Title() const;
   QString AnswerFileName() const { return MondaiName + QStringLiteral("_Kotae.txt"); }

@@ -64,10 +64,7 @@ def open_continue_and_solve():
     game = Game(BINARY, folder)
     try:
         game.click(game.menu_item(1))  # パズル実行
-        before = visible_windows()
-        game.click(game.play_button(31))  # 開く
-        dialog = game.new_window(before, "the open dialog")
-        game.type_into(dialog, os.path.join(folder, "VelutorimE2_a.txt"))
+        through_dialog(game, game.play_button(31), os.path.join(folder, "VelutorimE2_a.txt"), "the open dialog")  # 開く
         wait_for("the game to load", lambda: "VelutorimE2" in game.title())
         game.click(game.play_button(98))  # 続行
         before = visible_windows()
@@ -86,6 +83,21 @@ def open_continue_and_solve():
         check(records.startswith("VelutorimE2                 3"), f"records {records!r}")
     finally:
         game.stop()
+
+
+def through_dialog(game, button, path, what):
+    """Clicks a button that opens a file dialog and types the path into it."""
+    before = visible_windows()
+    game.click(button)
+    dialog = game.new_window(before, what)
+    game.type_into(dialog, path)
+
+
+def has_colour(png, colour):
+    """Whether any pixel of the screenshot has exactly this colour, "rgb(r,g,b)"."""
+    return subprocess.run(["convert", png, "-fill", "black", "+opaque", colour, "-format",
+                           "%[fx:mean>0]", "info:-"], capture_output=True,
+                          text=True).stdout.strip() == "1"
 
 
 def new_small_board(game):
@@ -113,10 +125,7 @@ def full_session():
             if c < 10:
                 game.click_here()
 
-        before = visible_windows()
-        game.click(game.edit_button(94))  # 保存
-        dialog = game.new_window(before, "the save dialog")
-        game.type_into(dialog, os.path.join(folder, "VelutorimE3.txt"))
+        through_dialog(game, game.edit_button(94), os.path.join(folder, "VelutorimE3.txt"), "the save dialog")  # 保存
         problem = os.path.join(folder, "VelutorimE3.txt")
         wait_for("the saved problem", lambda: os.path.exists(problem))
         check(file_text(problem) == "  10  10\r\n..........\r\n1555555555\r\n" +
@@ -178,26 +187,32 @@ def editor_stops_the_clock():
     try:
         game.click(game.menu_item(1))  # パズル実行
         game.click(game.play_button(64))  # 開始
+        played = time.time()
         time.sleep(3.2)
         game.click(game.cell(17, 17, 2, 1))  # a move, not saved
         before = visible_windows()
         game.click(game.menu_item(0))  # 問題編集
         question = game.new_window(before, "the question before the game is dropped")
         game.key("shift+Tab", "space", window=question)  # Yes
-        time.sleep(4.0)  # the editor: the clock must not count this
+        played = time.time() - played
+        editor = 4.0
+        time.sleep(editor)  # the editor: the clock must not count this
         game.click(game.menu_item(1))  # パズル実行
         game.click(game.play_button(64))  # 開始: no moves left, so no question
+        again = time.time()
         time.sleep(2.2)
         game.click(game.cell(17, 17, 2, 1))
         game.click(game.play_button(197))  # 中断
-        before = visible_windows()
-        game.click(game.play_button(230))  # 保存
-        dialog = game.new_window(before, "the save dialog")
+        played += time.time() - again
         path = os.path.join(folder, "Velutorim000_t.txt")
-        game.type_into(dialog, path)
+        through_dialog(game, game.play_button(230), path, "the save dialog")  # 保存
         wait_for("the saved game", lambda: os.path.exists(path))
+        # The clock's seconds against the time the game was in play, measured
+        # here around the clicks (each side may be off by about a second).
         seconds = game_time(path)
-        check(4 <= seconds <= 6, f"the clock shows {seconds} s after 3 s, the editor, 2 s")
+        check(abs(seconds - played) <= 1.5,
+              f"the clock shows {seconds} s after {played:.1f} s of play and {editor} s "
+              "in the editor")
     finally:
         game.stop()
 
@@ -241,20 +256,13 @@ SAMPLE = ("  17  17\r\n.01.5....1..1..5.\r\n...............1.\r\n........5......
           ".1...............\r\n.5..5..1....1.51.\r\n")
 
 
-def close_box(before, what, title=None):
+def close_box(game, before, what, title=None):
     """Waits for a message box, checks its title, and closes it with Enter."""
-    box = wait_for(what, lambda: next((w for w in visible_windows() if w not in before), None))
+    box = game.new_window(before, what)
     if title is not None:
         name = window_name(box)
         check(name == title, f"{what}: title {name!r}, not {title!r}")
-    run_key(box, "Return")
-    return box
-
-
-def run_key(window, *keys):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
-    subprocess.run(["xdotool", "key", "--delay", "40", *keys], capture_output=True)
-    time.sleep(0.3)
+    game.key("Return", window=box)
 
 
 def generate_check_and_solve():
@@ -270,12 +278,9 @@ def generate_check_and_solve():
         time.sleep(1.0)
         before = visible_windows()
         game.click(game.edit_button(128))  # 検証
-        close_box(before, "the check's answer", "検証：唯一解")
-        before = visible_windows()
-        game.click(game.edit_button(94))  # 保存
-        dialog = game.new_window(before, "the save dialog")
+        close_box(game, before, "the check's answer", "検証：唯一解")
         path = os.path.join(folder, "VelutorimE5.txt")
-        game.type_into(dialog, path)
+        through_dialog(game, game.edit_button(94), path, "the save dialog")  # 保存
         wait_for("the saved puzzle", lambda: os.path.exists(path))
         shutil.copy(path, os.path.join(OUT, "generated.txt"))
         verdict, lamps = solve(path)
@@ -287,7 +292,7 @@ def generate_check_and_solve():
             game.click(game.cell(10, 10, r, c))
         before = visible_windows()
         game.click(game.cell(10, 10, *lamps[-1]))
-        close_box(before, "the congratulation")
+        close_box(game, before, "the congratulation")
         answer = os.path.join(folder, "VelutorimE5_Kotae.txt")
         wait_for("the answer file", lambda: os.path.exists(answer))
     finally:
@@ -312,16 +317,9 @@ def hint_and_redo():
         time.sleep(0.8)
         shot = game.shot("hint.png", game.main)
         shutil.copy(shot, os.path.join(OUT, "hint.png"))
-        frames = [n for n in ("srgb(0,0,255)", "srgb(255,128,0)")
-                  if subprocess.run(["convert", shot, "-fill", "black", "+opaque", n.replace("srgb", "rgb"),
-                                     "-format", "%[fx:mean>0]", "info:-"],
-                                    capture_output=True, text=True).stdout.strip() == "1"]
-        check(frames, "the hint frames a cell in blue or orange")
-        box = colours(shot, None)
-        check(box > 0, "screenshot")
-        check(subprocess.run(["convert", shot, "-fill", "black", "+opaque", "rgb(255,255,225)",
-                              "-format", "%[fx:mean>0]", "info:-"], capture_output=True,
-                             text=True).stdout.strip() == "1", "the hint's box is shown")
+        check(has_colour(shot, "rgb(0,0,255)") or has_colour(shot, "rgb(255,128,0)"),
+              "the hint frames a cell in blue or orange")
+        check(has_colour(shot, "rgb(255,255,225)"), "the hint's box is shown")
 
         r, c = lamps[3]
         x, y = game.cell(17, 17, r, c)
@@ -359,21 +357,15 @@ def check_picture():
     game = Game(BINARY, folder)
     try:
         game.click(game.menu_item(0))  # 問題編集
-        before = visible_windows()
-        game.click(game.edit_button(26))  # 開く
-        dialog = game.new_window(before, "the open dialog")
-        game.type_into(dialog, path)
+        through_dialog(game, game.edit_button(26), path, "the open dialog")  # 開く
         wait_for("the puzzle", lambda: "VelutorimE6" in game.title())
         before = visible_windows()
         game.click(game.edit_button(128))  # 検証
-        close_box(before, "the check's answer", "検証：複数解")
+        close_box(game, before, "the check's answer", "検証：複数解")
         time.sleep(0.5)
         shot = game.shot("check.png", game.main)
         shutil.copy(shot, os.path.join(OUT, "check.png"))
-        marked = subprocess.run(["convert", shot, "-fill", "black", "+opaque", "rgb(0,128,255)",
-                                 "-format", "%[fx:mean>0]", "info:-"], capture_output=True,
-                                text=True).stdout.strip()
-        check(marked == "1", "cells are marked")
+        check(has_colour(shot, "rgb(0,128,255)"), "cells are marked")
     finally:
         game.stop()
 
