@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -303,21 +304,63 @@ std::optional<QRect> TCanvas::FillInside(QPoint A, QPoint B, int X, int Y, TColo
   for (int y = Visible.top(); y <= Visible.bottom() && !Blocked; ++y)
     Blocked = Contains(Row(y) + Visible.left(), Visible.width(), Key);
   if (!Blocked) return FillRect(Visible);
-  if (ClipRect().contains(X, Y)) return std::nullopt;
-  // The start lies beyond the bitmap, and so does part of the inside, which
-  // holds no Border there: the fill enters the bitmap wherever the inside
-  // crosses its edge.
+  if (ClipRect().contains(Inner)) return std::nullopt;
+  return FloodAcrossEdges(Inner, QPoint(X, Y), Border);
+}
+
+QRect TCanvas::FloodAcrossEdges(const QRect& Inner, QPoint Start, TColor Border) {
+  // The parts of the inside beyond the bitmap's left, right, top and bottom
+  // edges. They hold no Border, so each is open throughout; a side part and
+  // a top or bottom part meet beyond a corner of the bitmap.
+  const int W = Width_, H = Height_;
+  const std::array<bool, 4> Beyond{Inner.left() < 0, Inner.right() >= W, Inner.top() < 0,
+                                   Inner.bottom() >= H};
+  const bool Cornered = (Beyond[0] || Beyond[1]) && (Beyond[2] || Beyond[3]);
+  const QRect Visible = Inner.intersected(ClipRect());
+  // The pixels of the bitmap's edge next to part i, as their first one and
+  // the step to the next.
+  auto Edge = [&](size_t i) {
+    const bool Side = i < 2;
+    const QPoint First = Side ? QPoint(i == 0 ? 0 : W - 1, Visible.top())
+                              : QPoint(Visible.left(), i == 2 ? 0 : H - 1);
+    return std::tuple(First, Side ? QPoint(0, 1) : QPoint(1, 0),
+                      Side ? Visible.height() : Visible.width());
+  };
+  std::array<bool, 4> Reached{}, Seeded{};
+  auto Reach = [&](size_t i) {
+    for (size_t j = 0; j < 4; ++j) Reached[j] |= Beyond[j] && (j == i || Cornered);
+  };
   Seeds_.clear();
-  const int W = Bitmap_.width(), H = Bitmap_.height();
-  for (int y = Visible.top(); y <= Visible.bottom(); ++y) {
-    if (Inner.left() < 0) Seeds_.emplace_back(0, y);
-    if (Inner.right() >= W) Seeds_.emplace_back(W - 1, y);
+  if (ClipRect().contains(Start))
+    Seeds_.push_back(Start);
+  else
+    Reach(Start.x() < 0 ? 0 : Start.x() >= W ? 1 : Start.y() < 0 ? 2 : 3);
+  // Flood from the parts reached so far until the fill comes out at the edge
+  // next to no new part.
+  QRect Touched;
+  for (bool More = true; More;) {
+    for (size_t i = 0; i < 4; ++i) {
+      if (!Reached[i] || Seeded[i]) continue;
+      Seeded[i] = true;
+      const auto [First, Step, Count] = Edge(i);
+      for (int k = 0; k < Count; ++k) Seeds_.push_back(First + k * Step);
+    }
+    Touched |= Flood(Border, TFillStyle::fsBorder);
+    More = false;
+    for (size_t i = 0; i < 4; ++i) {
+      if (!Beyond[i] || Reached[i]) continue;
+      const auto [First, Step, Count] = Edge(i);
+      for (int k = 0; k < Count && !Reached[i]; ++k) {
+        const QPoint P = First + k * Step;
+        if (Visited_[static_cast<size_t>(P.y()) * static_cast<size_t>(W) +
+                     static_cast<size_t>(P.x())] == Stamp_) {
+          Reach(i);
+          More = true;
+        }
+      }
+    }
   }
-  for (int x = Visible.left(); x <= Visible.right(); ++x) {
-    if (Inner.top() < 0) Seeds_.emplace_back(x, 0);
-    if (Inner.bottom() >= H) Seeds_.emplace_back(x, H - 1);
-  }
-  return Flood(Border, TFillStyle::fsBorder);
+  return Touched;
 }
 
 QRect TCanvas::PaintQuad(const std::array<QPoint, 4>& Corner, QPoint Centre, TColor Base) {

@@ -68,7 +68,8 @@ class TCanvas {
   // whole rectangle, the part beyond it free of Border: a start outside the
   // bitmap fills what can be reached from beyond the bitmap's edge. Done as a
   // rectangle fill when nothing of colour Border lies inside. Returns nothing
-  // when (X, Y) is not strictly inside (the caller then floods from it).
+  // when (X, Y) is not strictly inside, or when the rectangle lies wholly in
+  // the bitmap with Border inside (the caller then floods from (X, Y)).
   std::optional<QRect> FillInside(QPoint A, QPoint B, int X, int Y, TColor Border);
   // Outlines the polygon Corner[0..3] in Base ^ 3 (a near colour: the two low
   // bits of red inverted), border-fills it with the brush from Centre up to
@@ -120,6 +121,10 @@ class TCanvas {
   QRect FillBox(int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Pixel);
   // The border or surface fill from every point of Seeds_ that is open.
   QRect Flood(TColor Color, TFillStyle Style);
+  // The border fill of the rectangle Inner, free of Border beyond the
+  // bitmap, from Start (in the bitmap or beyond it), carried on across the
+  // bitmap's edges as far as the parts of Inner beyond them connect.
+  QRect FloodAcrossEdges(const QRect& Inner, QPoint Start, TColor Border);
   const QFontMetrics& Metrics() const;
 
   QImage Bitmap_;

@@ -171,6 +171,10 @@ TEST(Canvas, RectangleCutByTheEdgeIsPaintedAsInALargerBitmap) {
        {{3, 8, 7, 8}, {3, 8, 3, 15}, {3, 15, 7, 15}, {7, 8, 7, 15}},
        "a closed box of the near colour"},
       {-4, 16, 5, 20, {{8, 0, 8, 29}}, "a wall, centre inside"},
+      {4, 36, -20, 20, {{12, 0, 12, 25}}, "centre inside, a wall it goes round beyond the edge"},
+      {4, 36, -20, 100, {{0, 10, 39, 10}}, "a wall cutting off the part beyond the far edge"},
+      {-20, 36, -20, 100, {{0, 10, 39, 10}}, "a wall the fill goes round beyond two edges"},
+      {-100, 60, 5, 20, {{30, 0, 30, 12}, {30, 12, 39, 12}}, "a pocket open beyond the far edge"},
   };
   for (const Case& C : Cases) {
     PixelHost Cut;
