@@ -11,19 +11,11 @@ namespace velutorim {
 
 namespace {
 
-template <typename T, size_t N>
-const T& Lookup(const std::array<T, N>& Table, int Index) {
-  if (Index < 0 || static_cast<size_t>(Index) >= N)
-    throw std::out_of_range("表の番号 " + std::to_string(Index) + " が範囲外です");
-  return Table[static_cast<size_t>(Index)];
-}
-
-// The look of a cell whose fields lie outside the tables: the same error a
-// lookup of the offending field gives.
+// The error for a cell whose field lies outside the look tables: a pillar's
+// Remain, a lit cell's Light.
 [[noreturn]] void NoLook(const TCell& Cell) {
-  if (Cell.Kind == ckHasira) Lookup(RemainColors, Cell.Remain);
-  Lookup(LightGlyphs, Cell.Light);
-  throw std::out_of_range("表の番号が範囲外です");
+  const int Index = Cell.Kind == ckHasira ? Cell.Remain : Cell.Light;
+  throw std::out_of_range("表の番号 " + std::to_string(Index) + " が範囲外です");
 }
 
 // Cells at small zooms are a few pixels wide: copied without a call.
@@ -61,19 +53,19 @@ void TBoardView::DrawGrid() {
 }
 
 void TBoardView::DrawCell(int16_t Row, int16_t Col) {
+  DrawCellPicture(Row, Col);
+  if (Image_ && (!Frames_[0].empty() || !Frames_[1].empty())) DrawFrames(Row, Col);
+}
+
+void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
   if (!Image_) {
     Game_.UpdateOk(Row, Col);
     return;
   }
   Image_->SetPenColor(clMaroon);
-  if (Game_.Board(Row, Col).Kind == ckFrame) return;
-  Game_.UpdateOk(Row, Col);
-  DrawCellPicture(Row, Col);
-  if (!Frames_[0].empty() || !Frames_[1].empty()) DrawFrames(Row, Col);
-}
-
-void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
   const TCell& Cell = Game_.Board(Row, Col);
+  if (Cell.Kind == ckFrame) return;
+  Game_.UpdateOk(Row, Col);
   const int Index = CellLookIndex(Cell);
   if (Index < 0) NoLook(Cell);
   const TCellLook& Look = CellLook(Index);
@@ -87,24 +79,12 @@ void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
 
 void TBoardView::DrawBoard() {
   Composed_ = Image_ && ComposeBoard();
-  if (Composed_) {
-    DrawAllFrames();
-    return;
+  if (!Composed_) {
+    DrawGrid();
+    for (int r = 1; r <= Game_.Rows; ++r)
+      for (int c = 1; c <= Game_.Cols; ++c)
+        DrawCellPicture(static_cast<int16_t>(r), static_cast<int16_t>(c));
   }
-  DrawGrid();
-  for (int r = 1; r <= Game_.Rows; ++r)
-    for (int c = 1; c <= Game_.Cols; ++c) {
-      const auto Row = static_cast<int16_t>(r);
-      const auto Col = static_cast<int16_t>(c);
-      if (!Image_) {
-        Game_.UpdateOk(Row, Col);
-        continue;
-      }
-      Image_->SetPenColor(clMaroon);
-      if (Game_.Board(Row, Col).Kind == ckFrame) continue;
-      Game_.UpdateOk(Row, Col);
-      DrawCellPicture(Row, Col);
-    }
   if (Image_) DrawAllFrames();
 }
 

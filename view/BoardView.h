@@ -57,7 +57,7 @@ class TBoardView : public TCellObserver {
   }
 
  private:
-  // The cell's fill, outline and symbol after its Ok.
+  // DrawCell without the frames, which a full redraw draws after all cells.
   void DrawCellPicture(int16_t Row, int16_t Col);
   void DrawFrames(int16_t Row, int16_t Col);
   void DrawAllFrames();

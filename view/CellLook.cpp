@@ -8,10 +8,6 @@ namespace velutorim {
 
 namespace {
 
-// Numbered as CellLookIndex numbers them.
-constexpr int FirstLit = 36;
-constexpr int FirstUnlit = FirstLit + 4;
-
 std::array<TCellLook, NCellLooks> MakeLooks() {
   std::array<TCellLook, NCellLooks> Looks;
   for (int Text = 0; Text < 6; ++Text)
@@ -19,12 +15,12 @@ std::array<TCellLook, NCellLooks> MakeLooks() {
       Looks[static_cast<size_t>(Text * 6 + Remain)] = {
           clBlack, RemainColors[static_cast<size_t>(Remain)],
           Text <= 4 ? QString::number(Text) : QString()};
-  Looks[FirstLit] = {clWhite, clRed, LampGlyph};
+  Looks[FirstLitLook] = {clWhite, clRed, LampGlyph};
   for (int Light = 1; Light <= 3; ++Light)
-    Looks[static_cast<size_t>(FirstLit + Light)] = {clWhite, clRed,
-                                                    LightGlyphs[static_cast<size_t>(Light)]};
-  Looks[FirstUnlit] = {clPaleCyan, clBlue, QString()};
-  Looks[FirstUnlit + 1] = {clPaleCyan, clBlue, CrossGlyph};
+    Looks[static_cast<size_t>(FirstLitLook + Light)] = {clWhite, clRed,
+                                                        LightGlyphs[static_cast<size_t>(Light)]};
+  Looks[FirstUnlitLook] = {clPaleCyan, clBlue, QString()};
+  Looks[FirstUnlitLook + 1] = {clPaleCyan, clBlue, CrossGlyph};
   return Looks;
 }
 

@@ -16,18 +16,23 @@
 namespace velutorim::test {
 namespace {
 
+// The board view's image as the window sets it up: zoom Unit, rows growing
+// downward, the board font at Unit points.
+void SetUpBoardImage(TMyImage& I, int Unit) {
+  I.SetUnit(Unit);
+  I.ScaleAxes(1, -1);
+  I.Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
+  I.SetFontStyle(fsBold);
+  I.SetFontSize(Unit);
+}
+
 // A board drawn at UnitLen 20 in a W x H view centred on the board, as the
 // window sets the view up.
 struct Drawn {
   Drawn(const std::vector<std::string>& Rows, int W = 400, int H = 400, int Unit = 20)
       : Host(W, H), Game(MakeGame(Rows)), View(*Game) {
-    TMyImage& I = *Host.Image;
-    I.SetUnit(Unit);
-    I.ScaleAxes(1, -1);
-    I.Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
-    I.SetFontStyle(fsBold);
-    I.SetFontSize(Unit);
-    View.SetImage(&I);
+    SetUpBoardImage(*Host.Image, Unit);
+    View.SetImage(Host.Image);
     Game->SetCellObserver(&View);
   }
   ~Drawn() { Game->SetCellObserver(nullptr); }
@@ -178,14 +183,9 @@ TEST(BoardView, GridLinesOfAFreshBoard) {
 // origin at pixel Origin.
 struct Picture {
   Picture(TGame& Game, int W, int H, int Unit, QPoint Origin) : Game(Game), Host(W, H), View(Game) {
-    TMyImage& I = *Host.Image;
-    I.SetOrigin(Origin.x(), Origin.y());
-    I.SetUnit(Unit);
-    I.ScaleAxes(1, -1);
-    I.Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
-    I.SetFontStyle(fsBold);
-    I.SetFontSize(Unit);
-    View.SetImage(&I);
+    Host.Image->SetOrigin(Origin.x(), Origin.y());
+    SetUpBoardImage(*Host.Image, Unit);
+    View.SetImage(Host.Image);
   }
   void DrawCellByCell() {
     View.DrawGrid();
