@@ -59,13 +59,8 @@ class TMyImage2 : public QWidget {
   void FloodAt(uint8_t S, double x, double y);
   // H and V place the text relative to the mapped point in pixels: 0 centres,
   // H > 0 starts it H right, H < 0 ends it -H left, V > 0 ends it V above,
-  // V < 0 starts it -V below.
+  // V < 0 starts it -V below (see TCanvas::TextOrigin).
   void TextAt(int8_t H, int8_t V, double x, double y, const QString& Text);
-  // The top-left corner TextAt gives a text W x T pixels placed at pixel (X, Y).
-  // Throws std::overflow_error when it leaves 32 bits.
-  static QPoint TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T) {
-    return TCanvas::TextOrigin(H, V, X, Y, W, T);
-  }
   // Outlines the rectangle and fills it from its centre with the brush; the
   // outline takes the brush colour when UseBrush, else the pen colour. The
   // part of the rectangle inside the bitmap is painted as a bitmap large

@@ -254,7 +254,7 @@ TEST(TextAt, AlignmentArithmetic) {
       {0, 0, 31, {85, 92}}, {-4, 3, 31, {65, 81}}, {4, -3, 31, {104, 103}},
   };
   for (const Case& C : Cases)
-    EXPECT_EQ(TMyImage::TextOrigin(C.H, C.V, 100, 100, C.W, 16), C.TopLeft)
+    EXPECT_EQ(TCanvas::TextOrigin(C.H, C.V, 100, 100, C.W, 16), C.TopLeft)
         << int(C.H) << "," << int(C.V) << " w" << C.W;
 }
 
@@ -272,7 +272,7 @@ TEST(TextAt, DrawsAtTheAlignedCornerOnABoxOfTheBrushColour) {
     const QSize Extent = I.Canvas().TextExtent(Blank);
     ASSERT_GT(Extent.width(), 10);
     I.TextAt(H, V, 100, 60, Blank);
-    const QPoint At = TMyImage::TextOrigin(H, V, 100, 60, Extent.width(), Extent.height());
+    const QPoint At = TCanvas::TextOrigin(H, V, 100, 60, Extent.width(), Extent.height());
     EXPECT_EQ(Host.At(At.x(), At.y()), Green);
     EXPECT_EQ(Host.At(At.x() + Extent.width() - 1, At.y() + Extent.height() - 1), Green);
     EXPECT_EQ(Host.At(At.x() - 1, At.y()), Gray);
