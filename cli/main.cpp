@@ -119,7 +119,7 @@ int CheckFile(const std::string& Path, const TOptions& O) {
   TPuzzle P;
   try {
     TTextLines Text;
-    Text.SetText(ReadWholeFile(QString::fromLocal8Bit(Path.c_str()), TTextLines::MaxFileBytes));
+    Text.LoadFromFile(QString::fromLocal8Bit(Path.c_str()));
     const TMondai M = ParseMondai(Text, false);
     P = TPuzzle{M.Rows, M.Cols, M.Grid};
   } catch (const std::exception& E) {

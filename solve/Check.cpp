@@ -93,10 +93,7 @@ void FindAmbiguous(TState& S, TSearch& Search, TBudgetClock& Clock, const TLamps
     const size_t M = S.Mark();
     const bool Lamp = First[static_cast<size_t>(L.White(w).Grid)] != 0;
     TSearch::TEnd End = TSearch::TEnd::Exhausted;
-    S.SetRules(RootRules);
-    const bool Ok = (Lamp ? S.Exclude(w) : S.Place(w)) && S.Propagate();
-    S.SetRules(SearchRules);
-    if (Ok) End = Search.Run(1, MarkDiffs);
+    if ((Lamp ? S.Exclude(w) : S.Place(w)) && S.Propagate()) End = Search.Run(1, MarkDiffs);
     S.Undo(M);
     if (End == TSearch::TEnd::Budget) {
       R.AmbiguousComplete = false;

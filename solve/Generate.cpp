@@ -80,6 +80,9 @@ constexpr size_t BatchSize = 16;
 
 enum class TOutcome : uint8_t { Solved, Stuck, Broken, Spent };
 
+// The four directions from a cell: up, down, left, right.
+constexpr std::pair<int, int> Steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 // Sets the cell one way and propagates under Rules; true when that runs into
 // a contradiction. The state is left as it was.
 bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules) {
@@ -168,7 +171,7 @@ struct TDraft {
     const auto Shine = [&](size_t i) {
       Lit[i] = 1;
       const int r0 = static_cast<int>(i) / P.Cols, c0 = static_cast<int>(i) % P.Cols;
-      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+      for (const auto& [dr, dc] : Steps)
         for (int r = r0 + dr, c = c0 + dc; White(r, c); r += dr, c += dc)
           Lit[static_cast<size_t>(r * P.Cols + c)] = 1;
     };
@@ -181,7 +184,7 @@ struct TDraft {
     std::vector<uint8_t> Pillars(Size(), 0);
     for (const size_t i : Order) {
       const int r = static_cast<int>(i) / P.Cols, c = static_cast<int>(i) % P.Cols;
-      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+      for (const auto& [dr, dc] : Steps)
         if (Inside(r + dr, c + dc) && !White(r + dr, c + dc)) ++Pillars[i];
     }
     std::stable_sort(Order.begin(), Order.end(),
@@ -200,7 +203,7 @@ struct TDraft {
         uint8_t& Cell = P.Cells[static_cast<size_t>(r * P.Cols + c)];
         if (Cell == TPuzzle::White) continue;
         int Around = 0;
-        for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        for (const auto& [dr, dc] : Steps)
           if (White(r + dr, c + dc))
             Around += Lamps[static_cast<size_t>((r + dr) * P.Cols + c + dc)];
         Cell = static_cast<uint8_t>(Around);
@@ -331,7 +334,6 @@ class TWindow {
         IsOpen_[static_cast<size_t>(r * Cols + c)] = 1;
       }
     }
-    static constexpr std::pair<int, int> Steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     const size_t NOpen = Cells_.size();
     for (size_t k = 0; k < NOpen; ++k) {
       const int r0 = static_cast<int>(Cells_[k]) / Cols, c0 = static_cast<int>(Cells_[k]) % Cols;

@@ -1,6 +1,5 @@
 #include "solve/Layout.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -76,20 +75,6 @@ TLayout::TLayout(const TPuzzle& P) : Rows_(P.Rows), Cols_(P.Cols) {
       }
       Numbers_.push_back(Num);
     }
-  }
-
-  // Numbers beside each segment, each listed once.
-  SegNumBegin_.push_back(0);
-  for (int s = 0; s < NSegs(); ++s) {
-    const size_t First = SegNums_.size();
-    for (const int32_t* p = SegBegin(s); p != SegEnd(s); ++p) {
-      const TWhite& W = White(*p);
-      for (int k = 0; k < W.NNumbers; ++k)
-        if (std::find(SegNums_.begin() + static_cast<std::ptrdiff_t>(First), SegNums_.end(),
-                      W.Numbers[static_cast<size_t>(k)]) == SegNums_.end())
-          SegNums_.push_back(W.Numbers[static_cast<size_t>(k)]);
-    }
-    SegNumBegin_.push_back(static_cast<int32_t>(SegNums_.size()));
   }
 }
 

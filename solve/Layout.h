@@ -56,13 +56,6 @@ class TLayout {
   const int32_t* SegEnd(int Seg) const {
     return SegCells_.data() + SegBegin_[static_cast<size_t>(Seg) + 1];
   }
-  // The numbers beside any cell of a segment.
-  const int32_t* SegNumbersBegin(int Seg) const {
-    return SegNums_.data() + SegNumBegin_[static_cast<size_t>(Seg)];
-  }
-  const int32_t* SegNumbersEnd(int Seg) const {
-    return SegNums_.data() + SegNumBegin_[static_cast<size_t>(Seg) + 1];
-  }
 
  private:
   int Rows_, Cols_;
@@ -70,7 +63,6 @@ class TLayout {
   std::vector<TWhite> Whites_;
   std::vector<TNumber> Numbers_;
   std::vector<int32_t> SegBegin_, SegCells_;
-  std::vector<int32_t> SegNumBegin_, SegNums_;
 };
 
 }  // namespace velutorim

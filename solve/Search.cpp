@@ -232,9 +232,10 @@ TSearch::TEnd TSearch::FindTwo(TLamps& First, TLamps& Second, int& Count) {
   if (End != TEnd::Limit) return End;
   const TLayout& L = S_.Layout();
   const size_t Base = S_.Mark();
+  const TState::TRules Outer = S_.Rules();
+  S_.SetRules(SearchRules);
   // First the lamps that propagation alone shows every solution to have:
   // each one found strengthens the searches that follow, and may show more.
-  S_.SetRules(RootRules);
   for (bool Changed = true; Changed && !Clock_.Expired();) {
     Changed = false;
     for (int w = 0; w < L.NWhite(); ++w) {
@@ -248,27 +249,21 @@ TSearch::TEnd TSearch::FindTwo(TLamps& First, TLamps& Second, int& Count) {
       Changed = true;
     }
   }
-  S_.SetRules(SearchRules);
   End = TEnd::Exhausted;
   for (int w = 0; w < L.NWhite() && End == TEnd::Exhausted; ++w) {
     if (!First[static_cast<size_t>(L.White(w).Grid)] || S_.Known(w) == TKnown::Lamp) continue;
     const size_t M = S_.Mark();
-    S_.SetRules(RootRules);
-    const bool Open = S_.Exclude(w) && S_.Propagate();
-    S_.SetRules(SearchRules);
-    if (Open)
+    if (S_.Exclude(w) && S_.Propagate())
       End = Run(1, [&](const TLamps& Lamps) {
         Second = Lamps;
         ++Count;
       });
     S_.Undo(M);
     // The first solution has this lamp and all set so far, so this holds.
-    S_.SetRules(RootRules);
-    const bool Holds = End != TEnd::Exhausted || (S_.Place(w) && S_.Propagate());
-    S_.SetRules(SearchRules);
-    if (!Holds) break;
+    if (End == TEnd::Exhausted && !(S_.Place(w) && S_.Propagate())) break;
   }
   S_.Undo(Base);
+  S_.SetRules(Outer);
   return End;
 }
 

@@ -30,15 +30,12 @@ namespace velutorim {
 // The rules the search propagates: all of them, number patterns included,
 // each conclusion with the causes the search traces contradictions through.
 inline constexpr TState::TRules SearchRules{true, true, true};
-inline constexpr TState::TRules RootRules = SearchRules;
 
-// Settles a new state (with its givens applied) for a search: the root
-// rules to a fixpoint, then the search's own. False on a contradiction.
+// Settles a new state (with its givens applied) for a search: the search's
+// rules to a fixpoint, and kept. False on a contradiction.
 inline bool SettleForSearch(TState& S) {
-  S.SetRules(RootRules);
-  const bool Ok = S.Settle();
   S.SetRules(SearchRules);
-  return Ok;
+  return S.Settle();
 }
 
 class TSearch {

@@ -125,32 +125,21 @@ void TState::SetEmpty(int Cell, TWhy Why, int Anchor) {
   QueuePatterns(Cell);
 }
 
-bool TState::Exclude(int Cell, TWhy Why, int Anchor) {
+bool TState::Settable(int Cell, TKnown Value) {
   if (Failed()) return false;
-  switch (Known(Cell)) {
-    case TKnown::NoLamp:
-      return true;
-    case TKnown::Lamp:
-      Fail(TConflict::Clash, L_.Ref(Cell), Cell);
-      return false;
-    case TKnown::Unknown:
-      break;
-  }
-  SetEmpty(Cell, Why, Anchor);
+  const TKnown Was = Known(Cell);
+  if (Was == TKnown::Unknown) return true;
+  if (Was != Value) Fail(TConflict::Clash, L_.Ref(Cell), Cell);
+  return false;
+}
+
+bool TState::Exclude(int Cell, TWhy Why, int Anchor) {
+  if (Settable(Cell, TKnown::NoLamp)) SetEmpty(Cell, Why, Anchor);
   return !Failed();
 }
 
 bool TState::Place(int Cell, TWhy Why, int Anchor) {
-  if (Failed()) return false;
-  switch (Known(Cell)) {
-    case TKnown::Lamp:
-      return true;
-    case TKnown::NoLamp:
-      Fail(TConflict::Clash, L_.Ref(Cell), Cell);
-      return false;
-    case TKnown::Unknown:
-      break;
-  }
+  if (!Settable(Cell, TKnown::Lamp)) return !Failed();
   // An unknown cell is unlit: every cell a lamp lights is set empty at once.
   Record(Cell, Why, Anchor);
   At(Known_, Cell) = TKnown::Lamp;

@@ -91,7 +91,6 @@ class TState {
 
   // The search's decision level: each cell set records it.
   void SetLevel(int Level) { Level_ = Level; }
-  int Level() const { return Level_; }
   int LevelOf(int Cell) const { return CellLevel_[static_cast<size_t>(Cell)]; }
   TWhy Why(int Cell) const { return Why_[static_cast<size_t>(Cell)]; }
   int Anchor(int Cell) const { return Anchor_[static_cast<size_t>(Cell)]; }
@@ -154,6 +153,10 @@ class TState {
             (Seg == W.RowSeg || *p != Cell))
           Visit(*p);
   }
+  // Whether an unknown cell is to be set to Value: not once the state has
+  // failed, nor when the cell holds Value already; holding the other value
+  // is a clash.
+  bool Settable(int Cell, TKnown Value);
   void SetEmpty(int Cell, TWhy Why, int Anchor);
   void TakeUnlit(int Cell);
   void Queue(int Item);
