@@ -5,28 +5,18 @@
 // with one solution every deduction and hint agrees with it. The moves of a
 // game file become the player's marks for the hint.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "files/FileError.h"
 #include "files/Mondai.h"
 #include "solve/Solver.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace {
 
 using namespace velutorim;
-
-struct TNoHooks : TLoadHooks {
-  void FitBoard() override {}
-  void DrawBoard() override {}
-  void ProcessEvents() override {}
-  void EnableButtons(uint16_t) override {}
-  void ClearModified() override {}
-};
-
-void Check(bool Condition) {
-  if (!Condition) std::abort();
-}
+using test::Check;
+using test::TNoHooks;
 
 size_t At(const TPuzzle& P, TCellRef C) {
   Check(C.Row >= 1 && C.Row <= P.Rows && C.Col >= 1 && C.Col <= P.Cols);

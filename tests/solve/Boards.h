@@ -36,6 +36,13 @@ inline TBoard ParseBoard(const std::vector<std::string>& Rows) {
   return B;
 }
 
+// A board without pillars: propagation settles nothing, so every answer
+// needs search.
+inline TPuzzle OpenBoard(int Rows, int Cols) {
+  return TPuzzle{static_cast<int16_t>(Rows), static_cast<int16_t>(Cols),
+                 std::vector<uint8_t>(static_cast<size_t>(Rows * Cols), TPuzzle::White)};
+}
+
 inline int WhiteCount(const TPuzzle& P) {
   int Count = 0;
   for (const uint8_t c : P.Cells) Count += c == TPuzzle::White ? 1 : 0;
@@ -71,6 +78,15 @@ inline uint8_t LampsAround(const TPuzzle& P, const TLamps& Lamps, int i) {
     if (IsWhite(P, i / P.Cols + dr, i % P.Cols + dc))
       Around += Lamps[static_cast<size_t>((i / P.Cols + dr) * P.Cols + i % P.Cols + dc)];
   return static_cast<uint8_t>(Around);
+}
+
+// Numbers each pillar from the lamps beside it when Numbered() says so (asked
+// once per pillar, row-major); the others are left without a number.
+template <typename F>
+void NumberPillars(TPuzzle& P, const TLamps& Lamps, F&& Numbered) {
+  for (int i = 0; i < P.Rows * P.Cols; ++i)
+    if (P.Cells[static_cast<size_t>(i)] != TPuzzle::White)
+      P.Cells[static_cast<size_t>(i)] = Numbered() ? LampsAround(P, Lamps, i) : 5;
 }
 
 // A random board of at most MaxWhite white cells, most pillars numbered

@@ -14,15 +14,6 @@
 namespace velutorim::test {
 namespace {
 
-// An open board: propagation settles nothing, so every answer needs search.
-TPuzzle Open(int Rows, int Cols) {
-  TPuzzle P;
-  P.Rows = static_cast<int16_t>(Rows);
-  P.Cols = static_cast<int16_t>(Cols);
-  P.Cells.assign(static_cast<size_t>(Rows * Cols), TPuzzle::White);
-  return P;
-}
-
 TEST(Budget, SpentBudgetsLeaveEveryAnswerUndecided) {
   const std::atomic<bool> Cancelled{true};
   const std::vector<std::pair<const char*, TBudget>> Budgets = {
@@ -44,7 +35,7 @@ TEST(Budget, SpentBudgetsLeaveEveryAnswerUndecided) {
 }
 
 TEST(Budget, NodeLimitStopsTheSearch) {
-  const TPuzzle P = Open(12, 12);
+  const TPuzzle P = OpenBoard(12, 12);
   const TSolutions Full = CountSolutions(P, TBudget{});
   ASSERT_EQ(Full.Verdict, TVerdict::vdMultiple);
   ASSERT_GT(Full.Nodes, 1u);
@@ -61,7 +52,7 @@ TEST(Budget, NodeLimitStopsTheSearch) {
 // nodes right after the two first solutions: the verdict stands, the list
 // is marked incomplete and holds the cells those two differ in.
 TEST(Budget, AmbiguityListIsIncompleteWhenNodesRunOut) {
-  const TPuzzle P = Open(6, 6);
+  const TPuzzle P = OpenBoard(6, 6);
   const TSolutions Two = CountSolutions(P, TBudget{});
   ASSERT_EQ(Two.Verdict, TVerdict::vdMultiple);
   const TCheck Cut = CheckPuzzle(P, TBudget{10, Two.Nodes, nullptr});
@@ -81,7 +72,7 @@ TEST(Budget, AmbiguityListIsIncompleteWhenNodesRunOut) {
 // Cancelling from another thread stops a check that would run for long: the
 // differing cells of the largest open board, one search per cell.
 TEST(Budget, CancelFromAnotherThread) {
-  const TPuzzle P = Open(252, 252);
+  const TPuzzle P = OpenBoard(252, 252);
   std::atomic<bool> Cancel{false};
   std::jthread Canceller([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

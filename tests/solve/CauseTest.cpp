@@ -45,9 +45,7 @@ TEST(Causes, EveryConclusionFollowsFromItsCauses) {
     TLamps Lamps;
     const int Size = 6 + static_cast<int>(Seed % 7);
     RandomLayout(Rng, Size, Size, 0.2 + 0.05 * (Seed % 5), P, Lamps);
-    for (size_t i = 0; i < P.Cells.size(); ++i)
-      if (P.Cells[i] != TPuzzle::White)
-        P.Cells[i] = Rng() % 3 < 1 + Seed % 2 ? LampsAround(P, Lamps, static_cast<int>(i)) : 5;
+    NumberPillars(P, Lamps, [&] { return Rng() % 3 < 1 + Seed % 2; });
     SCOPED_TRACE("seed " + std::to_string(Seed));
     const TLayout L(P);
     TState S(L);

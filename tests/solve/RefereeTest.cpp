@@ -50,18 +50,22 @@ const std::vector<TCase>& Table() {
   return Cases;
 }
 
-std::vector<TPuzzle> RandomBoards() {
-  std::vector<TPuzzle> Boards;
-  for (unsigned Seed = 1; Seed <= 400; ++Seed) {
-    std::mt19937 Rng(Seed);
-    Boards.push_back(RandomBoard(Rng, 5, 6, 16));
-  }
-  // Boards with one solution and few numbers, which need the deeper rules.
-  for (unsigned Seed = 1; Seed <= 150; ++Seed) {
-    std::mt19937 Rng(Seed);
-    Boards.push_back(SparseUniqueBoard(Rng, 4 + static_cast<int>(Seed % 2),
+// Made once: each of the tests below walks them.
+const std::vector<TPuzzle>& RandomBoards() {
+  static const std::vector<TPuzzle> Boards = [] {
+    std::vector<TPuzzle> Made;
+    for (unsigned Seed = 1; Seed <= 400; ++Seed) {
+      std::mt19937 Rng(Seed);
+      Made.push_back(RandomBoard(Rng, 5, 6, 16));
+    }
+    // Boards with one solution and few numbers, which need the deeper rules.
+    for (unsigned Seed = 1; Seed <= 150; ++Seed) {
+      std::mt19937 Rng(Seed);
+      Made.push_back(SparseUniqueBoard(Rng, 4 + static_cast<int>(Seed % 2),
                                        5 + static_cast<int>(Seed % 3 == 0)));
-  }
+    }
+    return Made;
+  }();
   return Boards;
 }
 
@@ -298,9 +302,7 @@ TEST(Referee, BackjumpingLosesNoSolution) {
     TLamps Lamps;
     const int Size = 12 + static_cast<int>(Seed % 5);
     RandomLayout(Rng, Size, Size, 0.2 + 0.05 * (Seed % 4), P, Lamps);
-    for (size_t i = 0; i < P.Cells.size(); ++i)
-      if (P.Cells[i] != TPuzzle::White)
-        P.Cells[i] = Rng() % 4 ? LampsAround(P, Lamps, static_cast<int>(i)) : 5;
+    NumberPillars(P, Lamps, [&] { return Rng() % 4 != 0; });
     SCOPED_TRACE("board:" + Text(P));
     std::vector<TLamps> Plain, Jumping;
     if (!SearchAll(P, false, Plain, 5000, 200000)) continue;
