@@ -63,42 +63,17 @@ void Generate(benchmark::State& State) {
   State.counters["grade_s"] = Median(Graded);
   State.counters["ratio"] = Median(Made) / Median(Graded);
 }
-BENCHMARK(Generate)
-    ->Name("Generate_Hard10x10")
-    ->Args({10, 10, 3})
-    ->Iterations(Seeds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)
-    ->Name("Generate_Hard17x17")
-    ->Args({17, 17, 3})
-    ->Iterations(Seeds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)
-    ->Name("Generate_Hard25x25")
-    ->Args({25, 25, 3})
-    ->Iterations(Seeds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)
-    ->Name("Generate_Hard50x64")
-    ->Args({50, 64, 3})
-    ->Iterations(Seeds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)
-    ->Name("Generate_Easy50x64")
-    ->Args({50, 64, 1})
-    ->Iterations(Seeds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)
-    ->Name("Generate_Normal50x64")
-    ->Args({50, 64, 2})
-    ->Iterations(Seeds)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+// Ten iterations, one per seed, each timed by hand.
+void TenSeeds(benchmark::internal::Benchmark* B) {
+  B->Iterations(Seeds)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(Generate)->Name("Generate_Hard10x10")->Args({10, 10, 3})->Apply(TenSeeds);
+BENCHMARK(Generate)->Name("Generate_Hard17x17")->Args({17, 17, 3})->Apply(TenSeeds);
+BENCHMARK(Generate)->Name("Generate_Hard25x25")->Args({25, 25, 3})->Apply(TenSeeds);
+BENCHMARK(Generate)->Name("Generate_Hard50x64")->Args({50, 64, 3})->Apply(TenSeeds);
+BENCHMARK(Generate)->Name("Generate_Easy50x64")->Args({50, 64, 1})->Apply(TenSeeds);
+BENCHMARK(Generate)->Name("Generate_Normal50x64")->Args({50, 64, 2})->Apply(TenSeeds);
 
 // A generated hard 50 x 64 puzzle with every tenth number taken away, which
 // leaves it several solutions.

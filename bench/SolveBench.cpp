@@ -36,7 +36,6 @@ struct TGame50x64 {
   TPuzzle P;
   TLamps Solution;
   TMarks MidGame, Slowest;
-  int SlowestLevel = 0;
 };
 
 TMarks Apply(const TPuzzle& P, TMarks M, const std::vector<TDeduction>& D) {
@@ -71,7 +70,6 @@ const TGame50x64& Game50x64() {
       if (Seconds > Slowest) {
         Slowest = Seconds;
         G.Slowest = M;
-        G.SlowestLevel = D.front().Level;
       }
       if (G.MidGame.empty() && Settled(G.P, M) * 2 >= White) G.MidGame = M;
       M = Apply(G.P, M, D);
@@ -135,35 +133,40 @@ void Hint_Propagate50x64(benchmark::State& State) {
 }
 BENCHMARK(Hint_Propagate50x64)->Unit(benchmark::kMicrosecond);
 
-// The deductions of the lowest level from the middle of the game.
-void Hint_Next50x64(benchmark::State& State) {
+// The deductions of the lowest level from a state of the game.
+void Next(benchmark::State& State, const TMarks& Marks) {
   const TGame50x64& G = Game50x64();
   int Level = 0;
   for (auto _ : State) {
-    const std::vector<TDeduction> D = NextDeductions(G.P, G.MidGame, 3, TBudget{});
+    const std::vector<TDeduction> D = NextDeductions(G.P, Marks, 3, TBudget{});
     if (D.empty()) State.SkipWithError("no deduction");
     Level = D.empty() ? 0 : D.front().Level;
   }
   State.counters["level"] = Level;
 }
-BENCHMARK(Hint_Next50x64)->Unit(benchmark::kMicrosecond);
 
-// The window's hint with the solution it keeps, and without it.
-void Hint_FindCached50x64(benchmark::State& State) {
+// The window's hint from a state of the game, with the solution it keeps or
+// without it.
+void FindNext(benchmark::State& State, const TMarks& Marks, const TLamps* Solution) {
   const TGame50x64& G = Game50x64();
   for (auto _ : State) {
-    const THint H = FindHint(G.P, G.MidGame, &G.Solution, TBudget{});
+    const THint H = FindHint(G.P, Marks, Solution, TBudget{});
     if (H.Kind != THint::TKind::hkDeduction) State.SkipWithError("no hint");
   }
+}
+
+void Hint_Next50x64(benchmark::State& State) {
+  Next(State, Game50x64().MidGame);
+}
+BENCHMARK(Hint_Next50x64)->Unit(benchmark::kMicrosecond);
+
+void Hint_FindCached50x64(benchmark::State& State) {
+  FindNext(State, Game50x64().MidGame, &Game50x64().Solution);
 }
 BENCHMARK(Hint_FindCached50x64)->Unit(benchmark::kMicrosecond);
 
 void Hint_FindUncached50x64(benchmark::State& State) {
-  const TGame50x64& G = Game50x64();
-  for (auto _ : State) {
-    const THint H = FindHint(G.P, G.MidGame, nullptr, TBudget{});
-    if (H.Kind != THint::TKind::hkDeduction) State.SkipWithError("no hint");
-  }
+  FindNext(State, Game50x64().MidGame, nullptr);
 }
 BENCHMARK(Hint_FindUncached50x64)->Unit(benchmark::kMicrosecond);
 
@@ -174,16 +177,12 @@ void Hint_PropagateSlowest50x64(benchmark::State& State) {
 BENCHMARK(Hint_PropagateSlowest50x64)->Unit(benchmark::kMicrosecond);
 
 void Hint_NextSlowest50x64(benchmark::State& State) {
-  const TGame50x64& G = Game50x64();
-  for (auto _ : State) benchmark::DoNotOptimize(NextDeductions(G.P, G.Slowest, 3, TBudget{}));
-  State.counters["level"] = G.SlowestLevel;
+  Next(State, Game50x64().Slowest);
 }
 BENCHMARK(Hint_NextSlowest50x64)->Unit(benchmark::kMicrosecond);
 
 void Hint_FindCachedSlowest50x64(benchmark::State& State) {
-  const TGame50x64& G = Game50x64();
-  for (auto _ : State)
-    benchmark::DoNotOptimize(FindHint(G.P, G.Slowest, &G.Solution, TBudget{}).Kind);
+  FindNext(State, Game50x64().Slowest, &Game50x64().Solution);
 }
 BENCHMARK(Hint_FindCachedSlowest50x64)->Unit(benchmark::kMicrosecond);
 
