@@ -26,6 +26,7 @@
 #include "files/TextLines.h"
 #include "plot/MyImageU.h"
 #include "solve/Solver.h"
+#include "view/BoardColors.h"
 #include "view/BoardView.h"
 
 namespace velutorim {
@@ -129,7 +130,7 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   bool HintUsed = false;  // a hint was shown in this attempt: its time is not kept
   // Frame colours of the marks: the editor's check, the hint's cells, a refused lamp.
   static constexpr TColor clCheckMark = RGB(0, 128, 255);
-  static constexpr TColor clHintLamp = RGB(0, 0, 255);
+  static constexpr TColor clHintLamp = clBlue;
   static constexpr TColor clHintNoLamp = RGB(255, 128, 0);
   static constexpr TColor clHintReason = RGB(128, 128, 255);
   static constexpr TColor clHintWrong = RGB(160, 0, 255);
