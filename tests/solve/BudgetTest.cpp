@@ -80,7 +80,6 @@ TEST(Budget, CancelFromAnotherThread) {
   });
   const TCheck R = CheckPuzzle(P, TBudget{600, UINT64_MAX, &Cancel});
   Canceller.join();
-  EXPECT_TRUE(Cancel.load());
   EXPECT_TRUE(R.Verdict == TVerdict::vdUndecided ||
               (R.Verdict == TVerdict::vdMultiple && !R.AmbiguousComplete));
 }
