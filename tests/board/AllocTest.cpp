@@ -1,27 +1,8 @@
 // A move touches only its rays and allocates nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "board/Game.h"
-
-namespace {
-std::atomic<long> Allocations{0};
-}
-
-void* operator new(std::size_t Size) {
-  ++Allocations;
-  if (void* P = std::malloc(Size ? Size : 1)) return P;
-  throw std::bad_alloc();
-}
-void operator delete(void* P) noexcept {
-  std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept {
-  std::free(P);
-}
+#include "tests/support/AllocCounter.h"
 
 namespace velutorim {
 namespace {
@@ -48,14 +29,14 @@ TEST(MoveCost, LargestBoardMoveDrawsItsRaysOnlyAndAllocatesNothing) {
   CountingObserver Observer(*Game);
   Game->SetCellObserver(&Observer);
 
-  const long Before = Allocations.load();
+  const long Before = test::Allocations();
   ASSERT_EQ(Game->PlayMove(126, 126, acLamp), TMoveResult::mrLogged);
   const long DrawnPlacing = Observer.Drawn;
   ASSERT_EQ(Game->PlayMove(126, 126, acLamp), TMoveResult::mrLogged);
   ASSERT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
   ASSERT_EQ(Game->PlayMove(126, 126, acCross), TMoveResult::mrUnchanged);
   ASSERT_EQ(Game->PlayMove(126, 127, acCross), TMoveResult::mrLogged);
-  EXPECT_EQ(Allocations.load() - Before, 0);
+  EXPECT_EQ(test::Allocations() - Before, 0);
 
   // Four neighbours' Remain, 251 cells lit along the column and 251 along the
   // row, and the lamp's own cell.

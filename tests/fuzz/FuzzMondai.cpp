@@ -8,22 +8,14 @@
 
 #include "files/FileError.h"
 #include "files/Mondai.h"
+#include "tests/support/FuzzSupport.h"
 
 namespace {
 
 using namespace velutorim;
 
-struct TNoHooks : TLoadHooks {
-  void FitBoard() override {}
-  void DrawBoard() override {}
-  void ProcessEvents() override {}
-  void EnableButtons(uint16_t) override {}
-  void ClearModified() override {}
-};
-
-void Check(bool Condition) {
-  if (!Condition) std::abort();
-}
+using test::Check;
+using test::TNoHooks;
 
 void CheckInvariants(const TGame& G) {
   for (int r = 0; r <= G.Rows + 1; ++r) {
@@ -34,8 +26,10 @@ void CheckInvariants(const TGame& G) {
       Check(Cell.Light <= 3);
       if (Cell.Kind != ckWhite) Check(Cell.Light == 0 && Cell.Mark == mkNone);
       if (Cell.Mark == mkLamp) Check(Cell.Light == 1);
-      if (Cell.Kind == ckHasira && Cell.Number <= 4) Check(Cell.Remain <= Cell.Number);
-      else Check(Cell.Remain >= 1);
+      if (Cell.Kind == ckHasira && Cell.Number <= 4)
+        Check(Cell.Remain <= Cell.Number);
+      else
+        Check(Cell.Remain >= 1);
     }
   }
 }

@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "files/Records.h"
+#include "tests/support/FuzzSupport.h"
 
-namespace {
-void Check(bool Condition) {
-  if (!Condition) std::abort();
-}
-}  // namespace
+using velutorim::test::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace velutorim;
