@@ -48,9 +48,18 @@ std::unique_ptr<TGame> WhiteBoard(int Size) {
   return Game;
 }
 
+// The one board the move cases and their baseline share: a board this large
+// spans many pages, and how the system maps them changes the cost of walking
+// a column; sharing it keeps that out of the ratio. Every case leaves it as
+// it found it.
+TGame& CentreBoard() {
+  static const std::unique_ptr<TGame> Game = WhiteBoard(252);
+  return *Game;
+}
+
 // Baseline: the same cells a centre lamp touches, each given a plain add.
 void Move_Baseline(benchmark::State& State) {
-  auto Game = WhiteBoard(252);
+  TGame* const Game = &CentreBoard();
   for (auto _ : State) {
     for (int Sign : {1, -1}) {
       for (int r = 1; r <= 252; ++r) Game->Board(r, 126).Light += static_cast<uint8_t>(Sign);
@@ -65,7 +74,7 @@ BENCHMARK(Move_Baseline);
 // A lamp placed and removed at the centre of an all-white 252 x 252 board.
 template <typename Observer>
 void Move_PlayMove(benchmark::State& State) {
-  auto Game = WhiteBoard(252);
+  TGame* const Game = &CentreBoard();
   Observer Cells(*Game);
   Game->SetCellObserver(&Cells);
   for (auto _ : State) {
