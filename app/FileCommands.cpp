@@ -4,6 +4,8 @@
 
 #include "app/VelutorimU.h"
 #include "files/FileError.h"
+#include "files/Mondai.h"
+#include "files/Sample.h"
 
 namespace velutorim {
 
@@ -83,14 +85,31 @@ void TFormMain::ButtonSaveClick(QPushButton* Sender) {
   const std::optional<QString> File = Dialogs_->PickFile(SaveDialog);
   if (!File) return;
   MoveWorkingDirectory(*File);
-  if (Kind == 2) {
-    SaveMondai(*Game, *File, true);
-    Modified = false;
-  } else {
-    SaveMondai(*Game, *File, false);
-    Modified = false;
-    SetMondaiName(*File);
+  SaveMondai(*File, Kind == 2);
+  if (Kind != 2) SetMondaiName(*File);
+}
+
+void TFormMain::SaveMondai(const QString& FileName, bool WithMoves) {
+  WritePuzzleFile(Game->Puzzle(WithMoves), FileName);
+  Modified = false;
+}
+
+void TFormMain::LoadMondai(const TPuzzle& Puzzle) {
+  Game->Load(Puzzle);
+  FitBoard();  // draws the board
+  ShowNKifu(Game->NKifu);
+  ShowTime(Game->BaseSec);
+  if (Puzzle.HasMoves) {
+    EnableButtons(MaskGameLoaded);
+    EnableUndo(Game->NKifu > 0);
   }
+  Modified = false;
+}
+
+void TFormMain::LoadSample() {
+  Records.MondaiName = QString::fromLatin1(SampleName);
+  Records.RecordIndex = TRecords::NoIndex;  // no lookup: its solves replace no line
+  LoadMondai(SamplePuzzle());
 }
 
 void TFormMain::ButtonOpenClick(QPushButton* Sender) {
@@ -102,15 +121,8 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
   if (!File) return;
 
   // Read and check the whole file before anything changes: a file that cannot
-  // be read or is no puzzle leaves the buffer, the records and the board alone.
-  TTextLines Text;
-  Text.SetText(ReadWholeFile(*File, TTextLines::MaxFileBytes));
-  try {
-    ParseMondai(Text, WithMoves);
-  } catch (const TFormatError& E) {
-    throw TFormatError("「" + QDir::toNativeSeparators(*File).toStdString() +
-                       "」は問題ファイルとして読めません。\n" + E.what());
-  }
+  // be read or is no puzzle leaves the records and the board alone.
+  const TPuzzle Puzzle = ReadPuzzleFile(*File, WithMoves);
   const QString Before = QDir::currentPath();
   MoveWorkingDirectory(*File);
   try {
@@ -119,9 +131,8 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
     QDir::setCurrent(Before);  // nothing changed, so nothing moves
     throw;
   }
-  MemoMondai = std::move(Text);
   ForgetHints();
-  LoadMondai(*Game, MemoMondai, WithMoves, *this);
+  LoadMondai(Puzzle);
   SetMondaiName(*File);
   RadioGroupHasira->hide();
   Modified = false;

@@ -35,7 +35,6 @@ TFormMain::TFormMain(TSeams Seams) {
 
   Game->SetCellObserver(&View);
   Game->SetObserver(this);
-  MemoMondai = SampleMondai();
 
   TrackBarUnit->connect(TrackBarUnit, &QSlider::valueChanged, this,
                         [this] { Guard([this] { TrackBarUnitChange(); }); });
@@ -111,7 +110,7 @@ void TFormMain::FormResize() {
   // A records file that cannot be read is reported; the built-in puzzle is
   // still put on the board so the window is usable.
   Guard([this] { Records.LoadRecords(); });
-  LoadSample(*Game, MemoMondai, Records, *this);
+  LoadSample();
 }
 
 void TFormMain::CreateImage() {
@@ -136,10 +135,6 @@ void TFormMain::CreateImage() {
   RadioGroupHasira->raise();
   RadioGroupSize->raise();
   MemoSetsumei->raise();
-}
-
-void TFormMain::ProcessEvents() {
-  QCoreApplication::processEvents();
 }
 
 void TFormMain::changeEvent(QEvent* Event) {
@@ -322,7 +317,7 @@ void TFormMain::EnableUndo(bool Enabled) {
 TMoveResult TFormMain::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
   const TMoveResult Result = Game->PlayMove(Row, Col, Action);
   if (Result == TMoveResult::mrLogFull)
-    throw TRangeError("手順の記録がいっぱいです（" + std::to_string(TGame::MaxKifu) +
+    throw TRangeError("手順の記録がいっぱいです（" + std::to_string(MaxKifu) +
                       " 手）。これ以上の手は打てません。");
   if (Result == TMoveResult::mrLogged) ClearMarks();
   if (Result == TMoveResult::mrLogged && Action == acLamp) CheckSolved();
@@ -352,7 +347,7 @@ void TFormMain::CheckSolved() {
   EnableButtons(MaskSolved);
   Mode = mdIdle;
   // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
-  if (Records.RecordSolve(*Game, TRecords::ShortDate(Clock_->Now().date()), !HintUsed))
+  if (Records.RecordSolve(Game->Puzzle(true), TRecords::ShortDate(Clock_->Now().date()), !HintUsed))
     Modified = false;
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/VelutorimU.h"
-#include "files/Mondai.h"
 #include "solve/Generate.h"
 
 namespace velutorim {
@@ -17,6 +16,23 @@ std::vector<TCellFrame> Frames(const std::vector<TCellRef>& Cells, TColor Color)
   Result.reserve(Cells.size());
   for (const TCellRef& C : Cells) Result.push_back(TCellFrame{C.Row, C.Col, Color});
   return Result;
+}
+
+// What the solver knows from the player's marks: a lamp is Lamp, a cross
+// NoLamp, anything else Unknown.
+TMarks MarksFromGame(const TGame& Game) {
+  TMarks M;
+  M.reserve(static_cast<size_t>(Game.Rows) * static_cast<size_t>(Game.Cols));
+  for (int r = 1; r <= Game.Rows; ++r) {
+    for (int c = 1; c <= Game.Cols; ++c) {
+      const TCell& Cell = Game.Board(r, c);
+      M.push_back(Cell.Kind != ckWhite   ? TKnown::Unknown
+                  : Cell.Mark == mkLamp  ? TKnown::Lamp
+                  : Cell.Mark == mkCross ? TKnown::NoLamp
+                                         : TKnown::Unknown);
+    }
+  }
+  return M;
 }
 
 int LampCount(const TLamps& Lamps) {
@@ -70,7 +86,7 @@ void TFormMain::ClearMarks() {
 
 void TFormMain::ButtonKenshoClick() {
   ClearMarks();
-  const TPuzzle Puzzle = PuzzleFromGame(*Game);
+  const TPuzzle Puzzle = Game->Puzzle(false);
   Worker.Start<TCheck>(
       QStringLiteral("問題を検証しています…"),
       [Puzzle, Seconds = CheckSeconds](const std::atomic<bool>& Stop) {
@@ -160,26 +176,19 @@ void TFormMain::RadioGroupNanidoClick(int Index) {
       });
 }
 
-// Puts a puzzle on the board through the puzzle text buffer, as a load does,
-// under the name of a new puzzle of its size.
+// Puts a new puzzle on the board as a load does, under the name of a new
+// puzzle of its size.
 void TFormMain::PutPuzzle(const TPuzzle& Puzzle) {
-  TMondai Problem;  // the solver's cells are the reader's grid
-  Problem.Rows = Puzzle.Rows;
-  Problem.Cols = Puzzle.Cols;
-  Problem.Grid = Puzzle.Cells;
-  TTextLines Text = ProblemText(Problem);
-  LoadMondai(*Game, Text, false, *this);
-  MemoMondai = std::move(Text);
-  Game->ElapsedSec = 0;
   HideChoosers();
   ForgetHints();
+  LoadMondai(Puzzle);
   SetMondaiName(NewPuzzleName(Puzzle.Rows, Puzzle.Cols));
   Modified = true;
 }
 
 void TFormMain::ButtonHintClick() {
   ClearMarks();
-  const TPuzzle Puzzle = PuzzleFromGame(*Game);
+  const TPuzzle Puzzle = Game->Puzzle(false);
   const TMarks Marks = MarksFromGame(*Game);
   const std::optional<TLamps> Known = Puzzle == SolutionPuzzle_ && !SolutionCache_.empty()
                                           ? std::optional(SolutionCache_)

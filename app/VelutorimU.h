@@ -21,9 +21,7 @@
 #include "app/Seams.h"
 #include "app/Worker.h"
 #include "board/Game.h"
-#include "files/Mondai.h"
 #include "files/Records.h"
-#include "files/TextLines.h"
 #include "plot/MyImageU.h"
 #include "solve/Solver.h"
 #include "view/BoardColors.h"
@@ -40,6 +38,8 @@ inline constexpr uint16_t MaskStartUp = 267;
 inline constexpr uint16_t MaskPlayMenu = 392;
 inline constexpr uint16_t MaskSolved = 395;
 inline constexpr uint16_t MaskPaused = 459;
+// A loaded text with a moves section: the game can be started or continued.
+inline constexpr uint16_t MaskGameLoaded = 331;
 
 // A radio group: a captioned box of radio buttons in columns, which reports a
 // click on an item as its index and can show no item selected.
@@ -65,7 +65,7 @@ struct TSeams {
   TPointer* Pointer = nullptr;
 };
 
-class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
+class TFormMain : public QWidget, private TGameObserver {
  public:
   explicit TFormMain(TSeams Seams = {});
   ~TFormMain() override;
@@ -113,7 +113,6 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   // State.
   std::unique_ptr<TGame> Game = std::make_unique<TGame>();
   TBoardView View{*Game};
-  TTextLines MemoMondai;
   TRecords Records;
   uint8_t Mode = mdIdle;
   bool Modified = false;
@@ -177,14 +176,21 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   void FlashTimerTimer();
 
   // Operations the handlers share.
-  void EnableButtons(uint16_t Mask) override;
+  void EnableButtons(uint16_t Mask);
   TMoveResult PlayMove(int16_t Row, int16_t Col, uint8_t Action);
   void CheckSolved();
   void SetMondaiName(const QString& FileName);
-  void FitBoard() override;
+  // Puts a puzzle on the game in one step and draws the board once; a game's
+  // moves are replayed by the rules. Leaves Mode, the name and the records alone.
+  void LoadMondai(const TPuzzle& Puzzle);
+  // The built-in puzzle, under its name, with no record looked up.
+  void LoadSample();
+  // The board, and with WithMoves the move log and time, written to a file.
+  void SaveMondai(const QString& FileName, bool WithMoves);
+  void FitBoard();
   void UpdateCenter();
   void MoveCenter(double X, double Y);
-  void DrawBoard() override;
+  void DrawBoard();
   void DrawGrid() { View.DrawGrid(); }
   static QString TimeText(int32_t Sec);
   // The marks of a check or a hint, and the hint's box, taken off the board.
@@ -206,9 +212,6 @@ class TFormMain : public QWidget, private TGameObserver, private TLoadHooks {
   void ShowTime(int32_t Sec) override;
   void EnableUndo(bool Enabled) override;
   void SetModified() override { Modified = true; }
-  // TLoadHooks: the window's steps inside a load.
-  void ProcessEvents() override;
-  void ClearModified() override { Modified = false; }
 
   bool EndGameForEditor();
   void HideChoosers();

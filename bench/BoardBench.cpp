@@ -30,15 +30,6 @@ class TOkObserver : public TCellObserver {
   TGame& Game_;
 };
 
-class TNoHooks : public TLoadHooks {
- public:
-  void FitBoard() override {}
-  void DrawBoard() override {}
-  void ProcessEvents() override {}
-  void EnableButtons(uint16_t) override {}
-  void ClearModified() override {}
-};
-
 std::unique_ptr<TGame> WhiteBoard(int Size) {
   auto Game = std::make_unique<TGame>();
   Game->Rows = static_cast<int16_t>(Size);
@@ -112,9 +103,8 @@ void Replay_LoadMondai(benchmark::State& State) {
   auto Game = std::make_unique<TGame>();
   TCountingObserver Observer;
   Game->SetCellObserver(&Observer);
-  TNoHooks Hooks;
   for (auto _ : State) {
-    LoadMondai(*Game, Text, true, Hooks);
+    Game->Load(ReadPuzzle(Text, true));
     benchmark::DoNotOptimize(Game->NKifu);
   }
   State.SetItemsProcessed(State.iterations() * 65535);

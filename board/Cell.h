@@ -30,6 +30,7 @@ struct TMove {
   int16_t Row;
   int16_t Col;
   uint8_t Action;  // acLamp or acCross
+  bool operator==(const TMove&) const = default;
 };
 
 }  // namespace velutorim

@@ -36,7 +36,7 @@ const TMove& TGame::Kifu(int Index) const {
 }
 
 void TGame::InitBoard() {
-  if (Rows < 1 || Rows > MaxSize || Cols < 1 || Cols > MaxSize)
+  if (Rows < 1 || Rows > MaxBoardSize || Cols < 1 || Cols > MaxBoardSize)
     throw TRangeError("盤の大きさ " + std::to_string(Rows) + " × " + std::to_string(Cols) +
                       " が範囲外です");
   TCell Value{ckFrame, mkNone, 0, 5, 5, 0};
@@ -67,6 +67,14 @@ void TGame::SetHasira(int16_t Row, int16_t Col, uint8_t Choice) {
 }
 
 void TGame::ResetPlay() {
+  ClearPlay();
+  if (Observer_) {
+    Observer_->ShowNKifu(NKifu);
+    Observer_->ShowTime(BaseSec);
+  }
+}
+
+void TGame::ClearPlay() {
   for (int r = 0; r <= Rows + 1; ++r) {
     for (int c = 0; c <= Cols + 1; ++c) {
       TCell& Cell = Board(r, c);
@@ -77,10 +85,63 @@ void TGame::ResetPlay() {
   }
   NKifu = 0;
   RedoCount_ = 0;
-  if (Observer_) {
-    Observer_->ShowNKifu(NKifu);
-    Observer_->ShowTime(BaseSec);
+}
+
+void TGame::Load(const TPuzzle& P) {
+  if (const std::string Fault = PuzzleFault(P); !Fault.empty()) throw TRangeError(Fault);
+  Rows = P.Rows;
+  Cols = P.Cols;
+  InitBoard();
+  for (int r = 1; r <= Rows; ++r) {
+    for (int c = 1; c <= Cols; ++c) {
+      const uint8_t Value = P.At(r, c);
+      TCell& Cell = Board(r, c);
+      if (Value != TPuzzle::White) {
+        Cell.Kind = ckHasira;
+        Cell.Number = Value;
+        Cell.Remain = Value;
+      }
+    }
   }
+  ClearPlay();
+  BaseSec = P.HasMoves ? P.Sec : 0;
+  ElapsedSec = BaseSec;
+  // The replay neither draws nor reports: the rules keep every Ok flag
+  // themselves without a cell observer. The observers come back however it ends.
+  struct TDetached {
+    TGame& Game;
+    TCellObserver* Cells = Game.CellObserver_;
+    TGameObserver* Window = Game.Observer_;
+    ~TDetached() {
+      Game.CellObserver_ = Cells;
+      Game.Observer_ = Window;
+    }
+  } Detached{*this};
+  CellObserver_ = nullptr;
+  Observer_ = nullptr;
+  // Every move was checked above to stand on a white cell of this board.
+  for (const TMove& Move : P.Moves) PlayMove(Move.Row, Move.Col, Move.Action);
+  // Cells a move never touched still need their Ok.
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 1; c <= Cols; ++c) UpdateOk(Board(r, c));
+}
+
+TPuzzle TGame::Puzzle(bool WithMoves) const {
+  TPuzzle P;
+  P.Rows = Rows;
+  P.Cols = Cols;
+  P.Cells.reserve(static_cast<size_t>(Rows) * static_cast<size_t>(Cols));
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 1; c <= Cols; ++c) {
+      const TCell& Cell = Board(r, c);
+      P.Cells.push_back(Cell.Kind == ckHasira ? Cell.Number : TPuzzle::White);
+    }
+  if (WithMoves) {
+    P.HasMoves = true;
+    P.Sec = ElapsedSec;
+    P.Moves.assign(Kifu_.begin() + 1, Kifu_.begin() + 1 + NKifu);
+  }
+  return P;
 }
 
 void TGame::CheckInterior(int16_t Row, int16_t Col) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "board/Cell.h"
+#include "board/Puzzle.h"
 
 namespace velutorim {
 
@@ -50,8 +51,6 @@ class TGame {
  public:
   static constexpr int MinIndex = -2;
   static constexpr int MaxIndex = 253;
-  static constexpr int MaxSize = 252;    // largest Rows and Cols
-  static constexpr int MaxKifu = 65535;  // moves the log holds (entries 1..65535)
 
   TGame() = default;
   TGame(const TGame&) = delete;
@@ -73,13 +72,22 @@ class TGame {
   TGameObserver* Observer() const { return Observer_; }
 
   // An empty board of the current Rows x Cols: frame ring and white interior.
-  // Rows and Cols must be in 1..252.
+  // Rows and Cols must be in 1..MaxBoardSize.
   void InitBoard();
   // The pillar chooser's change of one cell: choice 0..4 numbered pillar,
   // 5 unnumbered pillar, anything larger white. Play state is left alone.
   void SetHasira(int16_t Row, int16_t Col, uint8_t Choice);
   // Clears marks and light, restores Remain from Number and empties the log.
   void ResetPlay();
+  // Puts a puzzle on the board in one step: its size and cells, no play, and
+  // BaseSec and ElapsedSec zero; for a game, its time and its moves replayed
+  // as PlayMove plays them (a move that changes nothing is not logged).
+  // Nothing is drawn or reported on the way: the caller draws the board and
+  // shows the counter and the clock once. Throws TRangeError with the
+  // PuzzleFault of a value that does not fit, leaving the game as it was.
+  void Load(const TPuzzle& Puzzle);
+  // The puzzle on the board; with WithMoves also the move log and ElapsedSec.
+  TPuzzle Puzzle(bool WithMoves) const;
 
   // A lamp or cross click on the white interior cell (Row, Col). Throws
   // TRangeError for a cell outside the interior, a non-white cell or an
@@ -150,6 +158,7 @@ class TGame {
       UpdateOk(Row, Col);
   }
   void CheckInterior(int16_t Row, int16_t Col) const;
+  void ClearPlay();
 
   int RedoCount_ = 0;  // entries above NKifu that undo took back
   TCellObserver* CellObserver_ = nullptr;

@@ -120,8 +120,7 @@ int CheckFile(const std::string& Path, const TOptions& O) {
   try {
     TTextLines Text;
     Text.LoadFromFile(QString::fromLocal8Bit(Path.c_str()));
-    const TMondai M = ParseMondai(Text, false);
-    P = TPuzzle{M.Rows, M.Cols, M.Grid};
+    P = ReadPuzzle(Text, false);
   } catch (const std::exception& E) {
     std::fprintf(stderr, "%s: %s\n", Path.c_str(), OneLine(E.what()).c_str());
     return 2;

@@ -177,9 +177,9 @@ void TRecords::LoadRecords() {
   RecordFile = File;
 }
 
-bool TRecords::RecordSolve(const TGame& Game, const std::string& Date, bool KeepTime) {
-  if (Game.ElapsedSec > BestSec) return false;
-  if (KeepTime) BestSec = Game.ElapsedSec;
+bool TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime) {
+  if (Answer.Sec > BestSec) return false;
+  if (KeepTime) BestSec = Answer.Sec;
   if (KeepTime && RecordIndex != NoIndex) {
     // Without a records file that was read, writing one could replace records
     // that exist but could not be read.
@@ -190,7 +190,7 @@ bool TRecords::RecordSolve(const TGame& Game, const std::string& Date, bool Keep
     MemoRecord.Insert(RecordIndex, RecordLine(MondaiName, BestSec, Date));
     MemoRecord.SaveToFile(RecordFile);
   }
-  SaveMondai(Game, AnswerFileName(), true);
+  WritePuzzleFile(Answer, AnswerFileName());
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Game.h"
+#include "board/Puzzle.h"
 #include "files/TextLines.h"
 
 namespace velutorim {
@@ -46,12 +46,12 @@ class TRecords {
   // the list there when there is none, and remembers that file as RecordFile.
   // Throws TFileError; the list and RecordFile are then unchanged.
   void LoadRecords();
-  // Keeps ElapsedSec as the new best time when it is not slower, rewrites the
-  // records file and writes the answer file. Returns false for a slower time,
-  // which changes nothing. Throws TFileError; what was done before stays done.
-  // Without KeepTime (a solve that was helped) the answer file is written
-  // all the same, but no time is kept.
-  bool RecordSolve(const TGame& Game, const std::string& Date, bool KeepTime = true);
+  // Keeps the answer's time (its Sec) as the new best time when it is not
+  // slower, rewrites the records file and writes the answer file. Returns
+  // false for a slower time, which changes nothing. Throws TFileError; what
+  // was done before stays done. Without KeepTime (a solve that was helped)
+  // the answer file is written all the same, but no time is kept.
+  bool RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime = true);
 
   // Whether a solve in Sec seconds is kept as the new best time of a record line.
   bool KeepsTime(int32_t Sec) const { return RecordIndex != NoIndex && Sec <= BestSec; }

@@ -1,5 +1,7 @@
 #include "files/Sample.h"
 
+#include "files/Mondai.h"
+
 namespace velutorim {
 
 TTextLines SampleMondai() {
@@ -25,11 +27,8 @@ TTextLines SampleMondai() {
   });
 }
 
-void LoadSample(TGame& Game, TTextLines& Buffer, TRecords& Records, TLoadHooks& Hooks) {
-  Buffer = SampleMondai();
-  Records.MondaiName = QString::fromLatin1(SampleName);
-  Records.RecordIndex = TRecords::NoIndex;  // no lookup: its solves replace no line
-  LoadMondai(Game, Buffer, true, Hooks);
+TPuzzle SamplePuzzle() {
+  return ReadPuzzle(SampleMondai(), false);
 }
 
 }  // namespace velutorim

@@ -1,8 +1,7 @@
 // The built-in 17 x 17 puzzle that the game shows at start-up.
 #pragma once
 
-#include "files/Mondai.h"
-#include "files/Records.h"
+#include "board/Puzzle.h"
 #include "files/TextLines.h"
 
 namespace velutorim {
@@ -11,8 +10,7 @@ namespace velutorim {
 TTextLines SampleMondai();
 inline constexpr const char* SampleName = "Velutorim000";
 
-// Puts the built-in puzzle into the buffer and onto the game, under its name.
-// No record is looked up for it.
-void LoadSample(TGame& Game, TTextLines& Buffer, TRecords& Records, TLoadHooks& Hooks);
+// Its value, as the reader gives it.
+TPuzzle SamplePuzzle();
 
 }  // namespace velutorim

@@ -597,7 +597,8 @@ class TGenerator {
 
 std::optional<TGenerated> GeneratePuzzle(const TGenerateRequest& Request, const TBudget& Budget,
                                          const TProgress& Progress) {
-  if (Request.Rows < 1 || Request.Rows > 252 || Request.Cols < 1 || Request.Cols > 252)
+  if (Request.Rows < 1 || Request.Rows > MaxBoardSize || Request.Cols < 1 ||
+      Request.Cols > MaxBoardSize)
     throw std::invalid_argument("a board of " + std::to_string(Request.Rows) + " x " +
                                 std::to_string(Request.Cols) + " cannot be made");
   if (Request.Level < 1 || Request.Level > 3)

@@ -5,14 +5,11 @@
 
 namespace velutorim {
 
-namespace {
-constexpr int MaxSize = 252;
-}
-
 TLayout::TLayout(const TPuzzle& P) : Rows_(P.Rows), Cols_(P.Cols) {
-  if (Rows_ < 1 || Rows_ > MaxSize || Cols_ < 1 || Cols_ > MaxSize)
+  if (Rows_ < 1 || Rows_ > MaxBoardSize || Cols_ < 1 || Cols_ > MaxBoardSize)
     throw std::invalid_argument("board size " + std::to_string(Rows_) + " x " +
-                                std::to_string(Cols_) + " is outside 1..252");
+                                std::to_string(Cols_) + " is outside 1.." +
+                                std::to_string(MaxBoardSize));
   const size_t N = static_cast<size_t>(Rows_) * static_cast<size_t>(Cols_);
   if (P.Cells.size() != N)
     throw std::invalid_argument("the board has " + std::to_string(P.Cells.size()) +

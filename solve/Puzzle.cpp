@@ -2,38 +2,7 @@
 
 #include <utility>
 
-#include "board/Game.h"
-
 namespace velutorim {
-
-TPuzzle PuzzleFromGame(const TGame& Game) {
-  TPuzzle P;
-  P.Rows = Game.Rows;
-  P.Cols = Game.Cols;
-  P.Cells.reserve(static_cast<size_t>(Game.Rows) * static_cast<size_t>(Game.Cols));
-  for (int r = 1; r <= Game.Rows; ++r) {
-    for (int c = 1; c <= Game.Cols; ++c) {
-      const TCell& Cell = Game.Board(r, c);
-      P.Cells.push_back(Cell.Kind == ckHasira ? Cell.Number : TPuzzle::White);
-    }
-  }
-  return P;
-}
-
-TMarks MarksFromGame(const TGame& Game) {
-  TMarks M;
-  M.reserve(static_cast<size_t>(Game.Rows) * static_cast<size_t>(Game.Cols));
-  for (int r = 1; r <= Game.Rows; ++r) {
-    for (int c = 1; c <= Game.Cols; ++c) {
-      const TCell& Cell = Game.Board(r, c);
-      M.push_back(Cell.Kind != ckWhite   ? TKnown::Unknown
-                  : Cell.Mark == mkLamp  ? TKnown::Lamp
-                  : Cell.Mark == mkCross ? TKnown::NoLamp
-                                         : TKnown::Unknown);
-    }
-  }
-  return M;
-}
 
 bool IsSolution(const TPuzzle& P, const TLamps& Lamps) {
   const int Rows = P.Rows, Cols = P.Cols;

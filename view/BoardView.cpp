@@ -78,6 +78,7 @@ void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
 }
 
 void TBoardView::DrawBoard() {
+  ++FullRedraws_;
   Composed_ = Image_ && ComposeBoard();
   if (!Composed_) {
     DrawGrid();

@@ -45,6 +45,8 @@ class TBoardView : public TCellObserver {
   // cell by cell: a rotated view, a cell state outside the look tables, a
   // text too large for its cell).
   bool Composed() const { return Composed_; }
+  // How many full redraws the view has made: loading a game is to cost one.
+  uint64_t FullRedraws() const { return FullRedraws_; }
 
   // Replaces the frames of a layer. Cells that lose frames get their picture
   // back exactly; new frames are drawn. Frames of cells outside the board are
@@ -80,6 +82,7 @@ class TBoardView : public TCellObserver {
   // Kept from one full redraw to the next.
   TCellPictures Pictures_;
   bool Composed_ = false;
+  uint64_t FullRedraws_ = 0;
   // The pixels of a column of cells (or a row) that no later cell overlaps,
   // clipped to the bitmap: From..To, and where From lies in the picture.
   struct TSpan {

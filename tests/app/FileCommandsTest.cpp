@@ -53,7 +53,7 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Solved));
   EXPECT_EQ(Form->Game->NKifu, 2);
   EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分42秒"));
-  EXPECT_EQ(Mask(), GameLoadedMask | 16);
+  EXPECT_EQ(Mask(), MaskGameLoaded | 16);
   EXPECT_TRUE(Dialogs.Messages.empty());
   EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
   EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1         0分42秒")));
@@ -199,7 +199,7 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
   Write("sub/Bad.txt", std::string("\x00\x01\x02", 3));
   ChooseMenu(1);
   const auto Before = Snapshot(*Form->Game);
-  const TTextLines Buffer = Form->MemoMondai;
+  const TPuzzle Puzzle = Form->Game->Puzzle(true);
   const TTextLines Records = Form->Records.MemoRecord;
   const QString Cwd = QDir::currentPath();
   for (const char* Name : {"Bad.txt", "sub/Bad.txt", "Missing.txt"}) {
@@ -208,7 +208,7 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
     EXPECT_TRUE(Dialogs.Errors.back().contains(QString::fromUtf8(Name).section('/', -1)))
         << Dialogs.Errors.back().toStdString();
     EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before)) << Name;
-    EXPECT_EQ(Form->MemoMondai, Buffer) << Name;
+    EXPECT_EQ(Form->Game->Puzzle(true), Puzzle) << Name;
     EXPECT_EQ(Form->Records.MemoRecord, Records) << Name;
     EXPECT_EQ(QDir::currentPath(), Cwd) << Name;
   }
@@ -223,7 +223,9 @@ TEST_F(Files, AReplayGivesThePictureAndOkFlagsOfMovesDrawnOneByOne) {
       "   4   4   1\r\n   5   6   0\r\n";
   Write("VelutorimR_g.txt", Game);
   ChooseMenu(1);
+  const uint64_t Before = Form->View.FullRedraws();
   OpenFile("VelutorimR_g.txt", Form->ButtonOpenAll);
+  EXPECT_EQ(Form->View.FullRedraws(), Before + 1) << "a game opened is drawn once";
   ASSERT_EQ(Form->Game->NKifu, 6);
   EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("6手"));
   EXPECT_TRUE(Form->ButtonUndo->isEnabled());
@@ -233,8 +235,8 @@ TEST_F(Files, AReplayGivesThePictureAndOkFlagsOfMovesDrawnOneByOne) {
   const auto ReplayedCells = Snapshot(*Form->Game);
 
   OpenFile("VelutorimR_g.txt", Form->ButtonOpen);  // the board alone, then the same moves by hand
-  const TMondai M = ParseMondai(Form->MemoMondai, true);
-  for (const TMove& Move : M.Moves) Form->Game->PlayMove(Move.Row, Move.Col, Move.Action);
+  const TPuzzle P = ReadPuzzleFile(Path("VelutorimR_g.txt"), true);
+  for (const TMove& Move : P.Moves) Form->Game->PlayMove(Move.Row, Move.Col, Move.Action);
   EXPECT_TRUE(SameCells(Snapshot(*Form->Game), ReplayedCells)) << "same Ok flags";
   EXPECT_EQ(Form->Image->Canvas().Bitmap(), Replayed) << "same picture";
 }
@@ -263,7 +265,7 @@ TEST_F(Files, SavingAProblemTakesTheNewName) {
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000")) << "proposed: the name";
   EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Save);
-  EXPECT_EQ(Read("VelutorimG07_x.txt"), MondaiText(*Form->Game, false).Text());
+  EXPECT_EQ(Read("VelutorimG07_x.txt"), PuzzleText(Form->Game->Puzzle(false)).Text());
   EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimG07"));
   EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG07")));
   EXPECT_FALSE(Form->Modified);
@@ -282,7 +284,7 @@ TEST_F(Files, SavingAGameKeepsTheNameAndFollowsTheFolder) {
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000_"));
   EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim000"));
   EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("games")).absoluteFilePath());
-  EXPECT_EQ(Read("mine.txt"), MondaiText(*Form->Game, true).Text());
+  EXPECT_EQ(Read("mine.txt"), PuzzleText(Form->Game->Puzzle(true)).Text());
   EXPECT_NE(Read("mine.txt").find("\r\n   1 12\r\n   2   1   0\r\n"), std::string::npos);
   EXPECT_FALSE(Form->Modified);
 

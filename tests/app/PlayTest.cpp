@@ -324,14 +324,14 @@ TEST_F(Play, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
 TEST_F(Play, AFullMoveLogIsReported) {
   ChooseMenu(1);
   ClickButton(Form->ButtonStart);
-  for (int i = 0; i < TGame::MaxKifu; ++i) Form->Game->PlayMove(4, 4, acCross);
+  for (int i = 0; i < MaxKifu; ++i) Form->Game->PlayMove(4, 4, acCross);
   ClickCell(2, 1);
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("65535")))
       << Dialogs.Errors[0].toStdString();
   EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
   ClickButton(Form->ButtonUndo);
-  EXPECT_EQ(Form->Game->NKifu, TGame::MaxKifu - 1);
+  EXPECT_EQ(Form->Game->NKifu, MaxKifu - 1);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
     Finish();
     EXPECT_EQ(Form->RadioGroupNanido->ItemIndex(), -1) << "the choice is not remembered";
     ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0].toStdString();
-    const TPuzzle P = PuzzleFromGame(*Form->Game);
+    const TPuzzle P = Form->Game->Puzzle(false);
     EXPECT_EQ(P.Rows, 10);
     EXPECT_EQ(P.Cols, 10);
     EXPECT_EQ(CountSolutions(P, TBudget{}).Verdict, TVerdict::vdUnique) << Level;

@@ -79,7 +79,7 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   }
   EXPECT_EQ(Form->RadioGroupNanido->geometry(), QRect(512, 112, 185, 105));
   for (uint16_t Mask :
-       {MaskEdit, MaskRunning, MaskStartUp, MaskPlayMenu, MaskSolved, MaskPaused, GameLoadedMask}) {
+       {MaskEdit, MaskRunning, MaskStartUp, MaskPlayMenu, MaskSolved, MaskPaused, MaskGameLoaded}) {
     Form->EnableButtons(Mask);
     EXPECT_EQ(Form->ButtonKensho->isEnabled(), Form->ButtonSave->isEnabled()) << Mask;
     EXPECT_EQ(Form->ButtonJidoSakusei->isEnabled(), Form->ButtonSave->isEnabled()) << Mask;

@@ -1,4 +1,4 @@
-// Building, editing and resetting the board; the Ok rule and the solved test.
+// Building, editing, resetting and loading the board; the Ok rule and the solved test.
 #include <gtest/gtest.h>
 
 #include "board/RangeError.h"
@@ -111,6 +111,99 @@ TEST(ResetPlay, ClearsPlayStateAndReportsCaptions) {
   EXPECT_EQ(Rec.Counter, 0);
   EXPECT_EQ(Rec.Time, 100);
   EXPECT_TRUE(Rec.Drawn.empty()) << "ResetPlay does not redraw";
+}
+
+// 3 x 4: a 1 at (1, 2), an unnumbered pillar at (3, 1), a 0 at (3, 4).
+TPuzzle Small() {
+  constexpr uint8_t W = TPuzzle::White;
+  return TPuzzle{3, 4, {W, 1, W, W, W, W, W, W, 5, W, W, 0}};
+}
+
+TEST(Load, PutsThePuzzleAndReplaysAGameWithoutReportingAnything) {
+  TPuzzle P = Small();
+  P.HasMoves = true;
+  P.Sec = 75;
+  P.Moves = {
+      {1, 1, acLamp}, {2, 2, acCross}, {1, 3, acLamp} /* beside the full 1 */, {3, 2, acLamp}};
+  auto Game = MakeGame({"....", "....", "...."});
+  TRecorder Rec(*Game);
+  Game->Load(P);
+  EXPECT_EQ(Game->Rows, 3);
+  EXPECT_EQ(Game->Cols, 4);
+  EXPECT_EQ(Game->Board(1, 2).Kind, ckHasira);
+  EXPECT_EQ(Game->Board(3, 1).Number, 5);
+  EXPECT_EQ(Game->Board(4, 1).Kind, ckFrame);
+  EXPECT_EQ(Game->NKifu, 3) << "a move that changes nothing is not logged";
+  EXPECT_EQ(Game->Board(1, 1).Mark, mkLamp);
+  EXPECT_EQ(Game->Board(2, 2).Mark, mkCross);
+  EXPECT_EQ(Game->Board(1, 2).Remain, 0);
+  EXPECT_EQ(Game->BaseSec, 75);
+  EXPECT_EQ(Game->ElapsedSec, 75);
+  EXPECT_TRUE(Rec.Drawn.empty() && Rec.Counter == -1 && Rec.Time == -1 && !Rec.Modified)
+      << "the caller draws once and shows the captions";
+  // Ok is as drawing every cell would make it.
+  const auto Loaded = Snapshot(*Game);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 4; ++c) Game->UpdateOk(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Loaded));
+  EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged) << "the replayed log can be taken back";
+
+  const TPuzzle Back = Game->Puzzle(true);
+  EXPECT_EQ(Back.Cells, P.Cells);
+  EXPECT_EQ(Back.Moves, (std::vector<TMove>{{1, 1, acLamp}, {2, 2, acCross}}));
+  EXPECT_EQ(Game->Puzzle(false), Small()) << "without moves: no moves section";
+}
+
+TEST(Load, AProblemStartsAtTimeZero) {
+  auto Game = MakeGame({"L."});
+  Game->BaseSec = 40;
+  Game->ElapsedSec = 55;
+  Game->Load(Small());
+  EXPECT_EQ(Game->NKifu, 0);
+  EXPECT_EQ(Game->BaseSec, 0);
+  EXPECT_EQ(Game->ElapsedSec, 0) << "no time of the puzzle before is left to be saved";
+}
+
+TEST(Load, RefusesAValueThatDoesNotFitAndChangesNothing) {
+  const auto With = [](auto Change) {
+    TPuzzle P = Small();
+    P.HasMoves = true;
+    Change(P);
+    return P;
+  };
+  const std::pair<const char*, TPuzzle> Cases[] = {
+      {"NoRows", With([](TPuzzle& P) { P.Rows = 0; })},
+      {"TooManyCols", With([](TPuzzle& P) { P.Cols = MaxBoardSize + 1; })},
+      {"CellsShort", With([](TPuzzle& P) { P.Cells.pop_back(); })},
+      {"UnknownCell", With([](TPuzzle& P) { P.Cells[0] = 6; })},
+      {"MoveOffBoard", With([](TPuzzle& P) {
+         P.Moves = {{4, 1, acLamp}};
+       })},
+      {"MoveOnPillar", With([](TPuzzle& P) {
+         P.Moves = {{1, 2, acLamp}};
+       })},
+      {"UnknownAction", With([](TPuzzle& P) {
+         P.Moves = {{1, 1, 2}};
+       })},
+      {"TooManyMoves", With([](TPuzzle& P) {
+         P.Moves.assign(MaxKifu + 1, TMove{2, 2, acCross});
+       })},
+  };
+  for (const auto& [Name, P] : Cases) {
+    auto Game = MakeGame({"L.1", "..x"});
+    Game->ElapsedSec = 7;
+    const auto Before = Snapshot(*Game);
+    EXPECT_FALSE(PuzzleFault(P).empty()) << Name;
+    EXPECT_THROW(Game->Load(P), TRangeError) << Name;
+    EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << Name;
+    EXPECT_EQ(Game->Rows, 2) << Name;
+    EXPECT_EQ(Game->NKifu, 2) << Name;
+    EXPECT_EQ(Game->ElapsedSec, 7) << Name;
+  }
+  EXPECT_TRUE(PuzzleFault(With([](TPuzzle& P) {
+                P.Moves.assign(MaxKifu, TMove{2, 2, acCross});
+              })).empty())
+      << "a full log fits";
 }
 
 TEST(Ok, RuleForEachKindOfCell) {

@@ -192,9 +192,9 @@ TEST(Redo, PlaysAgainWhatUndoTookBackUntilANewMove) {
 
 TEST(MoveLog, FullLogRefusesMovesBeforeChangingAnythingAndUndoStillWorks) {
   auto Game = MakeGame({"..", ".."});
-  for (int i = 0; i < TGame::MaxKifu; ++i)
+  for (int i = 0; i < MaxKifu; ++i)
     ASSERT_EQ(Game->PlayMove(1, 1, acCross), TMoveResult::mrLogged) << i;
-  ASSERT_EQ(Game->NKifu, TGame::MaxKifu);
+  ASSERT_EQ(Game->NKifu, MaxKifu);
   ASSERT_EQ(Game->Board(1, 1).Mark, mkCross);
 
   const auto Full = Snapshot(*Game);
@@ -203,15 +203,15 @@ TEST(MoveLog, FullLogRefusesMovesBeforeChangingAnythingAndUndoStillWorks) {
   EXPECT_EQ(Game->PlayMove(1, 1, acCross), TMoveResult::mrLogFull);
   EXPECT_EQ(Game->PlayMove(1, 1, acLamp), TMoveResult::mrUnchanged) << "refused anyway";
   EXPECT_TRUE(SameCells(Snapshot(*Game), Full));
-  EXPECT_EQ(Game->NKifu, TGame::MaxKifu);
+  EXPECT_EQ(Game->NKifu, MaxKifu);
   EXPECT_TRUE(Rec.Drawn.empty());
   EXPECT_FALSE(Rec.Modified);
 
   EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
   EXPECT_EQ(Game->Board(1, 1).Mark, mkNone);
-  EXPECT_EQ(Game->NKifu, TGame::MaxKifu - 1);
+  EXPECT_EQ(Game->NKifu, MaxKifu - 1);
   EXPECT_EQ(Game->PlayMove(2, 2, acLamp), TMoveResult::mrLogged);
-  EXPECT_EQ(Game->Kifu(TGame::MaxKifu).Row, 2);
+  EXPECT_EQ(Game->Kifu(MaxKifu).Row, 2);
 }
 
 TEST(PlayMove, RefusesCellsAndActionsOutsideTheRules) {

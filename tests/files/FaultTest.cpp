@@ -49,16 +49,7 @@ int ExpectFileError(const std::function<void()>& Call, const std::vector<std::st
 
 std::unique_ptr<TGame> Sample() {
   auto Game = std::make_unique<TGame>();
-  TTextLines Buffer;
-  TRecords Records;
-  struct : TLoadHooks {
-    void FitBoard() override {}
-    void DrawBoard() override {}
-    void ProcessEvents() override {}
-    void EnableButtons(uint16_t) override {}
-    void ClearModified() override {}
-  } Hooks;
-  LoadSample(*Game, Buffer, Records, Hooks);
+  Game->Load(SamplePuzzle());
   return Game;
 }
 
@@ -82,14 +73,14 @@ TEST_F(Faults, SavingIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   auto Game = Sample();
   EXPECT_EQ(InChild(
                 [&] {
-                  return ExpectFileError([&] { SaveMondai(*Game, "ro/p.txt", false); },
+                  return ExpectFileError([&] { WritePuzzleFile(Game->Puzzle(false), "ro/p.txt"); },
                                          {"ro/p.txt", "保存できません"});
                 },
                 true),
             0);
   EXPECT_EQ(InChild(
                 [&] {
-                  return ExpectFileError([&] { SaveMondai(*Game, "ro/new.txt", true); },
+                  return ExpectFileError([&] { WritePuzzleFile(Game->Puzzle(true), "ro/new.txt"); },
                                          {"保存できません"});
                 },
                 true),
@@ -136,7 +127,7 @@ TEST_F(Faults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit Limit{64, 64};
         if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) return 80;
-        return ExpectFileError([&] { SaveMondai(*Game, "p.txt", false); },
+        return ExpectFileError([&] { WritePuzzleFile(Game->Puzzle(false), "p.txt"); },
                                {"p.txt", "保存できません"});
       },
       false);
@@ -179,13 +170,13 @@ TEST(FaultyText, BinaryBytesAndEndlessLinesAreHandled) {
   for (int i = 0; i < 4096; ++i) Binary += static_cast<char>((i * 131 + 7) % 256);
   TTextLines Text;
   Text.SetText(Binary);
-  EXPECT_THROW(ParseMondai(Text, true), TFormatError);
+  EXPECT_THROW(ReadPuzzle(Text, true), TFormatError);
 
   Text.SetText(std::string(1000000, '7') + "\r\n");
-  EXPECT_THROW(ParseMondai(Text, true), TFormatError) << "a header of a million digits";
+  EXPECT_THROW(ReadPuzzle(Text, true), TFormatError) << "a header of a million digits";
 
   Text.SetText("   1   5\r\n" + std::string(1000000, '.') + "\r\n");
-  const TMondai M = ParseMondai(Text, true);
+  const TPuzzle M = ReadPuzzle(Text, true);
   EXPECT_EQ(M.Cols, 5) << "characters past the row are ignored";
 
   TRecords R;

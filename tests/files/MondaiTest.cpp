@@ -13,32 +13,25 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Records the window's steps of a load, in order.
-class THooks : public TLoadHooks {
- public:
-  void FitBoard() override { Steps += "fit "; }
-  void DrawBoard() override { Steps += "draw "; }
-  void ProcessEvents() override { Steps += "events "; }
-  void EnableButtons(uint16_t Mask) override { Steps += "mask" + std::to_string(Mask) + " "; }
-  void ClearModified() override { Steps += "saved"; }
-  std::string Steps;
-};
-
 TTextLines Text(const std::string& Bytes) {
   TTextLines L;
   L.SetText(Bytes);
   return L;
 }
 
+// The text read and put on a game, as opening a file does.
 struct Loaded {
   std::unique_ptr<TGame> Game = std::make_unique<TGame>();
-  THooks Hooks;
 };
 
 std::unique_ptr<Loaded> Load(const std::string& Bytes, bool WithMoves) {
   auto L = std::make_unique<Loaded>();
-  LoadMondai(*L->Game, Text(Bytes), WithMoves, L->Hooks);
+  L->Game->Load(ReadPuzzle(Text(Bytes), WithMoves));
   return L;
+}
+
+std::string Saved(const TGame& G, bool WithMoves) {
+  return PuzzleText(G.Puzzle(WithMoves)).Text();
 }
 
 const std::string Problem3x4 =
@@ -47,7 +40,7 @@ const std::string Problem3x4 =
     "....\r\n"
     "5..0\r\n";
 
-TEST(LoadMondai, ReadsHeaderAndGrid) {
+TEST(ReadPuzzle, ReadsHeaderAndGrid) {
   auto L = Load(Problem3x4, true);
   const TGame& G = *L->Game;
   EXPECT_EQ(G.Rows, 3);
@@ -59,12 +52,11 @@ TEST(LoadMondai, ReadsHeaderAndGrid) {
   EXPECT_EQ(G.Board(3, 4).Number, 0);
   EXPECT_EQ(G.Board(2, 2).Kind, ckWhite);
   EXPECT_EQ(G.Board(4, 1).Kind, ckFrame);
-  EXPECT_EQ(L->Hooks.Steps, "fit draw events saved") << "a problem changes no buttons";
   EXPECT_EQ(G.NKifu, 0);
   EXPECT_EQ(G.BaseSec, 0);
 }
 
-TEST(LoadMondai, HeaderColsStandAfterTheFirstFiveCharacters) {
+TEST(ReadPuzzle, HeaderColsStandAfterTheFirstFiveCharacters) {
   const std::pair<std::string, std::pair<int, int>> Cases[] = {
       {"  50  64", {50, 64}},
       {"   5   7", {5, 7}},
@@ -81,22 +73,21 @@ TEST(LoadMondai, HeaderColsStandAfterTheFirstFiveCharacters) {
   }
 }
 
-TEST(LoadMondai, OtherGridCharactersAreWhiteAndExtraCharactersIgnored) {
+TEST(ReadPuzzle, OtherGridCharactersAreWhiteAndExtraCharactersIgnored) {
   auto L = Load("   1   5\n 6#5.X7999\n", false);
-  EXPECT_EQ(MondaiText(*L->Game, false).Lines(), (Lines{"   1   5", "...5."}));
+  EXPECT_EQ(PuzzleText(L->Game->Puzzle(false)).Lines(), (Lines{"   1   5", "...5."}));
 }
 
-TEST(LoadMondai, LineEndsDoNotMatter) {
+TEST(ReadPuzzle, LineEndsDoNotMatter) {
   auto Crlf = Load(Problem3x4, false);
   for (const std::string& Variant :
        {std::string("   3   4\n.1..\n....\n5..0"), std::string("   3   4\r.1..\r....\r5..0\r")}) {
     auto L = Load(Variant, true);
     EXPECT_TRUE(SameCells(Snapshot(*L->Game), Snapshot(*Crlf->Game)));
-    EXPECT_EQ(L->Hooks.Steps, "fit draw events saved");
   }
 }
 
-TEST(LoadMondai, ReplaysTheMovesOfAGame) {
+TEST(ReadPuzzle, ReplaysTheMovesOfAGame) {
   const std::string Game = Problem3x4 +
                            "   4 75\r\n"
                            "   1   1   0\r\n"
@@ -105,7 +96,6 @@ TEST(LoadMondai, ReplaysTheMovesOfAGame) {
                            "   3   2   0\r\n";
   auto L = Load(Game, true);
   TGame& G = *L->Game;
-  EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 draw saved");
   EXPECT_EQ(G.NKifu, 3);
   EXPECT_EQ(G.Kifu(3).Row, 3);
   EXPECT_EQ(G.BaseSec, 75);
@@ -113,62 +103,51 @@ TEST(LoadMondai, ReplaysTheMovesOfAGame) {
   EXPECT_EQ(G.Board(1, 1).Mark, mkLamp);
   EXPECT_EQ(G.Board(2, 2).Mark, mkCross);
   EXPECT_EQ(G.Board(1, 2).Remain, 0);
-  EXPECT_EQ(MondaiText(G, true).Lines().size(), 3u + 1 + 1 + 3) << "the shorter log is saved";
+  EXPECT_EQ(PuzzleText(G.Puzzle(true)).Lines().size(), 3u + 1 + 1 + 3)
+      << "the shorter log is saved";
 
   auto Problem = Load(Game, false);
   EXPECT_EQ(Problem->Game->NKifu, 0) << "opened as a problem, the moves are ignored";
   EXPECT_EQ(Problem->Game->Board(1, 1).Mark, mkNone);
-  EXPECT_EQ(Problem->Hooks.Steps, "fit draw events saved");
 }
 
-TEST(LoadMondai, ReportsCaptionsAndClearsModifiedAfterTheReplay) {
-  auto Game = std::make_unique<TGame>();
-  TRecorder Rec(*Game);
-  THooks Hooks;
-  LoadMondai(*Game, Text(Problem3x4 + "   1 130\r\n   2   2   0\r\n"), true, Hooks);
-  EXPECT_EQ(Rec.Counter, 1);
-  EXPECT_EQ(Rec.Time, 130);
-  EXPECT_TRUE(Rec.Undo) << "replayed moves enable undo";
-  EXPECT_EQ(Hooks.Steps.substr(Hooks.Steps.size() - 5), "saved");
-}
-
-TEST(LoadMondai, ZeroOrNegativeMovesStillMakeAGame) {
+TEST(ReadPuzzle, ZeroOrNegativeMovesStillMakeAGame) {
   // A negative count is a game with no moves; the lines after it are not moves.
   for (const std::string Header : {"   0 42\r\n", "  -3 42\r\n   1   1   0\r\n"}) {
     auto L = Load(Problem3x4 + Header, true);
-    EXPECT_EQ(L->Hooks.Steps, "fit draw events mask331 draw saved") << Header;
+    EXPECT_TRUE(L->Game->Puzzle(true).HasMoves) << Header;
     EXPECT_EQ(L->Game->BaseSec, 42) << Header;
     EXPECT_EQ(L->Game->ElapsedSec, 42) << Header;
     EXPECT_EQ(L->Game->NKifu, 0) << Header;
   }
 }
 
-TEST(SaveMondai, WritesExactWidthsAndRoundTripsAGame) {
+TEST(PuzzleText, WritesExactWidthsAndRoundTripsAGame) {
   auto L = Load(Problem3x4, true);
   TGame& G = *L->Game;
   G.PlayMove(2, 1, acLamp);
   G.PlayMove(3, 2, acCross);
   G.ElapsedSec = 1234567;
-  const std::string Saved = MondaiText(G, true).Text();
-  EXPECT_EQ(Saved,
+  const std::string Text = Saved(G, true);
+  EXPECT_EQ(Text,
             "   3   4\r\n.1..\r\n....\r\n5..0\r\n"
             "   2 1234567\r\n   2   1   0\r\n   3   2   1\r\n");
-  EXPECT_EQ(MondaiText(G, false).Text(), Problem3x4);
+  EXPECT_EQ(Saved(G, false), Problem3x4);
 
-  auto Again = Load(Saved, true);
+  auto Again = Load(Text, true);
   EXPECT_TRUE(SameCells(Snapshot(*Again->Game), Snapshot(G)));
   EXPECT_EQ(Again->Game->NKifu, 2);
   EXPECT_EQ(Again->Game->ElapsedSec, 1234567);
 }
 
-TEST(SaveMondai, CountsOfFiveDigitsWidenTheHeader) {
+TEST(PuzzleText, CountsOfFiveDigitsWidenTheHeader) {
   auto L = Load("   1   2\r\n..\r\n", false);
   TGame& G = *L->Game;
   for (int i = 0; i < 10001; ++i) G.PlayMove(1, 1, acCross);
   G.ElapsedSec = 9;
-  const TTextLines Saved = MondaiText(G, true);
-  EXPECT_EQ(Saved.Line(2), "10001 9");
-  auto Again = Load(Saved.Text(), true);
+  const TTextLines Lines = PuzzleText(G.Puzzle(true));
+  EXPECT_EQ(Lines.Line(2), "10001 9");
+  auto Again = Load(Lines.Text(), true);
   EXPECT_EQ(Again->Game->NKifu, 10001);
   EXPECT_EQ(Again->Game->ElapsedSec, 9);
 }
@@ -177,10 +156,10 @@ class SaveFile : public InTempDir {};
 
 TEST_F(SaveFile, WritesTheFileAndReportsFailures) {
   auto L = Load(Problem3x4, true);
-  SaveMondai(*L->Game, "p.txt", false);
+  WritePuzzleFile(L->Game->Puzzle(false), "p.txt");
   EXPECT_EQ(Read("p.txt"), Problem3x4);
   QDir().mkdir("sub");
-  EXPECT_THROW(SaveMondai(*L->Game, "sub", false), TFileError);
+  EXPECT_THROW(WritePuzzleFile(L->Game->Puzzle(false), "sub"), TFileError);
 }
 
 TEST_F(SaveFile, AMoveLogThatNoLongerFitsTheBoardIsNotWritten) {
@@ -188,9 +167,9 @@ TEST_F(SaveFile, AMoveLogThatNoLongerFitsTheBoardIsNotWritten) {
   TGame& G = *L->Game;
   G.PlayMove(2, 2, acLamp);
   G.SetHasira(2, 2, 3);  // an edit puts a pillar where the lamp stood
-  EXPECT_THROW(SaveMondai(G, "game.txt", true), TFormatError);
+  EXPECT_THROW(WritePuzzleFile(G.Puzzle(true), "game.txt"), TFormatError);
   EXPECT_EQ(Read("game.txt"), "<missing>");
-  SaveMondai(G, "problem.txt", false);  // the board alone is still fine
+  WritePuzzleFile(G.Puzzle(false), "problem.txt");  // the board alone is still fine
   EXPECT_NE(Read("problem.txt"), "<missing>");
 }
 
@@ -200,7 +179,7 @@ struct Bad {
   const char* Line;  // the line the message names
 };
 
-TEST(LoadMondai, MalformedTextIsRejectedAndChangesNothing) {
+TEST(ReadPuzzle, MalformedTextIsRejectedNamingTheLine) {
   const std::string Grid2 = "   2   2\r\n..\r\n.1\r\n";
   const Bad Cases[] = {
       {"EmptyText", "", "1行目"},
@@ -218,46 +197,23 @@ TEST(LoadMondai, MalformedTextIsRejectedAndChangesNothing) {
       {"ActionTwo", Grid2 + "   1 0\r\n   1   1   2\r\n", "5行目"},
   };
   for (const Bad& B : Cases) {
-    auto Game = std::make_unique<TGame>();
-    THooks Hooks;
-    LoadMondai(*Game, Text("   1   3\r\n.L.\r\n"), true, Hooks);
-    LoadMondai(*Game, Text("   1   3\r\n.1.\r\n   1 7\r\n   1   1   0\r\n"), true, Hooks);
-    const auto Before = Snapshot(*Game);
-    Hooks.Steps.clear();
     try {
-      LoadMondai(*Game, Text(B.Text), true, Hooks);
+      ReadPuzzle(Text(B.Text), true);
       ADD_FAILURE() << B.Name << " was accepted";
     } catch (const TFormatError& E) {
       EXPECT_EQ(std::string(E.what()).rfind(B.Line, 0), 0u) << B.Name << ": " << E.what();
     }
-    EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << B.Name;
-    EXPECT_EQ(Game->Rows, 1) << B.Name;
-    EXPECT_EQ(Game->Cols, 3) << B.Name;
-    EXPECT_EQ(Game->NKifu, 1) << B.Name;
-    EXPECT_EQ(Game->ElapsedSec, 7) << B.Name;
-    EXPECT_EQ(Hooks.Steps, "") << B.Name;
   }
 }
 
 TEST(Sample, IsTheBuiltInSeventeenBySeventeenPuzzle) {
   const TTextLines Sample = SampleMondai();
   EXPECT_EQ(Sample.Count(), 18);
-  auto L = Load(Sample.Text(), true);
-  EXPECT_EQ(L->Game->Rows, 17);
-  EXPECT_EQ(L->Game->Cols, 17);
-  EXPECT_EQ(MondaiText(*L->Game, false), Sample) << "the built-in text is already in saved form";
-  EXPECT_EQ(L->Hooks.Steps, "fit draw events saved");
-
-  TTextLines Buffer;
-  TRecords Records;
-  Records.RecordIndex = 3;
-  auto Game = std::make_unique<TGame>();
-  THooks Hooks;
-  LoadSample(*Game, Buffer, Records, Hooks);
-  EXPECT_EQ(Buffer, Sample);
-  EXPECT_EQ(Records.MondaiName, "Velutorim000");
-  EXPECT_EQ(Records.RecordIndex, TRecords::NoIndex);
-  EXPECT_EQ(Hooks.Steps, "fit draw events saved");
+  const TPuzzle P = SamplePuzzle();
+  EXPECT_EQ(P.Rows, 17);
+  EXPECT_EQ(P.Cols, 17);
+  EXPECT_FALSE(P.HasMoves);
+  EXPECT_EQ(PuzzleText(P), Sample) << "the built-in text is already in saved form";
 }
 
 }  // namespace

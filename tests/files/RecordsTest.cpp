@@ -146,7 +146,7 @@ TEST_F(RecordsFile, ALongerNameIsNeverTakenForItsFirstTwentyColumns) {
     EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string(Name) + "   3600000") << Name;
     auto G = Solved();
     G->ElapsedSec = 7;
-    ASSERT_TRUE(R.RecordSolve(*G, "2026/12/16")) << Name;
+    ASSERT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16")) << Name;
   }
   const std::string File = Read("RecVelutorim.txt");
   for (const std::string& L : Longer)
@@ -190,17 +190,17 @@ TEST_F(RecordsFile, TieIsRecordedSlowerIsNot) {
   R.SetMondaiName("Velutorim000.txt");
   auto G = Solved();
   G->ElapsedSec = 316;
-  EXPECT_FALSE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_FALSE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
   EXPECT_EQ(R.BestSec, 315);
   EXPECT_FALSE(QFileInfo::exists("Velutorim000_Kotae.txt"));
   EXPECT_EQ(R.MemoRecord.Line(1), Sorted[1]);
 
   G->ElapsedSec = 315;
-  EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
   EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[0] + "\r\n" +
                                           "Velutorim000               315          2026/12/16\r\n" +
                                           Sorted[3] + "\r\n");
-  EXPECT_EQ(Read("Velutorim000_Kotae.txt"), MondaiText(*G, true).Text());
+  EXPECT_EQ(Read("Velutorim000_Kotae.txt"), PuzzleText(G->Puzzle(true)).Text());
 }
 
 TEST_F(RecordsFile, FirstSolveReplacesThePlaceholderAndTheFileGetsEveryPlaceholder) {
@@ -210,7 +210,7 @@ TEST_F(RecordsFile, FirstSolveReplacesThePlaceholderAndTheFileGetsEveryPlacehold
   R.SetMondaiName("Mine");
   auto G = Solved();
   G->ElapsedSec = 3599999;
-  EXPECT_TRUE(R.RecordSolve(*G, "12/16/26"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "12/16/26"));
   EXPECT_EQ(Read("RecVelutorim.txt"),
             "Mine                   3599999            12/16/26\r\n"
             "Other                  3600000\r\n");
@@ -226,7 +226,7 @@ TEST_F(RecordsFile, APuzzleWithoutALineReplacesNoLine) {
   R.BestSec = 0;
   auto G = Solved();
   G->ElapsedSec = 0;
-  EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
   EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[1] + "\r\n");
   EXPECT_EQ(R.MemoRecord.Lines(), Lines{Sorted[1]});
   EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt"));
@@ -242,7 +242,7 @@ TEST_F(RecordsFile, ASolveWritesTheRecordsItWasLoadedFrom) {
   QDir::setCurrent("b");  // a save in another folder moves the working directory
   auto G = Solved();
   G->ElapsedSec = 10;
-  EXPECT_TRUE(R.RecordSolve(*G, "2026/12/16"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
   EXPECT_EQ(Read("RecVelutorim.txt"), "B's own                 42\r\n");
   EXPECT_EQ(Read("../RecVelutorim.txt"), "Velutorim000                10          2026/12/16\r\n");
   EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt")) << "answer files follow the folder";
@@ -254,7 +254,7 @@ TEST_F(RecordsFile, WithoutARecordsFileReadNothingIsWrittenOverIt) {
   R.SetMondaiName("Velutorim1");  // a placeholder, but no records file was read
   auto G = Solved();
   G->ElapsedSec = 5;
-  EXPECT_THROW(R.RecordSolve(*G, "2026/12/16"), TFileError);
+  EXPECT_THROW(R.RecordSolve(G->Puzzle(true), "2026/12/16"), TFileError);
   EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt"));
   EXPECT_FALSE(QFileInfo::exists("Velutorim1_Kotae.txt"));
 }
@@ -267,7 +267,7 @@ TEST_F(RecordsFile, UnwritableRecordsStopBeforeTheAnswerFile) {
   QDir().mkdir("RecVelutorim.txt");
   auto G = Solved();
   G->ElapsedSec = 5;
-  EXPECT_THROW(R.RecordSolve(*G, "2026/12/16"), TFileError);
+  EXPECT_THROW(R.RecordSolve(G->Puzzle(true), "2026/12/16"), TFileError);
   EXPECT_EQ(R.BestSec, 5) << "the list in memory holds the new record";
   EXPECT_FALSE(QFileInfo::exists("Mine_Kotae.txt"));
 }

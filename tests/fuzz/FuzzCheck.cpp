@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "board/Game.h"
 #include "files/FileError.h"
 #include "files/Mondai.h"
 #include "solve/Solver.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace velutorim;
 using test::Check;
-using test::TNoHooks;
 
 size_t At(const TPuzzle& P, TCellRef C) {
   Check(C.Row >= 1 && C.Row <= P.Rows && C.Col >= 1 && C.Col <= P.Cols);
@@ -65,13 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static auto* Game = new TGame();  // about 800 KB: made once
   TTextLines Text;
   Text.SetText(std::string_view(reinterpret_cast<const char*>(Data), Size));
-  TMondai M;
+  TPuzzle P;
   try {
-    M = ParseMondai(Text, false);
+    P = ReadPuzzle(Text, false);
   } catch (const TFormatError&) {
     return 0;
   }
-  const TPuzzle P{M.Rows, M.Cols, M.Grid};
 
   const TSolutions Count = CountSolutions(P, Budget);
   if (Count.Verdict == TVerdict::vdUnique || Count.Verdict == TVerdict::vdMultiple)
@@ -99,11 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   for (const TDeduction& D : NextDeductions(P, TMarks{}, 3, Budget))
     CheckDeduction(P, TMarks{}, Solution, D);
   // The moves of a game file, replayed as the game plays them, give marks.
-  TNoHooks Hooks;
   TMarks Marks;
   try {
-    LoadMondai(*Game, Text, true, Hooks);
-    Marks = MarksFromGame(*Game);
+    Game->Load(ReadPuzzle(Text, true));
+    for (int r = 1; r <= Game->Rows; ++r)
+      for (int c = 1; c <= Game->Cols; ++c) {
+        const uint8_t Mark = Game->Board(r, c).Mark;
+        Marks.push_back(Mark == mkLamp    ? TKnown::Lamp
+                        : Mark == mkCross ? TKnown::NoLamp
+                                          : TKnown::Unknown);
+      }
   } catch (const TFormatError&) {
   }
   if (Marks.empty()) return 0;

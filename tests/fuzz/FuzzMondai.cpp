@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "board/Game.h"
 #include "files/FileError.h"
 #include "files/Mondai.h"
 #include "tests/support/FuzzSupport.h"
@@ -15,7 +16,6 @@ namespace {
 using namespace velutorim;
 
 using test::Check;
-using test::TNoHooks;
 
 void CheckInvariants(const TGame& G) {
   for (int r = 0; r <= G.Rows + 1; ++r) {
@@ -38,18 +38,17 @@ void CheckInvariants(const TGame& G) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static auto* Game = new TGame();  // about 800 KB: made once
-  TNoHooks Hooks;
   TTextLines Text;
   Text.SetText(std::string_view(reinterpret_cast<const char*>(Data), Size));
   for (const bool WithMoves : {true, false}) {
     try {
-      LoadMondai(*Game, Text, WithMoves, Hooks);
+      Game->Load(ReadPuzzle(Text, WithMoves));
     } catch (const TFormatError&) {
       continue;
     }
     CheckInvariants(*Game);
     // What is written reads back as the same puzzle and game.
-    const TMondai Again = ParseMondai(MondaiText(*Game, true), true);
+    const TPuzzle Again = ReadPuzzle(PuzzleText(Game->Puzzle(true)), true);
     Check(Again.Rows == Game->Rows && Again.Cols == Game->Cols);
     Check(static_cast<int>(Again.Moves.size()) == Game->NKifu);
     Check(Again.Sec == Game->ElapsedSec);

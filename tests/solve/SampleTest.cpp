@@ -9,8 +9,7 @@ namespace velutorim::test {
 namespace {
 
 TEST(Sample, HasOneSolution) {
-  const TMondai M = ParseMondai(SampleMondai(), false);
-  const TPuzzle P{M.Rows, M.Cols, M.Grid};
+  const TPuzzle P = SamplePuzzle();
   const TCheck R = CheckPuzzle(P, TBudget{});
   ASSERT_EQ(R.Verdict, TVerdict::vdUnique);
   EXPECT_TRUE(IsSolution(P, R.Solution));

@@ -1,0 +1,35 @@
+#include "board/Puzzle.h"
+
+namespace velutorim {
+
+namespace {
+
+std::string CellText(int Row, int Col) {
+  return "(" + std::to_string(Row) + ", " + std::to_string(Col) + ")";
+}
+
+}  // namespace
+
+std::string PuzzleFault(const TPuzzle& P) {
+  if (P.Rows < 1 || P.Rows > MaxBoardSize || P.Cols < 1 || P.Cols > MaxBoardSize)
+    return "盤の大きさ " + std::to_string(P.Rows) + " × " + std::to_string(P.Cols) + " は 1 から " +
+           std::to_string(MaxBoardSize) + " まででなければなりません";
+  if (P.Cells.size() != static_cast<size_t>(P.Rows) * static_cast<size_t>(P.Cols))
+    return "盤のマスの数が大きさに合いません";
+  for (const uint8_t Cell : P.Cells)
+    if (Cell > 5 && Cell != TPuzzle::White) return "盤に知らないマスがあります";
+  if (P.Moves.size() > static_cast<size_t>(MaxKifu))
+    return "手数 " + std::to_string(P.Moves.size()) + " は " + std::to_string(MaxKifu) +
+           " までです";
+  for (const TMove& M : P.Moves) {
+    if (M.Row < 1 || M.Row > P.Rows || M.Col < 1 || M.Col > P.Cols)
+      return "手の位置 " + CellText(M.Row, M.Col) + " が盤の外です";
+    if (P.At(M.Row, M.Col) != TPuzzle::White)
+      return "手の位置 " + CellText(M.Row, M.Col) + " は柱です";
+    if (M.Action != acLamp && M.Action != acCross)
+      return "手の種類 " + std::to_string(M.Action) + " は 0（電灯）か 1（×）でなければなりません";
+  }
+  return {};
+}
+
+}  // namespace velutorim
