@@ -193,38 +193,20 @@ void TFormMain::ButtonHintClick() {
   const std::optional<TLamps> Known = Puzzle == SolutionPuzzle_ && !SolutionCache_.empty()
                                           ? std::optional(SolutionCache_)
                                           : std::nullopt;
-  struct TFound {
-    THint Hint;
-    TLamps Solution;
-  };
-  Worker.Start<TFound>(
+  Worker.Start<THint>(
       QStringLiteral("ヒントを探しています…"),
       [Puzzle, Marks, Known, Seconds = HintSeconds](const std::atomic<bool>& Stop) {
-        const TBudget Budget{Seconds, UINT64_MAX, &Stop};
-        TFound Found;
-        if (Known) {
-          Found.Solution = *Known;
-        } else {
-          TSolutions S = CountSolutions(Puzzle, Budget);
-          if (S.Verdict != TVerdict::vdUnique) {
-            Found.Hint.Kind = S.Verdict == TVerdict::vdNone       ? THint::TKind::hkNoSolution
-                              : S.Verdict == TVerdict::vdMultiple ? THint::TKind::hkMultiple
-                                                                  : THint::TKind::hkUndecided;
-            return Found;
-          }
-          Found.Solution = std::move(S.First);
-        }
-        Found.Hint = FindHint(Puzzle, Marks, &Found.Solution, Budget);
-        return Found;
+        return FindHint(Puzzle, Marks, Known ? &*Known : nullptr,
+                        TBudget{Seconds, UINT64_MAX, &Stop});
       },
-      [this, Puzzle](TFound Found) {
+      [this, Puzzle](THint Hint) {
         Guard([&] {
           if (Worker.Cancelled()) return;
-          if (!Found.Solution.empty()) {
+          if (!Hint.Solution.empty()) {
             SolutionPuzzle_ = Puzzle;
-            SolutionCache_ = std::move(Found.Solution);
+            SolutionCache_ = std::move(Hint.Solution);
           }
-          ShowHint(Found.Hint);
+          ShowHint(Hint);
         });
       });
 }

@@ -15,7 +15,6 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
   TState S(L);
   const bool Consistent = S.ApplyMarks(Marks);  // throws for marks of the wrong size
 
-  TLamps Own;
   if (!Solution || Solution->size() != Puzzle.Cells.size()) {
     TSolutions Found = CountWith(L, Clock, nullptr);
     switch (Found.Verdict) {
@@ -31,8 +30,8 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
       case TVerdict::vdUnique:
         break;
     }
-    Own = std::move(Found.First);
-    Solution = &Own;
+    H.Solution = std::move(Found.First);
+    Solution = &H.Solution;
   }
   const TLamps& Sol = *Solution;
   const auto Mark = [&](int w) {

@@ -22,6 +22,9 @@ struct THint {
   } Kind = TKind::hkNothing;
   TDeduction Deduction;
   TCellRef Cell{};
+  // The puzzle's solution when FindHint had to find it (no solution was
+  // passed in and there is exactly one), for the caller to keep; else empty.
+  TLamps Solution;
 };
 
 // Solution: the puzzle's unique solution if the caller has it cached (else it
