@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include "app/Texts.h"
 #include "app/VelutorimU.h"
 
 namespace velutorim {
@@ -73,50 +74,6 @@ QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W
   return B;
 }
 
-const char* const HelpLines[] = {
-    "",
-    "    ヌアラパズル　ベルトリム",
-    "      (1) いくつかの空マスに●（電灯）を置く．",
-    "      (2) ●は縦横に続くマスを，黒マスまたは外枠に至るまで照らす．",
-    "      (3) 黒マスに書いてある数は，隣接するマスに置かれる●の個数である．",
-    "      (4) 数が書いてない黒マスのまわりには何個あるかわからない．",
-    "      (4) すでに照らされているマスには●を置けない．",
-    "      (5) すべてのマスが照らされて空マスがなくなるようにする．",
-    "",
-    "    問題作成の操作",
-    "      (1) 黒マスにしたいマスをクリックする．",
-    "      (2) 中に書く数を選択肢から選ぶ．",
-    "",
-    "    パズル実行時の操作",
-    "      (1) 空マスを左クリックすると●を置き，照らされるマスに光線を書く．",
-    "      (2) 空マスを右クリックすると×を置く（●を置けないマスに使うと便利）．",
-    "      (3) すでに●または×があるマスの場合，空マスに戻す．",
-    "",
-    "    画面の操作",
-    "      (1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。",
-    "      (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。",
-    "      (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。",
-    "      (4) 爪を端まで移動すると，盤の端が中央にくる。",
-    "      (5) CTRLキーを押しながらドラッグしても移動で切る．",
-    "      (6) 矢印キーでも移動できる．",
-    "",
-    "",
-    "",
-    "",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-    " ",
-};
-static_assert(std::size(HelpLines) == 40);
-
 // Where the help text stands in the board area as designed: it keeps its size
 // and the relative place of its centre when the area is resized.
 constexpr QSize DesignPanelImage(926 - 134, 544);
@@ -179,6 +136,18 @@ QRadioButton* TRadioGroup::Item(int Index) const {
 }
 
 void TFormMain::CreateControls() {
+  CreateBoardArea();
+  CreateChoosers();
+  CreateMenu();
+  Timer = new QTimer(this);
+  Timer->setInterval(1000);
+  FlashTimer = new QTimer(this);
+  FlashTimer->setSingleShot(true);
+  NameControls();
+}
+
+// The board area: the zoom slider, the scroll bars and the place of the view.
+void TFormMain::CreateBoardArea() {
   PanelImage = Panel(this);
   TrackBarUnit = new QSlider(Qt::Vertical, PanelImage);
   TrackBarUnit->setInvertedAppearance(true);  // minimum at the top
@@ -200,7 +169,10 @@ void TFormMain::CreateControls() {
     Bar->setFocusPolicy(Qt::NoFocus);
   }
   ImageHost = new QWidget(PanelImage);
+}
 
+// What stands over the board: the choosers, the hint's box and the help text.
+void TFormMain::CreateChoosers() {
   RadioGroupHasira = new TRadioGroup(
       QStringLiteral("柱"),
       {QStringLiteral("０"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
@@ -248,12 +220,13 @@ void TFormMain::CreateControls() {
   MemoSetsumei->setFocusPolicy(Qt::NoFocus);
   // The text is taller than the box: the bar shows that there is more.
   MemoSetsumei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QStringList Help;
-  for (const char* Line : HelpLines) Help << QString::fromUtf8(Line);
-  MemoSetsumei->setPlainText(Help.join(QLatin1Char('\n')));
+  MemoSetsumei->setPlainText(texts::HelpLines().join(QLatin1Char('\n')));
   MemoSetsumei->resize(DesignSetsumei.size());
   MemoSetsumei->hide();
+}
 
+// The menu on the right: the mode selector and the two command panels.
+void TFormMain::CreateMenu() {
   PanelMain = Panel(this);
   PanelMain->setFont(Gothic(16, true));
   RadioGroupMenu = new TRadioGroup(
@@ -289,23 +262,44 @@ void TFormMain::CreateControls() {
        {ButtonOpen, ButtonNew, ButtonSave, ButtonOpenAll, ButtonStart, ButtonContinue, ButtonUndo,
         ButtonPause, ButtonSaveAll, ButtonKensho, ButtonJidoSakusei, ButtonHint})
     B->setEnabled(false);
+}
 
-  Timer = new QTimer(this);
-  Timer->setInterval(1000);
-
-  OpenDialog.Title = QStringLiteral("開く");
-  OpenDialog.Filters = {QStringLiteral("ベルトリム問題 (Velutorim*.txt)"),
-                        QStringLiteral("ベルトリム問題(中) (VelutorimG*.txt)"),
-                        QStringLiteral("ベルトリム問題(大) (VelutorimH*.txt)"),
-                        QStringLiteral("ベルトリム問題(特大) (VelutorimS*.txt)"),
-                        QStringLiteral("すべて (*)")};
-  OpenDialog.FileName = QStringLiteral("Velutorim*");
-  OpenDialog.DefaultSuffix = QStringLiteral("txt");
-  SaveDialog.Title = QStringLiteral("保存");
-  SaveDialog.Filters = {QStringLiteral("ベルトリム (Velutorim*.txt)"),
-                        QStringLiteral("すべて (*)")};
-  SaveDialog.DefaultSuffix = QStringLiteral("txt");
-  SaveDialog.Save = true;
+// Each control answers to its name, as the window's description calls it.
+void TFormMain::NameControls() {
+  for (auto [Name, Widget] : std::initializer_list<std::pair<const char*, QObject*>>{
+           {"PanelImage", PanelImage},
+           {"TrackBarUnit", TrackBarUnit},
+           {"ScrollBarYoko", ScrollBarYoko},
+           {"ScrollBarTate", ScrollBarTate},
+           {"RadioGroupHasira", RadioGroupHasira},
+           {"RadioGroupSize", RadioGroupSize},
+           {"RadioGroupNanido", RadioGroupNanido},
+           {"LabelHint", LabelHint},
+           {"MemoSetsumei", MemoSetsumei},
+           {"PanelMain", PanelMain},
+           {"RadioGroupMenu", RadioGroupMenu},
+           {"PanelMondai", PanelMondai},
+           {"ButtonOpen", ButtonOpen},
+           {"ButtonNew", ButtonNew},
+           {"ButtonSave", ButtonSave},
+           {"ButtonKensho", ButtonKensho},
+           {"ButtonJidoSakusei", ButtonJidoSakusei},
+           {"PanelPuzzle", PanelPuzzle},
+           {"ButtonOpenAll", ButtonOpenAll},
+           {"ButtonStart", ButtonStart},
+           {"ButtonContinue", ButtonContinue},
+           {"ButtonUndo", ButtonUndo},
+           {"PanelNKifu", PanelNKifu},
+           {"ButtonPause", ButtonPause},
+           {"ButtonSaveAll", ButtonSaveAll},
+           {"PanelTime", PanelTime},
+           {"ButtonHint", ButtonHint},
+           {"PanelClose", PanelClose},
+           {"ButtonSetsumei", ButtonSetsumei},
+           {"ButtonClose", ButtonClose},
+           {"Timer", Timer},
+           {"FlashTimer", FlashTimer}})
+    Widget->setObjectName(QString::fromLatin1(Name));
 }
 
 void TFormMain::LayoutControls() {
@@ -320,7 +314,7 @@ void TFormMain::LayoutControls() {
   ScrollBarYoko->setGeometry(34, PH - 1 - 17, std::max(0, PW - 2 - 33), 17);
   ScrollBarTate->setGeometry(PW - 1 - 17, 1, 17, std::max(0, PH - 2 - 17));
   ImageHost->setGeometry(34, 1, std::max(1, PW - 2 - 33 - 17), std::max(1, PH - 2 - 17));
-  if (Image) Image->setGeometry(ImageHost->rect());
+  if (Image_) Image_->setGeometry(ImageHost->rect());
 
   const double Cx =
       (DesignSetsumei.left() + DesignSetsumei.width() / 2.0) / DesignPanelImage.width() * PW;
@@ -341,8 +335,9 @@ void TFormMain::LayoutControls() {
 }
 
 void TFormMain::CollectButtons() {
-  Buttons = {ButtonOpen,  ButtonNew,      ButtonSave,    ButtonStart,  ButtonUndo,
-             ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
+  Buttons = {ButtonOpen,    ButtonNew,    ButtonSave,        ButtonStart,
+             ButtonUndo,    ButtonPause,  ButtonContinue,    ButtonSaveAll,
+             ButtonOpenAll, ButtonKensho, ButtonJidoSakusei, ButtonHint};
 }
 
 }  // namespace velutorim

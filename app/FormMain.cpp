@@ -1,5 +1,5 @@
 // Start-up, closing, the help text, the modes, the command buttons, the clock,
-// the moves and the clicks on the board.
+// the moves, the clicks on the board and the marks the solver's answers leave.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,40 +7,66 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
 
 #include "app/QtSeams.h"
+#include "app/Texts.h"
 #include "app/VelutorimU.h"
-#include "board/RangeError.h"
 #include "files/Sample.h"
 #include "view/BoardColors.h"
 
 namespace velutorim {
 
-TFormMain::TFormMain(TSeams Seams) {
-  if (!Seams.Clock) OwnClock_ = std::make_unique<TSystemClock>();
-  if (!Seams.Dialogs) OwnDialogs_ = std::make_unique<TQtDialogs>(this);
-  if (!Seams.Pointer) OwnPointer_ = std::make_unique<TQtPointer>();
-  Clock_ = Seams.Clock ? Seams.Clock : OwnClock_.get();
-  Dialogs_ = Seams.Dialogs ? Seams.Dialogs : OwnDialogs_.get();
-  Pointer_ = Seams.Pointer ? Seams.Pointer : OwnPointer_.get();
+namespace {
 
-  setWindowTitle(QStringLiteral("ヌアラパズル　ベルトリム"));
+int Tag(const QPushButton* Sender) {
+  return Sender ? Sender->property("Tag").toInt() : 0;
+}
+
+std::vector<TCellFrame> Frames(const std::vector<TCellRef>& Cells, TColor Color) {
+  std::vector<TCellFrame> Result;
+  Result.reserve(Cells.size());
+  for (const TCellRef& C : Cells) Result.push_back(TCellFrame{C.Row, C.Col, Color});
+  return Result;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(TSeams Seams)
+    : OwnClock_(Seams.Clock ? nullptr : std::make_unique<TSystemClock>()),
+      OwnDialogs_(Seams.Dialogs ? nullptr : std::make_unique<TQtDialogs>(this)),
+      OwnPointer_(Seams.Pointer ? nullptr : std::make_unique<TQtPointer>()),
+      Clock_(Seams.Clock ? Seams.Clock : OwnClock_.get()),
+      Dialogs_(Seams.Dialogs ? Seams.Dialogs : OwnDialogs_.get()),
+      Pointer_(Seams.Pointer ? Seams.Pointer : OwnPointer_.get()),
+      Session_(*Game_, *Clock_),
+      Navigator_(*Game_, View_),
+      Files_(*Dialogs_) {
+  setWindowTitle(texts::AppTitle());
   CreateControls();
+  Navigator_.Attach(TrackBarUnit, ScrollBarYoko, ScrollBarTate);
+  Navigator_.DrawBoard = [this] { DrawBoard(); };
   resize(926, 544);
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     move(Screen->availableGeometry().center() - rect().center());
   DesignGeometry_ = geometry();
+  Game_->SetCellObserver(&View_);
+  ConnectHandlers();
+  qApp->installEventFilter(this);  // key preview, and the help button's presses
+  FormCreate();
+}
 
-  Game->SetCellObserver(&View);
-  Game->SetObserver(this);
+TFormMain::~TFormMain() {
+  qApp->removeEventFilter(this);
+  Game_->SetCellObserver(nullptr);
+}
 
-  TrackBarUnit->connect(TrackBarUnit, &QSlider::valueChanged, this,
-                        [this] { Guard([this] { TrackBarUnitChange(); }); });
+void TFormMain::ConnectHandlers() {
+  connect(TrackBarUnit, &QSlider::valueChanged, this,
+          [this] { Guard([this] { TrackBarUnitChange(); }); });
   for (QScrollBar* Bar : {ScrollBarYoko, ScrollBarTate})
-    Bar->connect(Bar, &QScrollBar::actionTriggered, this,
-                 [this] { Guard([this] { ScrollBarTateScroll(); }); });
+    connect(Bar, &QScrollBar::actionTriggered, this,
+            [this] { Guard([this] { ScrollBarTateScroll(); }); });
   // While long work runs on a copy of the board, nothing may change the board.
   RadioGroupMenu->OnClick = [this](int i) { Guard([=, this] { RadioGroupMenuClick(i); }); };
   RadioGroupHasira->OnClick = [this](int i) { Command([=, this] { RadioGroupHasiraClick(i); }); };
@@ -66,23 +92,13 @@ TFormMain::TFormMain(TSeams Seams) {
   for (QPushButton* B : {ButtonSave, ButtonSaveAll})
     connect(B, &QPushButton::clicked, this,
             [this, B] { Command([=, this] { ButtonSaveClick(B); }); });
-  FlashTimer.setSingleShot(true);
-  connect(&FlashTimer, &QTimer::timeout, this, [this] { Guard([this] { FlashTimerTimer(); }); });
+  connect(FlashTimer, &QTimer::timeout, this, [this] { Guard([this] { FlashTimerTimer(); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
-  qApp->installEventFilter(this);  // key preview, and the help button's presses
-
-  FormCreate();
-}
-
-TFormMain::~TFormMain() {
-  qApp->removeEventFilter(this);
-  Game->SetCellObserver(nullptr);
-  Game->SetObserver(nullptr);
 }
 
 void TFormMain::FormCreate() {
-  Game->Rows = 10;
-  Game->Cols = 10;
+  Game_->Rows = 10;
+  Game_->Cols = 10;
   setWindowState(windowState() | Qt::WindowMaximized);
   CollectButtons();
 }
@@ -95,10 +111,8 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
 }
 
 void TFormMain::FormResize() {
-  if (Image) {
-    Recentre();
-    UpdateCenter();
-    DrawBoard();
+  if (Image_) {
+    Navigator_.Resized();
     return;
   }
   // The board is set up and fitted once the window shows with its real size:
@@ -106,32 +120,33 @@ void TFormMain::FormResize() {
   // size the manager then changes (a maximised window loses its title bar).
   if (!windowHandle() || !windowHandle()->isExposed()) return;
   CreateImage();
-  EnableButtons(MaskStartUp);
+  Session_.StartUp();
   // A records file that cannot be read is reported; the built-in puzzle is
   // still put on the board so the window is usable.
-  Guard([this] { Records.LoadRecords(); });
+  Guard([this] { Files_.LoadRecords(); });
   LoadSample();
 }
 
 void TFormMain::CreateImage() {
-  Image = new TMyImage(ImageHost);
-  Image->show();
-  View.SetImage(Image);
-  Image->Clear(clMaroon);
-  Image->SetUnit(20);
-  Image->ScaleAxes(1, -1);
-  Image->OnMouseDown = [this](Qt::MouseButton B, Qt::KeyboardModifiers S, int X, int Y) {
+  Image_ = new TMyImage(ImageHost);
+  Image_->setObjectName(QStringLiteral("Image"));
+  Image_->show();
+  View_.SetImage(Image_);
+  Image_->Clear(clMaroon);
+  Image_->SetUnit(20);
+  Image_->ScaleAxes(1, -1);
+  Image_->OnMouseDown = [this](Qt::MouseButton B, Qt::KeyboardModifiers S, int X, int Y) {
     Guard([=, this] { ImageMouseDown(B, S, X, Y); });
   };
-  Image->OnMouseMove = [this](Qt::KeyboardModifiers S, int X, int Y) {
+  Image_->OnMouseMove = [this](Qt::KeyboardModifiers S, int X, int Y) {
     Guard([=, this] { ImageMouseMove(S, X, Y); });
   };
-  Image->OnMouseUp = [this](Qt::MouseButton B, Qt::KeyboardModifiers S, int X, int Y) {
+  Image_->OnMouseUp = [this](Qt::MouseButton B, Qt::KeyboardModifiers S, int X, int Y) {
     Guard([=, this] { ImageMouseUp(B, S, X, Y); });
   };
   // The board font must render ●, ×, the box-drawing lines and the digits.
-  Image->Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
-  Image->SetFontStyle(fsBold);
+  Image_->Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
+  Image_->SetFontStyle(fsBold);
   RadioGroupHasira->raise();
   RadioGroupSize->raise();
   MemoSetsumei->raise();
@@ -153,12 +168,12 @@ void TFormMain::changeEvent(QEvent* Event) {
 
 void TFormMain::closeEvent(QCloseEvent* Event) {
   // The close box and the system menu ask too: closing must not lose work silently.
-  if (Modified && !Dialogs_->AskYesCancel(QStringLiteral("保存してませんが，終了しますか"))) {
+  if (Session_.Modified() && !Dialogs_->AskYesCancel(texts::AskQuitUnsaved())) {
     Event->ignore();
     return;
   }
   Timer->stop();
-  Worker.Abandon();  // a check or a new puzzle still running is dropped
+  Solver_.Abandon();  // a check or a new puzzle still running is dropped
   Event->accept();
 }
 
@@ -177,12 +192,12 @@ void TFormMain::ButtonSetsumeiMouseUp() {
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
-  if (Type == QEvent::Expose && !Image && Watched == windowHandle() &&
+  if (Type == QEvent::Expose && !Image_ && Watched == windowHandle() &&
       windowHandle()->isExposed()) {
     Guard([this] { FormResize(); });
     return false;
   }
-  if (Type == QEvent::Wheel && Image && Watched == Image) {
+  if (Type == QEvent::Wheel && Image_ && Watched == Image_) {
     Guard([=, this] { ImageMouseWheel(*static_cast<QWheelEvent*>(Event)); });
     return true;
   }
@@ -207,17 +222,21 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   return QWidget::eventFilter(Watched, Event);
 }
 
-void TFormMain::EnableButtons(uint16_t Mask) {
-  for (size_t i = 0; i < Buttons.size(); ++i) Buttons[i]->setEnabled((Mask >> i) & 1);
-  // The check and the generator go with 保存 of the editor, the hint with 中断.
-  ButtonKensho->setEnabled(ButtonSave->isEnabled());
-  ButtonJidoSakusei->setEnabled(ButtonSave->isEnabled());
-  ButtonHint->setEnabled(ButtonPause->isEnabled());
+void TFormMain::ShowState() {
+  const uint16_t Enabled = Session_.Buttons();
+  for (size_t i = 0; i < Buttons.size(); ++i)
+    if (Buttons[i]) Buttons[i]->setEnabled((Enabled >> i) & 1);
+  if (Session_.Phase() != TPhase::phNone) {
+    PanelNKifu->setText(texts::MovesText(Game_->NKifu));
+    PanelTime->setText(texts::TimeText(Game_->ElapsedSec));
+  }
+  if (Session_.ClockRunning() && !Timer->isActive()) Timer->start();
+  if (!Session_.ClockRunning() && Timer->isActive()) Timer->stop();
 }
 
 void TFormMain::RadioGroupMenuClick(int Index) {
   if (Index == MenuIndex_) return;  // the item already selected reports nothing
-  if (Worker.Busy() || (Index == 0 && !EndGameForEditor())) {
+  if (Solver_.Busy() || (Index == 0 && !EndGameForEditor())) {
     RadioGroupMenu->SetItemIndex(MenuIndex_);
     return;
   }
@@ -228,27 +247,16 @@ void TFormMain::RadioGroupMenuClick(int Index) {
   PanelPuzzle->setVisible(Index == 1);
   LayoutControls();
   if (Index == 0) {
-    EnableButtons(MaskEdit);
-    Mode = mdEdit;
+    Session_.EnterEditor();
+    DrawBoard();  // the game's lamps and crosses are gone
   } else {
-    EnableButtons(MaskPlayMenu);
-    Mode = mdIdle;
+    Session_.EnterPlayMenu();
   }
 }
 
-// The editor shows the puzzle alone: the game on the board ends, its clock
-// stopped as a pause stops it, so that a later start counts on from the time
-// already spent. Unsaved moves are not dropped without a question.
+// Unsaved moves are not dropped for the editor without a question.
 bool TFormMain::EndGameForEditor() {
-  if (Game->NKifu > 0 && Modified &&
-      !Dialogs_->AskYesCancel(QStringLiteral("途中のゲームを消して問題編集に移りますか ? ")))
-    return false;
-  Timer->stop();
-  Game->BaseSec = Game->ElapsedSec;
-  Game->ResetPlay();
-  ForgetHints();
-  DrawBoard();
-  return true;
+  return !Session_.EditorDropsMoves() || Dialogs_->AskYesCancel(texts::AskLeaveGameForEditor());
 }
 
 void TFormMain::HideChoosers() {
@@ -257,163 +265,371 @@ void TFormMain::HideChoosers() {
   RadioGroupNanido->hide();
 }
 
+// The size chooser and the difficulty chooser stand in one place, one at a
+// time; either shows with no item selected, so that any click reports.
+void TFormMain::ShowChooser(TRadioGroup* Chooser) {
+  for (TRadioGroup* Other : {RadioGroupSize, RadioGroupNanido})
+    if (Other != Chooser) Other->hide();
+  Chooser->SetItemIndex(-1);
+  Chooser->show();
+  Chooser->raise();
+}
+
 void TFormMain::ButtonStartClick() {
-  if (Game->NKifu > 0 &&
-      !Dialogs_->AskYesCancel(QStringLiteral("途中ですが，最初からやり直しますか ? ")))
-    return;
-  Game->ResetPlay();
-  ForgetHints();  // a new attempt
+  if (Session_.StartClearsMoves() && !Dialogs_->AskYesCancel(texts::AskRestart())) return;
+  ClearMarks();
+  Session_.Start();
   DrawBoard();
-  Mode = mdPlay;
-  StartTime = Clock_->Now();
-  // Until the first tick the time shown is BaseSec; a pause within that
-  // second must keep that time, not one left from an earlier attempt.
-  Game->ElapsedSec = Game->BaseSec;
-  Timer->start();
-  EnableButtons(MaskRunning);
 }
 
 void TFormMain::ButtonPauseClick() {
   ClearMarks();
-  Mode = mdIdle;
-  Timer->stop();
-  Game->BaseSec = Game->ElapsedSec;
-  EnableButtons(MaskPaused);
+  Session_.Pause();
 }
 
 void TFormMain::ButtonContinueClick() {
-  Mode = mdPlay;
-  StartTime = Clock_->Now();
-  Timer->start();
-  EnableButtons(MaskRunning);
-  ButtonUndo->setEnabled(Game->NKifu > 0);
+  Session_.Continue();
 }
 
 void TFormMain::TimerTimer() {
-  const double Seconds = static_cast<double>(StartTime.msecsTo(Clock_->Now())) / 1000.0;
-  const int64_t d = static_cast<int64_t>(std::nearbyint(Seconds));
-  const int64_t Sum = int64_t{Game->BaseSec} + d;
-  if (Sum < INT32_MIN || Sum > INT32_MAX) throw std::overflow_error("経過時間があふれました");
-  Game->ElapsedSec = static_cast<int32_t>(Sum);
-  PanelTime->setText(TimeText(Game->ElapsedSec));
-}
-
-QString TFormMain::TimeText(int32_t Sec) {
-  return QString::asprintf("%4d分%2d秒", Sec / 60, Sec % 60);
-}
-
-void TFormMain::ShowNKifu(uint16_t NKifu) {
-  PanelNKifu->setText(QString::number(NKifu) + QStringLiteral("手"));
-}
-
-void TFormMain::ShowTime(int32_t Sec) {
-  PanelTime->setText(TimeText(Sec));
-}
-
-void TFormMain::EnableUndo(bool Enabled) {
-  ButtonUndo->setEnabled(Enabled);
-}
-
-TMoveResult TFormMain::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
-  const TMoveResult Result = Game->PlayMove(Row, Col, Action);
-  if (Result == TMoveResult::mrLogFull)
-    throw TRangeError("手順の記録がいっぱいです（" + std::to_string(MaxKifu) +
-                      " 手）。これ以上の手は打てません。");
-  if (Result == TMoveResult::mrLogged) ClearMarks();
-  if (Result == TMoveResult::mrLogged && Action == acLamp) CheckSolved();
-  return Result;
+  Session_.Tick();
+  PanelTime->setText(texts::TimeText(Game_->ElapsedSec));
 }
 
 void TFormMain::ButtonUndoClick() {
-  if (Game->NKifu == 0) return;
+  if (Game_->NKifu == 0) return;
   ClearMarks();
-  const TMove Last = Game->Kifu(Game->NKifu);
-  if (Game->UndoMove() == TMoveResult::mrLogged && Last.Action == acLamp) CheckSolved();
+  AfterMove(Session_.Undo());
 }
 
-void TFormMain::CheckSolved() {
-  if (!Game->Solved()) return;
-  Timer->stop();
+void TFormMain::RedoClick() {
+  if (!Session_.CanRedo()) return;
   ClearMarks();
+  AfterMove(Session_.Redo());
+}
+
+void TFormMain::AfterMove(const TSession::TMoveOutcome& Outcome) {
+  if (Outcome.Result == TMoveResult::mrLogged) ClearMarks();
+  if (Outcome.Solved) CheckSolved();
+}
+
+// The session has ended the attempt: the congratulation, then the records.
+void TFormMain::CheckSolved() {
+  ShowState();  // the clock stops and the buttons change under the congratulation
+  const int32_t Sec = Game_->ElapsedSec;
+  const bool Helped = Session_.HintUsed();
   // A time as good as the best is kept, when the puzzle has a record line and
   // the player solved it without a hint.
-  const bool NewBest = !HintUsed && Records.KeepsTime(Game->ElapsedSec);
-  const int32_t Sec = Game->ElapsedSec;
-  Dialogs_->ShowMessage(
-      QStringLiteral("　　お　め　で　と　う　　\n時間　") +
-      QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
-      (NewBest ? QStringLiteral("　新記録") : QString()) +
-      (HintUsed ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString()));
-  EnableButtons(MaskSolved);
-  Mode = mdIdle;
+  const bool NewBest = !Helped && Files_.KeepsTime(Sec);
+  Dialogs_->ShowMessage(texts::Congratulation(Sec, NewBest, Helped));
   // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
-  if (Records.RecordSolve(Game->Puzzle(true), TRecords::ShortDate(Clock_->Now().date()), !HintUsed))
-    Modified = false;
+  if (Files_.RecordSolve(*Game_, Clock_->Now().date(), !Helped)) Session_.SetModified(false);
 }
 
 void TFormMain::SetMondaiName(const QString& FileName) {
-  Records.SetMondaiName(FileName);
-  setWindowTitle(Records.Title());
+  Files_.SetMondaiName(FileName);
+  setWindowTitle(Files_.Title());
+}
+
+void TFormMain::DrawBoard() {
+  View_.DrawBoard();
+  PlaceHintBox();  // the hint's box follows its cells when the view moves
+}
+
+void TFormMain::TrackBarUnitChange() {
+  Navigator_.ZoomChanged();
+}
+
+void TFormMain::ScrollBarTateScroll() {
+  Navigator_.Scrolled();
+}
+
+void TFormMain::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, int Y) {
+  Navigator_.MouseDown(Shift, X, Y);
+}
+
+void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
+  Navigator_.MouseMove(X, Y);
+}
+
+void TFormMain::ImageMouseWheel(const QWheelEvent& Event) {
+  Navigator_.Wheel(Event);
+}
+
+void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  if (Key == Qt::Key_Escape) {  // closes a chooser without a choice
+    HideChoosers();
+    return;
+  }
+  if (Shift & Qt::ControlModifier) {
+    if (Solver_.Busy()) return;
+    if (Key == Qt::Key_Y || (Key == Qt::Key_Z && (Shift & Qt::ShiftModifier))) {
+      RedoClick();
+      return;
+    }
+    if (Key == Qt::Key_Z) {  // what 一手戻る does, where it can be clicked
+      if (Session_.Buttons() & bnUndo) ButtonUndoClick();
+      return;
+    }
+  }
+  Navigator_.KeyDown(Key, Shift);
+}
+
+void TFormMain::FormKeyUp(int, Qt::KeyboardModifiers) {
+  Navigator_.KeyUp();
 }
 
 void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-  if (Dragging) {
-    Dragging = false;
-    DrawBoard();
-    return;
-  }
-  if (Worker.Busy()) return;
-  double x, y;
-  Image->ScreenToWorld(X, Y, x, y);
-  const double Row = std::nearbyint((Game->Rows + y + 1) / 2);
-  const double Col = std::nearbyint((Game->Cols + x + 1) / 2);
-  if (Row < 1 || Row > Game->Rows || Col < 1 || Col > Game->Cols) return;
-  const auto r = static_cast<int16_t>(Row);
-  const auto c = static_cast<int16_t>(Col);
+  if (Navigator_.MouseUp()) return;  // the end of a drag
+  if (Solver_.Busy()) return;
+  const std::optional<TCellRef> Cell = View_.CellAt(QPoint(X, Y));
+  if (!Cell) return;
+  const int16_t r = Cell->Row;
+  const int16_t c = Cell->Col;
 
-  if (Mode == mdPlay) {
-    if (Game->Board(r, c).Kind != ckWhite) return;
-    if (Button == Qt::LeftButton && PlayMove(r, c, acLamp) == TMoveResult::mrUnchanged)
-      FlashRefusal(r, c);
-    if (Button == Qt::RightButton) PlayMove(r, c, acCross);
-  } else if (Mode == mdEdit) {
+  if (Session_.Mode() == mdPlay) {
+    if (Game_->Board(r, c).Kind != ckWhite) return;
+    if (Button == Qt::LeftButton) {
+      const TSession::TMoveOutcome Outcome = Session_.PlayMove(r, c, acLamp);
+      if (Outcome.Result == TMoveResult::mrUnchanged) FlashRefusal(r, c);
+      AfterMove(Outcome);
+    }
+    if (Button == Qt::RightButton) AfterMove(Session_.PlayMove(r, c, acCross));
+  } else if (Session_.Mode() == mdEdit) {
     ClearMarks();  // the check's marks go with the next click
-    // The chooser is centred on the middle of the right neighbour at the
-    // height of the clicked cell's lower edge, in board view pixels taken as
-    // PanelImage positions, then pushed back inside the board area.
-    int32_t XX, YY;
-    Image->WorldToScreen(2 * c + 1 - Game->Cols, 2 * r - Game->Rows, XX, YY);
-    const int W = RadioGroupHasira->width();
-    const int H = RadioGroupHasira->height();
-    int Left = XX - W / 2;
-    int Top = YY - H / 2;
-    if (Left < 0) Left = 0;
-    const int Right = TrackBarUnit->width() + ImageWidth() - W;
-    if (Left > Right) Left = Right;
-    if (Top < 0) Top = 0;
-    if (Top > ImageHeight() - H) Top = ImageHeight() - H;
-    RadioGroupHasira->move(Left, Top);
-    HasiraRow = r;
-    HasiraCol = c;
-    RadioGroupHasira->SetItemIndex(-1);
-    RadioGroupHasira->show();
-    RadioGroupHasira->raise();
-    RadioGroupHasira->setFocus();
+    ShowPillarChooser(r, c);
   }
+}
+
+// The chooser is centred on the middle of the right neighbour at the height
+// of the clicked cell's lower edge, in board view pixels taken as PanelImage
+// positions, then pushed back inside the board area.
+void TFormMain::ShowPillarChooser(int16_t Row, int16_t Col) {
+  const int W = RadioGroupHasira->width();
+  const int H = RadioGroupHasira->height();
+  int Left = View_.CellCentre(Row, Col + 1).x() - W / 2;
+  int Top = View_.CellRect(Row, Col).bottom() - H / 2;
+  if (Left < 0) Left = 0;
+  const int Right = TrackBarUnit->width() + Image_->width() - W;
+  if (Left > Right) Left = Right;
+  if (Top < 0) Top = 0;
+  if (Top > Image_->height() - H) Top = Image_->height() - H;
+  RadioGroupHasira->move(Left, Top);
+  HasiraRow = Row;
+  HasiraCol = Col;
+  RadioGroupHasira->SetItemIndex(-1);
+  RadioGroupHasira->show();
+  RadioGroupHasira->raise();
+  RadioGroupHasira->setFocus();
 }
 
 void TFormMain::RadioGroupHasiraClick(int Index) {
   RadioGroupHasira->hide();
   // Only the editor changes pillars, and only on the board as it is now.
-  if (Mode != mdEdit || HasiraRow < 1 || HasiraRow > Game->Rows || HasiraCol < 1 ||
-      HasiraCol > Game->Cols)
+  if (Session_.Mode() != mdEdit || HasiraRow < 1 || HasiraRow > Game_->Rows || HasiraCol < 1 ||
+      HasiraCol > Game_->Cols)
     return;
   ClearMarks();
-  Game->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
-  int32_t X, Y;
-  Image->WorldToScreen(2 * HasiraCol + 1 - Game->Cols, 2 * HasiraRow - 1 - Game->Rows, X, Y);
-  Pointer_->MoveTo(Image->mapToGlobal(QPoint(X, Y)));
-  Modified = true;
+  Game_->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
+  // The pointer moves on to the next cell to the right, so a row is entered click by click.
+  Pointer_->MoveTo(Image_->mapToGlobal(View_.CellCentre(HasiraRow, HasiraCol + 1)));
+  Session_.SetModified(true);
+}
+
+void TFormMain::ButtonNewClick() {
+  ShowChooser(RadioGroupSize);
+}
+
+// A new board is a new puzzle: unsaved work is not dropped without a
+// question, and no move, time or change of the old puzzle stays with it.
+void TFormMain::RadioGroupSizeClick(int Index) {
+  if (Index < 0 || Index >= TFileCommands::NewSizeCount()) return;
+  RadioGroupSize->hide();
+  if (Session_.Modified() && !Dialogs_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
+  RadioGroupHasira->hide();
+  ForgetHints();
+  const TFileCommands::TNewSize Size = TFileCommands::NewSize(Index);
+  LoadMondai(
+      TPuzzle(Size.Rows, Size.Cols,
+              std::vector<uint8_t>(static_cast<size_t>(Size.Rows * Size.Cols), TPuzzle::White)));
+  SetMondaiName(TFileCommands::NewPuzzleName(Size.Rows, Size.Cols));
+}
+
+void TFormMain::ButtonOpenClick(QPushButton* Sender) {
+  const std::optional<TFileCommands::TOpened> Opened =
+      Files_.Open(Tag(Sender) == 2, Session_.Modified());
+  if (!Opened) return;
+  ForgetHints();
+  LoadMondai(Opened->Puzzle);
+  SetMondaiName(Opened->File);
+  RadioGroupHasira->hide();
+}
+
+void TFormMain::ButtonSaveClick(QPushButton* Sender) {
+  if (!Files_.Save(*Game_, Tag(Sender) == 2)) return;
+  Session_.SetModified(false);
+  setWindowTitle(Files_.Title());  // a problem saved takes the file's name
+}
+
+void TFormMain::LoadMondai(const TPuzzle& Puzzle) {
+  Game_->Load(Puzzle);
+  FitBoard();  // draws the board
+  Session_.Loaded(Puzzle.HasMoves);
+}
+
+void TFormMain::LoadSample() {
+  Files_.SetSampleName();
+  LoadMondai(SamplePuzzle());
+}
+
+void TFormMain::ButtonKenshoClick() {
+  ClearMarks();
+  Solver_.Check(Game_->Puzzle(false), [this](TCheck Check) { Guard([&] { ShowCheck(Check); }); });
+}
+
+void TFormMain::ShowCheck(const TCheck& Check) {
+  const texts::TVerdictText Verdict = texts::CheckVerdict(Check);
+  Dialogs_->ShowResult(Verdict.Title, Verdict.Text);
+  if (Check.Verdict == TVerdict::vdMultiple)
+    View_.SetFrames(TOverlay::olMarks, Frames(Check.Ambiguous, clCheckMark));
+  if (Check.Verdict == TVerdict::vdNone)
+    View_.SetFrames(TOverlay::olMarks, Frames(Check.Culprits, clCheckMark));
+}
+
+void TFormMain::ButtonJidoSakuseiClick() {
+  ShowChooser(RadioGroupNanido);
+}
+
+// A new puzzle of the board's size at the chosen difficulty, treated as a new
+// puzzle: the question about unsaved work first, then the new board.
+void TFormMain::RadioGroupNanidoClick(int Index) {
+  RadioGroupNanido->hide();
+  RadioGroupNanido->SetItemIndex(-1);  // the choice is not remembered
+  if (Index < 0 || Index > 2) return;
+  if (Session_.Modified() && !Dialogs_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
+  ClearMarks();
+  Solver_.Generate(Game_->Rows, Game_->Cols, Index + 1, Solver_.NextSeed(Clock_->Now()),
+                   [this](std::optional<TGenerated> Made) {
+                     Guard([&] {
+                       if (Made)
+                         PutPuzzle(Made->Puzzle);
+                       else
+                         Dialogs_->ShowMessage(texts::GenerateFailed());
+                     });
+                   });
+}
+
+// Puts a new puzzle on the board as a load does, under the name of a new
+// puzzle of its size; it is an unsaved change.
+void TFormMain::PutPuzzle(const TPuzzle& Puzzle) {
+  HideChoosers();
+  ForgetHints();
+  LoadMondai(Puzzle);
+  SetMondaiName(TFileCommands::NewPuzzleName(Puzzle.Rows, Puzzle.Cols));
+  Session_.SetModified(true);
+}
+
+void TFormMain::ButtonHintClick() {
+  ClearMarks();
+  Solver_.Hint(Game_->Puzzle(false), MarksFromGame(*Game_),
+               [this](THint Hint) { Guard([&] { ShowHint(Hint); }); });
+}
+
+void TFormMain::ForgetHints() {
+  ClearMarks();
+  Session_.NewAttempt();
+}
+
+void TFormMain::ClearMarks() {
+  View_.ClearFrames(TOverlay::olMarks);
+  LabelHint->hide();
+}
+
+void TFormMain::ShowHint(const THint& Hint) {
+  Session_.HintShown();
+  std::vector<TCellFrame> Marks;
+  TCellRef Target{};
+  switch (Hint.Kind) {
+    case THint::TKind::hkDeduction: {
+      const TDeduction& D = Hint.Deduction;
+      Target = D.Cell;
+      Marks.push_back({D.Cell.Row, D.Cell.Col, D.Lamp ? clHintLamp : clHintNoLamp});
+      for (const TCellRef& C : D.Because) Marks.push_back({C.Row, C.Col, clHintReason});
+      break;
+    }
+    case THint::TKind::hkWrongLamp:
+    case THint::TKind::hkWrongCross:
+      Target = Hint.Cell;
+      Marks.push_back({Hint.Cell.Row, Hint.Cell.Col, clHintWrong});
+      break;
+    default:
+      break;
+  }
+  View_.SetFrames(TOverlay::olMarks, std::move(Marks));
+  if (Target.Row > 0) Navigator_.ShowCell(Target);  // the cell the hint is about comes into view
+  LabelHint->setText(texts::HintText(Hint));
+  LabelHint->adjustSize();
+  LabelHint->show();
+  LabelHint->raise();
+  PlaceHintBox();
+}
+
+// Beside the marked cells, below them if there is room, else above, right,
+// left, or in a corner of the board area that none of them covers.
+void TFormMain::PlaceHintBox() {
+  if (!Image_ || LabelHint->isHidden()) return;
+  const QRect Area = ImageHost->geometry();
+  const QPoint Offset = Image_->mapTo(PanelImage, QPoint(0, 0));
+  std::vector<QRect> Cells;
+  QRect Union;
+  for (const TCellFrame& C : View_.Frames(TOverlay::olMarks)) {
+    const QRect R = View_.CellRect(C.Row, C.Col).translated(Offset);
+    Cells.push_back(R);
+    Union |= R;
+  }
+  const QSize Size = LabelHint->size();
+  const int Gap = 6;
+  std::vector<QPoint> Tries;
+  if (!Union.isEmpty()) {
+    Tries = {{Union.left(), Union.bottom() + Gap},
+             {Union.left(), Union.top() - Gap - Size.height()},
+             {Union.right() + Gap, Union.top()},
+             {Union.left() - Gap - Size.width(), Union.top()}};
+  }
+  for (const QPoint& Corner :
+       {Area.topLeft() + QPoint(Gap, Gap),
+        QPoint(Area.right() - Gap - Size.width(), Area.top() + Gap),
+        QPoint(Area.left() + Gap, Area.bottom() - Gap - Size.height()),
+        QPoint(Area.right() - Gap - Size.width(), Area.bottom() - Gap - Size.height())})
+    Tries.push_back(Corner);
+  for (QPoint P : Tries) {
+    P.setX(std::clamp(P.x(), Area.left(), std::max(Area.left(), Area.right() - Size.width())));
+    P.setY(std::clamp(P.y(), Area.top(), std::max(Area.top(), Area.bottom() - Size.height())));
+    const QRect Box(P, Size);
+    if (std::none_of(Cells.begin(), Cells.end(),
+                     [&](const QRect& C) { return C.intersects(Box); })) {
+      LabelHint->move(P);
+      return;
+    }
+  }
+  LabelHint->move(Area.topLeft());
+}
+
+// A lamp click that changes nothing shows why for a moment: the lamps that
+// light the cell, or the numbers next to it that have all their lamps.
+void TFormMain::FlashRefusal(int16_t Row, int16_t Col) {
+  const TGame::TPlaces By = Game_->LampRefusedBy(Row, Col);
+  if (By.Count == 0) return;
+  std::vector<TCellFrame> Flash;
+  for (int i = 0; i < By.Count; ++i)
+    Flash.push_back(TCellFrame{By.Cells[static_cast<size_t>(i)][0],
+                               By.Cells[static_cast<size_t>(i)][1], clRefused});
+  View_.SetFrames(TOverlay::olFlash, std::move(Flash));
+  FlashTimer->start(FlashMs);
+}
+
+void TFormMain::FlashTimerTimer() {
+  View_.ClearFrames(TOverlay::olFlash);
 }
 
 }  // namespace velutorim

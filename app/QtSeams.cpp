@@ -9,18 +9,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "app/Texts.h"
+
 namespace velutorim {
 
 bool TQtDialogs::AskYesCancel(const QString& Text) {
-  QMessageBox Box(QMessageBox::Warning, QStringLiteral("確認"), Text,
+  QMessageBox Box(QMessageBox::Warning, texts::ConfirmTitle(), Text,
                   QMessageBox::Yes | QMessageBox::Cancel, Parent_);
   Box.setDefaultButton(QMessageBox::Cancel);
   return Box.exec() == QMessageBox::Yes;
 }
 
 void TQtDialogs::ShowMessage(const QString& Text) {
-  QMessageBox Box(QMessageBox::Information, QStringLiteral("ヌアラパズル　ベルトリム"), Text,
-                  QMessageBox::Ok, Parent_);
+  QMessageBox Box(QMessageBox::Information, texts::AppTitle(), Text, QMessageBox::Ok, Parent_);
   Box.exec();
 }
 
@@ -30,7 +31,7 @@ void TQtDialogs::ShowResult(const QString& Title, const QString& Text) {
 }
 
 void TQtDialogs::ShowError(const QString& Text) {
-  QMessageBox Box(QMessageBox::Critical, QStringLiteral("エラー"), Text, QMessageBox::Ok, Parent_);
+  QMessageBox Box(QMessageBox::Critical, texts::ErrorTitle(), Text, QMessageBox::Ok, Parent_);
   Box.exec();
 }
 
@@ -79,10 +80,7 @@ class TFileDialog : public QFileDialog {
           QFileInfo::exists(File + u'.' + Suffix_))
         File += u'.' + Suffix_;
       if (!QFileInfo(File).isDir() && !QFileInfo::exists(File)) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            QStringLiteral("「%1」が見つかりません。\nファイル名を確かめてください。")
-                .arg(QFileInfo(File).fileName()));
+        QMessageBox::warning(this, windowTitle(), texts::FileNotFound(QFileInfo(File).fileName()));
         return;
       }
       // The name field is what the dialog answers with (selectFile leaves a

@@ -1,6 +1,7 @@
 // Long work of the window (the editor's check, a new puzzle, a hint) off the
 // user-interface thread: one job at a time on a copy of what it needs, with a
-// cancel flag; a progress box with a "中止" button after half a second; the
+// cancel flag; a progress box with a "中止" button after half a second, whose
+// bar follows what the job reports (a moving busy bar until it reports); the
 // result handed back on the user-interface thread.
 #pragma once
 
@@ -25,16 +26,19 @@ class TWorker : public QObject {
   TWorker& operator=(const TWorker&) = delete;
 
   bool Busy() const { return Busy_; }
-  // Job runs on a thread of its own and may read only what it captured; it
-  // polls the flag it is given and returns early when it is set. Done runs on
-  // the user-interface thread with the job's result, also after a cancel.
+  // What a job is given: the flag to poll (it returns early when set) and
+  // where to report how far it is, 0..1 (cheap: a store of a number).
+  struct TJob {
+    const std::atomic<bool>& Stop;
+    std::function<void(double)> Progress;
+  };
+  // Job runs on a thread of its own and may read only what it captured. Done
+  // runs on the user-interface thread with the job's result, also after a cancel.
   template <typename R>
-  void Start(const QString& Label, std::function<R(const std::atomic<bool>&)> Job,
-             std::function<void(R)> Done) {
+  void Start(const QString& Label, std::function<R(const TJob&)> Job, std::function<void(R)> Done) {
     auto Result = std::make_shared<R>();
     Run(
-        Label,
-        [Job = std::move(Job), Result](const std::atomic<bool>& Stop) { *Result = Job(Stop); },
+        Label, [Job = std::move(Job), Result](const TJob& J) { *Result = Job(J); },
         [Done = std::move(Done), Result] { Done(std::move(*Result)); });
   }
   // Asks the running job to stop; its Done still runs.
@@ -45,20 +49,27 @@ class TWorker : public QObject {
   void Finish();
   // Stops the running job and waits for it; its result is dropped.
   void Abandon();
-  // How long a job runs before the progress box shows.
+  // How long a job runs before the progress box shows, and how often its bar follows.
   static constexpr int ProgressDelayMs = 500;
+  static constexpr int ProgressStepMs = 100;
+  // The progress box while it shows, else null.
+  QProgressDialog* ProgressBox() const { return Progress_; }
+  // What the job reported last, in thousandths; -1 before it reports.
+  int Reported() const { return Permille_.load(std::memory_order_relaxed); }
 
  private:
-  void Run(const QString& Label, std::function<void(const std::atomic<bool>&)> Job,
-           std::function<void()> Done);
+  void Run(const QString& Label, std::function<void(const TJob&)> Job, std::function<void()> Done);
   void Finished();
+  void ShowProgress();
 
   QWidget* Window_;
   std::atomic<bool> Stop_{false};
+  std::atomic<int> Permille_{-1};  // what the job reported, -1 before it reports
   bool Busy_ = false;
   std::function<void()> Done_;
   std::thread Thread_;
   QTimer ShowTimer_;
+  QTimer StepTimer_;
   QPointer<QProgressDialog> Progress_;
   QString Label_;
 };

@@ -20,14 +20,16 @@ class TCountingObserver : public TCellObserver {
   long Drawn = 0;
 };
 
-// Recomputes Ok of each reported cell, as the view does before it paints.
+// Reads the Ok the rules left in each reported cell, one cell at a time, as
+// a view that paints cell by cell reads the cells.
 class TOkObserver : public TCellObserver {
  public:
-  explicit TOkObserver(TGame& Game) : Game_(Game) {}
-  void DrawCell(int16_t Row, int16_t Col) override { Game_.UpdateOk(Row, Col); }
+  explicit TOkObserver(const TGame& Game) : Game_(Game) {}
+  void DrawCell(int16_t Row, int16_t Col) override { Satisfied += Game_.Board(Row, Col).Ok; }
+  long Satisfied = 0;
 
  private:
-  TGame& Game_;
+  const TGame& Game_;
 };
 
 std::unique_ptr<TGame> WhiteBoard(int Size) {

@@ -52,25 +52,26 @@ struct TWindow {
     Form.show();
     QCoreApplication::processEvents();
   }
-  // A board of pillars with numbers, lamps and crosses, fitted to the view.
+  // A board of pillars with numbers, lamps and crosses, fitted to the view,
+  // with the clock running.
   void Board(int Rows, int Cols) {
-    TGame& G = *Form.Game;
-    G.Rows = static_cast<int16_t>(Rows);
-    G.Cols = static_cast<int16_t>(Cols);
-    G.InitBoard();
+    TPuzzle P(static_cast<int16_t>(Rows), static_cast<int16_t>(Cols),
+              std::vector<uint8_t>(static_cast<size_t>(Rows * Cols), TPuzzle::White));
     for (int r = 1; r <= Rows; ++r)
       for (int c = 1; c <= Cols; ++c)
         if ((r * 7 + c * 3) % 11 == 0)
-          G.SetHasira(static_cast<int16_t>(r), static_cast<int16_t>(c),
-                      static_cast<uint8_t>((r + c) % 6));
-    G.ResetPlay();
+          P.Cells[static_cast<size_t>((r - 1) * Cols + c - 1)] = static_cast<uint8_t>((r + c) % 6);
+    TGame& G = Form.Session().Game();
+    G.Load(P);
+    Form.Session().Start();
     for (int r = 1; r <= Rows; r += 3)
       for (int c = 1; c <= Cols; c += 2)
         if (G.Board(r, c).Kind == ckWhite)
           G.PlayMove(static_cast<int16_t>(r), static_cast<int16_t>(c),
                      (r + c) % 4 ? acLamp : acCross);
-    Form.FitBoard();
+    Form.Navigator().FitBoard();
   }
+  QSlider* Zoom() { return Form.findChild<QSlider*>(QStringLiteral("TrackBarUnit")); }
 };
 
 TWindow& Window() {
@@ -91,9 +92,9 @@ BENCHMARK(Redraw_BaselineFill)->Unit(benchmark::kMicrosecond);
 void Redraw(benchmark::State& State, int Rows, int Cols, int Zoom) {
   TWindow& W = Window();
   W.Board(Rows, Cols);
-  if (Zoom) W.Form.TrackBarUnit->setValue(Zoom);
-  for (auto _ : State) W.Form.DrawBoard();
-  State.counters["zoom"] = W.Form.Image->UnitLen;
+  if (Zoom) W.Zoom()->setValue(Zoom);
+  for (auto _ : State) W.Form.Navigator().DrawBoard();
+  State.counters["zoom"] = W.Form.Image()->UnitLen;
 }
 BENCHMARK_CAPTURE(Redraw, DrawBoard50x64, 50, 64, 0)
     ->Name("Redraw_DrawBoard50x64")
@@ -110,10 +111,9 @@ BENCHMARK_CAPTURE(Redraw, DrawBoard252Zoom40, 252, 252, 40)
 void Click_ImageMouseUp(benchmark::State& State) {
   TWindow& W = Window();
   W.Board(50, 64);
-  W.Form.TrackBarUnit->setValue(40);
-  W.Form.Mode = mdPlay;
+  W.Zoom()->setValue(40);
   // The nearest cell to the centre where a lamp may go.
-  const TGame& G = *W.Form.Game;
+  const TGame& G = W.Form.Game();
   auto Free = [&](int r, int c) {
     return G.Board(r, c).Kind == ckWhite && G.Board(r, c).Light == 0 &&
            G.Board(r, c).Mark == mkNone && G.Board(r - 1, c).Remain && G.Board(r + 1, c).Remain &&
@@ -126,13 +126,12 @@ void Click_ImageMouseUp(benchmark::State& State) {
       ++Row;
     }
   }
-  int32_t X, Y;
-  W.Form.Image->WorldToScreen(2 * Col - 1 - 64, 2 * Row - 1 - 50, X, Y);
+  const QPoint Centre = W.Form.View().CellCentre(Row, Col);
   for (auto _ : State) {
-    W.Form.ImageMouseUp(Qt::LeftButton, Qt::NoModifier, X, Y);
-    if (W.Form.Game->NKifu > 60000) W.Form.Game->NKifu = 0;
+    W.Form.ImageMouseUp(Qt::LeftButton, Qt::NoModifier, Centre.x(), Centre.y());
+    if (G.NKifu > 60000) W.Form.Session().Game().NKifu = 0;
   }
-  State.counters["lamp"] = W.Form.Game->Board(Row, Col).Mark == mkLamp;
+  State.counters["lamp"] = G.Board(Row, Col).Mark == mkLamp;
 }
 BENCHMARK(Click_ImageMouseUp)->Unit(benchmark::kMicrosecond);
 
@@ -140,11 +139,11 @@ BENCHMARK(Click_ImageMouseUp)->Unit(benchmark::kMicrosecond);
 void Drag_MoveCenter(benchmark::State& State) {
   TWindow& W = Window();
   W.Board(252, 252);
-  W.Form.TrackBarUnit->setValue(3);
+  W.Zoom()->setValue(3);
   double X = 0;
   for (auto _ : State) {
     X = X > 100 ? -100 : X + 1;
-    W.Form.MoveCenter(X, 0);
+    W.Form.Navigator().MoveCenter(X, 0);
   }
 }
 BENCHMARK(Drag_MoveCenter)->Unit(benchmark::kMicrosecond);
@@ -170,13 +169,14 @@ void Open_FullGame(benchmark::State& State) {
 
   TWindow& W = Window();
   W.Dialogs.File = File;
+  QPushButton* OpenAll = W.Form.findChild<QPushButton*>(QStringLiteral("ButtonOpenAll"));
   const QString Cwd = QDir::currentPath();
   for (auto _ : State) {
-    W.Form.Modified = false;
-    W.Form.ButtonOpenClick(W.Form.ButtonOpenAll);
+    W.Form.Session().SetModified(false);
+    W.Form.ButtonOpenClick(OpenAll);
     QCoreApplication::processEvents();  // the repaint of the new picture
   }
-  State.counters["moves"] = W.Form.Game->NKifu;
+  State.counters["moves"] = W.Form.Game().NKifu;
   W.Dialogs.File.clear();
   QDir::setCurrent(Cwd);
 }

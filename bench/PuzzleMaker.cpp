@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solve/Count.h"
+#include "solve/Lighting.h"
 
 namespace velutorim {
 
@@ -23,23 +24,11 @@ struct TMaker {
 
   // Lamps on unlit cells in random order until every white cell is lit.
   void LightAll() {
-    std::vector<uint8_t> Lit(P.Cells.size(), 0);
-    const auto Shine = [&](size_t i) {
-      Lit[i] = 1;
-      const int r0 = static_cast<int>(i) / P.Cols, c0 = static_cast<int>(i) % P.Cols;
-      for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-        for (int r = r0 + dr, c = c0 + dc; White(r, c); r += dr, c += dc) Lit[At(r, c)] = 1;
-    };
-    for (size_t i = 0; i < P.Cells.size(); ++i)
-      if (Lamps[i]) Shine(i);
+    std::vector<uint8_t> Lit = LitCells(P, Lamps);
     std::vector<size_t> Order(P.Cells.size());
     for (size_t i = 0; i < Order.size(); ++i) Order[i] = i;
     std::shuffle(Order.begin(), Order.end(), Rng);
-    for (const size_t i : Order) {
-      if (P.Cells[i] != TPuzzle::White || Lit[i]) continue;
-      Lamps[i] = 1;
-      Shine(i);
-    }
+    LightInOrder(P, Order, Lamps, Lit);
   }
 
   void NumberAll() {

@@ -22,7 +22,7 @@ struct TCell {
   uint8_t Light;
   uint8_t Number;  // 0..4 for a numbered pillar, 5 for no number
   uint8_t Remain;
-  uint8_t Ok;  // cell satisfied; recomputed whenever the cell is redrawn
+  uint8_t Ok;  // cell satisfied; the rules recompute it whenever they change the cell
 };
 static_assert(sizeof(TCell) == 6);
 

@@ -68,10 +68,6 @@ void TGame::SetHasira(int16_t Row, int16_t Col, uint8_t Choice) {
 
 void TGame::ResetPlay() {
   ClearPlay();
-  if (Observer_) {
-    Observer_->ShowNKifu(NKifu);
-    Observer_->ShowTime(BaseSec);
-  }
 }
 
 void TGame::ClearPlay() {
@@ -81,6 +77,7 @@ void TGame::ClearPlay() {
       Cell.Mark = mkNone;
       Cell.Light = 0;
       Cell.Remain = Cell.Number;
+      UpdateOk(Cell);
     }
   }
   NKifu = 0;
@@ -106,24 +103,16 @@ void TGame::Load(const TPuzzle& P) {
   ClearPlay();
   BaseSec = P.HasMoves ? P.Sec : 0;
   ElapsedSec = BaseSec;
-  // The replay neither draws nor reports: the rules keep every Ok flag
-  // themselves without a cell observer. The observers come back however it ends.
+  // The replay draws nothing: the caller draws the board once at the end.
+  // The observer comes back however the replay ends.
   struct TDetached {
     TGame& Game;
     TCellObserver* Cells = Game.CellObserver_;
-    TGameObserver* Window = Game.Observer_;
-    ~TDetached() {
-      Game.CellObserver_ = Cells;
-      Game.Observer_ = Window;
-    }
+    ~TDetached() { Game.CellObserver_ = Cells; }
   } Detached{*this};
   CellObserver_ = nullptr;
-  Observer_ = nullptr;
   // Every move was checked above to stand on a white cell of this board.
   for (const TMove& Move : P.Moves) PlayMove(Move.Row, Move.Col, Move.Action);
-  // Cells a move never touched still need their Ok.
-  for (int r = 1; r <= Rows; ++r)
-    for (int c = 1; c <= Cols; ++c) UpdateOk(Board(r, c));
 }
 
 TPuzzle TGame::Puzzle(bool WithMoves) const {
@@ -188,16 +177,17 @@ void TGame::CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int d
     for (TCell* Cell = First; Cell->Kind == ckWhite; Cell += Stride) {
       if (Left-- == 0) OutOfRange(r + (Count + 1) * dr, c + (Count + 1) * dc);
       Cell->Light = Step8(Cell->Light, dLight);
-      // A white cell's Ok is whether it is lit. Set here, in the one pass
-      // over the run, it is ready for the solved test without a second walk
-      // down the ray when nobody draws (a replay); a drawing observer
-      // computes the same value again.
+      // A white cell's Ok is whether it is lit: set in the one pass over the
+      // run, before the run is reported.
       Cell->Ok = Cell->Light != 0 ? 1 : 0;
       ++Count;
     }
-    Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
-    if (Count > 0 && CellObserver_)
-      CellObserver_->DrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
+    UpdateOk(*First);
+    if (CellObserver_) {
+      CellObserver_->DrawCell(static_cast<int16_t>(r), static_cast<int16_t>(c));
+      if (Count > 0)
+        CellObserver_->DrawRun(static_cast<int16_t>(r), static_cast<int16_t>(c), dr, dc, Count);
+    }
   } catch (...) {
     UndoRay(First, Stride, Count, dRemain, dLight);
     throw;
@@ -294,11 +284,6 @@ void TGame::Log(const TMove& Move, TToggle Toggle) {
   Redraw(Move.Row, Move.Col);
   ++NKifu;
   Kifu_[NKifu] = Move;
-  if (Observer_) {
-    Observer_->ShowNKifu(NKifu);
-    Observer_->EnableUndo(true);
-    Observer_->SetModified();
-  }
 }
 
 // Every move is its own inverse on the board that follows it, so undo applies
@@ -316,11 +301,6 @@ TMoveResult TGame::UndoMove() {
   --NKifu;
   // The entry stays in the log array above NKifu, where a redo finds it.
   RedoCount_ = Toggle != TToggle::None ? RedoCount_ + 1 : 0;
-  if (Observer_) {
-    Observer_->ShowNKifu(NKifu);
-    Observer_->EnableUndo(NKifu > 0);
-    Observer_->SetModified();
-  }
   return Toggle != TToggle::None ? TMoveResult::mrLogged : TMoveResult::mrUnchanged;
 }
 

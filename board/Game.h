@@ -12,9 +12,9 @@
 namespace velutorim {
 
 // Every cell whose Light or Remain a move changes, and the cell of the move
-// itself, is passed to DrawCell in the order the rules touch them. DrawCell
-// must recompute the cell's Ok (TGame::UpdateOk) before painting it, since the
-// solved test reads Ok only.
+// itself, is passed to DrawCell in the order the rules touch them; so is a
+// cell the pillar chooser changes. By then the cell holds its new state, Ok
+// included: the rules keep Ok themselves, and the observer only draws.
 class TCellObserver {
  public:
   virtual void DrawCell(int16_t Row, int16_t Col) = 0;
@@ -27,18 +27,6 @@ class TCellObserver {
 
  protected:
   ~TCellObserver() = default;
-};
-
-// What the rules report to the window besides the cells.
-class TGameObserver {
- public:
-  virtual void ShowNKifu(uint16_t NKifu) = 0;  // the move counter caption
-  virtual void ShowTime(int32_t Sec) = 0;      // the clock caption
-  virtual void EnableUndo(bool Enabled) = 0;
-  virtual void SetModified() = 0;  // a logged move is an unsaved change
-
- protected:
-  ~TGameObserver() = default;
 };
 
 enum class TMoveResult : uint8_t {
@@ -64,12 +52,10 @@ class TGame {
   // Entries 1..NKifu of the move log; entry 0 is never used.
   const TMove& Kifu(int Index) const;
 
-  // Without a cell observer the rules recompute Ok themselves; without a game
-  // observer they report nothing else.
+  // Without a cell observer nothing is drawn, without a game observer nothing
+  // else is reported; Ok is kept right either way.
   void SetCellObserver(TCellObserver* Observer) { CellObserver_ = Observer; }
   TCellObserver* CellObserver() const { return CellObserver_; }
-  void SetObserver(TGameObserver* Observer) { Observer_ = Observer; }
-  TGameObserver* Observer() const { return Observer_; }
 
   // An empty board of the current Rows x Cols: frame ring and white interior.
   // Rows and Cols must be in 1..MaxBoardSize.
@@ -77,7 +63,8 @@ class TGame {
   // The pillar chooser's change of one cell: choice 0..4 numbered pillar,
   // 5 unnumbered pillar, anything larger white. Play state is left alone.
   void SetHasira(int16_t Row, int16_t Col, uint8_t Choice);
-  // Clears marks and light, restores Remain from Number and empties the log.
+  // Clears marks and light, restores Remain from Number (and Ok with them)
+  // and empties the log.
   void ResetPlay();
   // Puts a puzzle on the board in one step: its size and cells, no play, and
   // BaseSec and ElapsedSec zero; for a game, its time and its moves replayed
@@ -103,6 +90,8 @@ class TGame {
   int RedoCount() const { return RedoCount_; }
 
   // Recomputes Ok of one cell from its other fields; frame cells keep theirs.
+  // The rules call it for every cell they change; it is public for a cell
+  // written directly, which the rules know nothing of.
   void UpdateOk(int16_t Row, int16_t Col) { UpdateOk(Board(Row, Col)); }
   static void UpdateOk(TCell& Cell) {
     if (Cell.Kind == ckHasira)
@@ -151,18 +140,16 @@ class TGame {
   void CastRay(int16_t Row, int16_t Col, int dr, int dc, int dRemain, int dLight);
   static void UndoRay(TCell* First, ptrdiff_t Stride, int Count, int dRemain, int dLight) noexcept;
   void RedrawAround(int16_t Row, int16_t Col) noexcept;
+  // Ok of a cell the rules changed, then its picture.
   void Redraw(int16_t Row, int16_t Col) {
-    if (CellObserver_)
-      CellObserver_->DrawCell(Row, Col);
-    else
-      UpdateOk(Row, Col);
+    UpdateOk(Row, Col);
+    if (CellObserver_) CellObserver_->DrawCell(Row, Col);
   }
   void CheckInterior(int16_t Row, int16_t Col) const;
   void ClearPlay();
 
   int RedoCount_ = 0;  // entries above NKifu that undo took back
   TCellObserver* CellObserver_ = nullptr;
-  TGameObserver* Observer_ = nullptr;
   std::array<TCell, Span * Span> Cells_{};
   std::array<TMove, MaxKifu + 1> Kifu_{};
 };

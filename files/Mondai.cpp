@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/FileError.h"
+#include "files/FileTexts.h"
 #include "files/NumberReader.h"
 
 namespace velutorim {
@@ -14,7 +15,7 @@ namespace velutorim {
 namespace {
 
 [[noreturn]] void Malformed(int LineIndex, const std::string& What) {
-  throw TFormatError(std::to_string(LineIndex + 1) + "行目：" + What);
+  throw TFormatError(filetexts::AtLine(LineIndex + 1, What));
 }
 
 std::string Right4(long long Value) {
@@ -29,17 +30,13 @@ void ParseMoves(const TTextLines& Buffer, TPuzzle& M) {
   const TNumber N = ReadNumber(Header);
   const TNumber S = ReadNumber(CutThrough(Header, N.Stop));
   // A count of zero or less is a game without moves at the header's time.
-  if (N.Value > MaxKifu)
-    Malformed(HeaderIndex,
-              "手数 " + std::to_string(N.Value) + " は " + std::to_string(MaxKifu) + " までです");
+  if (N.Value > MaxKifu) Malformed(HeaderIndex, filetexts::MoveCountTooLarge(N.Value, MaxKifu));
   const int64_t Count = std::max<int64_t>(N.Value, 0);
   if (S.Value < std::numeric_limits<int32_t>::min() ||
       S.Value > std::numeric_limits<int32_t>::max())
-    Malformed(HeaderIndex, "経過時間 " + std::to_string(S.Value) + " が範囲外です");
+    Malformed(HeaderIndex, filetexts::ElapsedOutOfRange(S.Value));
   const int Present = Buffer.Count() - HeaderIndex - 1;
-  if (Count > Present)
-    Malformed(HeaderIndex, "手数は " + std::to_string(N.Value) + " ですが、手の行は " +
-                               std::to_string(Present) + " 行しかありません");
+  if (Count > Present) Malformed(HeaderIndex, filetexts::MoveLinesMissing(N.Value, Present));
   M.HasMoves = true;
   M.Sec = static_cast<int32_t>(S.Value);
   M.Moves.reserve(static_cast<size_t>(Count));
@@ -52,14 +49,11 @@ void ParseMoves(const TTextLines& Buffer, TPuzzle& M) {
     Line = CutThrough(Line, Col.Stop);
     const TNumber Action = ReadNumber(Line);
     if (Row.Value < 1 || Row.Value > M.Rows || Col.Value < 1 || Col.Value > M.Cols)
-      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " + std::to_string(Col.Value) +
-                           ") が盤の外です");
+      Malformed(Index, filetexts::MoveOffBoard(Row.Value, Col.Value));
     if (M.At(static_cast<int>(Row.Value), static_cast<int>(Col.Value)) != TPuzzle::White)
-      Malformed(Index, "手の位置 (" + std::to_string(Row.Value) + ", " + std::to_string(Col.Value) +
-                           ") は柱です");
+      Malformed(Index, filetexts::MoveOnPillar(Row.Value, Col.Value));
     if (Action.Value != acLamp && Action.Value != acCross)
-      Malformed(Index, "手の種類 " + std::to_string(Action.Value) +
-                           " は 0（電灯）か 1（×）でなければなりません");
+      Malformed(Index, filetexts::UnknownAction(Action.Value));
     M.Moves.push_back(TMove{static_cast<int16_t>(Row.Value), static_cast<int16_t>(Col.Value),
                             static_cast<uint8_t>(Action.Value)});
   }
@@ -74,18 +68,15 @@ TPuzzle ReadPuzzle(const TTextLines& Buffer, bool WithMoves) {
   const TNumber Rows = ReadNumber(Header);
   const TNumber Cols = ReadNumber(Header.size() > 5 ? Header.substr(5) : std::string_view{});
   if (Rows.Value < 1 || Rows.Value > MaxBoardSize || Cols.Value < 1 || Cols.Value > MaxBoardSize)
-    Malformed(0, "盤の大きさ " + std::to_string(Rows.Value) + " × " + std::to_string(Cols.Value) +
-                     " は 1 から " + std::to_string(MaxBoardSize) + " まででなければなりません");
+    Malformed(0, filetexts::BoardSizeOutOfRange(Rows.Value, Cols.Value, MaxBoardSize));
   M.Rows = static_cast<int16_t>(Rows.Value);
   M.Cols = static_cast<int16_t>(Cols.Value);
 
   M.Cells.resize(static_cast<size_t>(M.Rows) * static_cast<size_t>(M.Cols));
   for (int r = 1; r <= M.Rows; ++r) {
-    if (r >= Buffer.Count())
-      Malformed(r, "盤の行がありません（" + std::to_string(M.Rows) + " 行必要です）");
+    if (r >= Buffer.Count()) Malformed(r, filetexts::GridRowMissing(M.Rows));
     const std::string& Line = Buffer.Line(r);
-    if (Line.size() < static_cast<size_t>(M.Cols))
-      Malformed(r, "盤の行が短すぎます（" + std::to_string(M.Cols) + " 文字必要です）");
+    if (Line.size() < static_cast<size_t>(M.Cols)) Malformed(r, filetexts::GridRowShort(M.Cols));
     for (int c = 1; c <= M.Cols; ++c) {
       const int Digit = static_cast<unsigned char>(Line[static_cast<size_t>(c - 1)]) - '0';
       M.Cells[static_cast<size_t>((r - 1) * M.Cols + (c - 1))] =
@@ -103,8 +94,8 @@ TPuzzle ReadPuzzleFile(const QString& FileName, bool WithMoves) {
   try {
     return ReadPuzzle(Text, WithMoves);
   } catch (const TFormatError& E) {
-    throw TFormatError("「" + QDir::toNativeSeparators(FileName).toStdString() +
-                       "」は問題ファイルとして読めません。\n" + E.what());
+    throw TFormatError(
+        filetexts::NotAPuzzleFile(QDir::toNativeSeparators(FileName).toStdString(), E.what()));
   }
 }
 
@@ -131,10 +122,7 @@ void WritePuzzleFile(const TPuzzle& Puzzle, const QString& FileName) {
   // A move log kept across edits of the board (a new size, a pillar where a
   // lamp stood) no longer fits it; such a game could not be opened again.
   if (const std::string Fault = PuzzleFault(Puzzle); !Fault.empty())
-    throw TFormatError(
-        "盤が編集されたため、手順がこの盤に合いません。手順付きでは保存できません"
-        "（「開始」でやり直してください）。\n" +
-        Fault);
+    throw TFormatError(filetexts::MovesDoNotFitBoard(Fault));
   PuzzleText(Puzzle).SaveToFile(FileName);
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "files/FileError.h"
+#include "files/FileTexts.h"
 #include "files/Mondai.h"
 #include "files/NumberReader.h"
 
@@ -183,9 +184,7 @@ bool TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date, bool 
   if (KeepTime && RecordIndex != NoIndex) {
     // Without a records file that was read, writing one could replace records
     // that exist but could not be read.
-    if (RecordFile.isEmpty())
-      throw TFileError(
-          "記録ファイル「RecVelutorim.txt」を読み込めなかったので、記録を保存できません。");
+    if (RecordFile.isEmpty()) throw TFileError(filetexts::RecordsUnread());
     MemoRecord.Delete(RecordIndex);
     MemoRecord.Insert(RecordIndex, RecordLine(MondaiName, BestSec, Date));
     MemoRecord.SaveToFile(RecordFile);
@@ -195,10 +194,8 @@ bool TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date, bool 
 }
 
 QString TRecords::Title() const {
-  const QString Best = BestSec == NoRecord
-                           ? QStringLiteral("　記録なし")
-                           : QString::asprintf("%10d分%2d秒", BestSec / 60, BestSec % 60);
-  return QStringLiteral("ヌアラパズル　ベルトリム　　　") + MondaiName + Best;
+  return QString::fromStdString(filetexts::TitleBeforeName()) + MondaiName +
+         QString::fromStdString(filetexts::BestTime(BestSec, BestSec != NoRecord));
 }
 
 }  // namespace velutorim

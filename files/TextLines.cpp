@@ -6,42 +6,19 @@
 #include <QSaveFile>
 
 #include "files/FileError.h"
+#include "files/FileTexts.h"
 
 namespace velutorim {
 
 namespace {
 
 std::string Shown(const QString& FileName) {
-  return "「" + QDir::toNativeSeparators(FileName).toStdString() + "」";
+  return QDir::toNativeSeparators(FileName).toStdString();
 }
 
-// A Japanese reason for a failed file operation, with the system's own words
-// after it for the details.
+// Why the operation failed, with the system's own words after it for the details.
 std::string Reason(const QFileDevice& File) {
-  std::string Text;
-  switch (File.error()) {
-    case QFileDevice::PermissionsError:
-      Text = "アクセスが許可されていません";
-      break;
-    case QFileDevice::ResourceError:
-      Text = "ディスクの空きが足りません";
-      break;
-    case QFileDevice::ReadError:
-      Text = "読み込み中にエラーが起きました";
-      break;
-    case QFileDevice::WriteError:
-      Text = "書き込み中にエラーが起きました";
-      break;
-    case QFileDevice::OpenError:
-      Text = "ファイルを開けません";
-      break;
-    default:
-      Text = "ファイルの操作に失敗しました";
-      break;
-  }
-  const QString Detail = File.errorString();
-  if (!Detail.isEmpty()) Text += "（" + Detail.toStdString() + "）";
-  return Text;
+  return filetexts::Reason(File.error(), File.errorString().toStdString());
 }
 
 }  // namespace
@@ -83,12 +60,12 @@ const std::string& TTextLines::Line(int Index) const {
 }
 
 void TTextLines::Insert(int Index, std::string Line) {
-  if (Index < 0 || Index > Count()) throw std::out_of_range("行の番号が範囲外です");
+  if (Index < 0 || Index > Count()) throw std::out_of_range(filetexts::LineIndexOutOfRange());
   Lines_.insert(Lines_.begin() + Index, std::move(Line));
 }
 
 void TTextLines::Delete(int Index) {
-  if (Index < 0 || Index >= Count()) throw std::out_of_range("行の番号が範囲外です");
+  if (Index < 0 || Index >= Count()) throw std::out_of_range(filetexts::LineIndexOutOfRange());
   Lines_.erase(Lines_.begin() + Index);
 }
 
@@ -101,24 +78,22 @@ void TTextLines::SaveToFile(const QString& FileName) const {
 }
 
 std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes) {
-  const std::string What = Shown(FileName) + "を読み込めません。\n";
+  const std::string What = filetexts::CannotRead(Shown(FileName));
   const QFileInfo Info(FileName);
-  if (Info.isDir()) throw TFileError(What + "ファイルではなくフォルダです");
+  if (Info.isDir()) throw TFileError(What + filetexts::FolderNotFile());
   QFile File(FileName);
   if (!File.open(QIODevice::ReadOnly)) throw TFileError(What + Reason(File));
   // Read at most one byte more than allowed, so that a huge or endless file is
   // refused without being read whole.
   QByteArray Bytes = File.read(MaxBytes + 1);
   if (File.error() != QFileDevice::NoError) throw TFileError(What + Reason(File));
-  if (Bytes.size() > MaxBytes)
-    throw TFileError(What + "ファイルが大きすぎます（上限 " + std::to_string(MaxBytes) +
-                     " バイト）");
+  if (Bytes.size() > MaxBytes) throw TFileError(What + filetexts::TooLarge(MaxBytes));
   return std::string(Bytes.constData(), static_cast<size_t>(Bytes.size()));
 }
 
 void WriteWholeFile(const QString& FileName, std::string_view Bytes) {
-  const std::string What = Shown(FileName) + "に保存できません。\n";
-  if (QFileInfo(FileName).isDir()) throw TFileError(What + "同じ名前のフォルダがあります");
+  const std::string What = filetexts::CannotSave(Shown(FileName));
+  if (QFileInfo(FileName).isDir()) throw TFileError(What + filetexts::FolderInTheWay());
   QSaveFile File(FileName);
   // A writable file in a folder that is not (a shared records file, an answer
   // file in a read-only folder) has no room beside it for the temporary file:

@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <stdexcept>
 #include <tuple>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "plot/Checked32.h"
 
 namespace velutorim {
 
@@ -435,11 +435,7 @@ QRect TCanvas::TextArea(int X, int Y, const QString& Text) {
 QPoint TCanvas::TextOrigin(int8_t H, int8_t V, int32_t X, int32_t Y, int64_t W, int64_t T) {
   const int64_t Left = H == 0 ? X - W / 2 : H > 0 ? int64_t{X} + H : X - W + H;
   const int64_t Top = V == 0 ? Y - T / 2 : V > 0 ? Y - T - V : int64_t{Y} - V;
-  constexpr int64_t Lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t Hi = std::numeric_limits<int32_t>::max();
-  if (Left < Lo || Left > Hi || Top < Lo || Top > Hi)
-    throw std::overflow_error("整数の演算があふれました");
-  return QPoint(static_cast<int>(Left), static_cast<int>(Top));
+  return QPoint(Checked32(Left), Checked32(Top));
 }
 
 QRect TCanvas::TextAt(int8_t H, int8_t V, int32_t X, int32_t Y, const QString& Text) {

@@ -5,32 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
-#include <stdexcept>
+
+#include "plot/Checked32.h"
 
 namespace velutorim {
-
-namespace {
-
-constexpr int64_t Min32 = std::numeric_limits<int32_t>::min();
-constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
-
-int32_t RoundToPixel(long double Value) {
-  // The default rounding mode rounds ties to even; rint gives what nearbyint
-  // gives without saving and restoring the floating-point state.
-  const long double R = std::rint(Value);
-  if (!(R >= static_cast<long double>(Min32) && R <= static_cast<long double>(Max32)))
-    throw std::range_error("座標が範囲を超えました");
-  return static_cast<int32_t>(R);
-}
-
-int32_t Checked32(int64_t Value) {
-  if (Value < Min32 || Value > Max32) throw std::overflow_error("整数の演算があふれました");
-  return static_cast<int32_t>(Value);
-}
-
-}  // namespace
 
 TMyImage2::TMyImage2(QWidget* Owner) : QWidget(Owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -24,6 +24,8 @@ struct TCheck {
   std::vector<TCellRef> Culprits;
 };
 
-TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget);
+// Progress (optional) moves with the budget spent while solutions are
+// sought, then with the cells graded, the cells decided or the numbers tried.
+TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget, const TProgress& Progress = {});
 
 }  // namespace velutorim

@@ -17,20 +17,22 @@ void Add(const TState& S, TList& Out, int Cell, bool Lamp, TRule Rule,
   Out.push_back(TDeduction{S.Layout().Ref(Cell), Lamp, Rule, RuleLevel(Rule), std::move(Because)});
 }
 
+// The rules of level 1 as the state applies them, each conclusion with the
+// number or the unlit cell it rests on.
 void Level1(const TState& S, TList& Out) {
   const TLayout& L = S.Layout();
-  for (int n = 0; n < L.NNumbers(); ++n) {
-    const int Count = L.Number(n).Count, Lamps = S.Lamps(n), Unknown = S.Unknowns(n);
-    if (Unknown == 0 || (Lamps != Count && Lamps + Unknown != Count)) continue;
-    const bool Fill = Lamps < Count;
-    for (const int32_t c : L.Number(n).Cells)
-      if (c >= 0 && S.Known(c) == TKnown::Unknown)
-        Add(S, Out, c, Fill, Fill ? TRule::rlNumberNeedsAll : TRule::rlNumberFull,
-            {L.NumberRef(n)});
-  }
+  for (int n = 0; n < L.NNumbers(); ++n)
+    S.NumberRule(n, [&](int c, bool Lamp, TState::TWhy Why) {
+      Add(S, Out, c, Lamp,
+          Why == TState::TWhy::NeedsAll ? TRule::rlNumberNeedsAll : TRule::rlNumberFull,
+          {L.NumberRef(n)});
+      return true;
+    });
   for (int w = 0; w < L.NWhite(); ++w)
-    if (!S.Lit(w) && S.Candidates(w) == 1)
-      Add(S, Out, S.Candidate(w, 0), true, TRule::rlOnlyLighter, {L.Ref(w)});
+    S.OnlyLighterRule(w, [&](int c, bool Lamp, TState::TWhy) {
+      Add(S, Out, c, Lamp, TRule::rlOnlyLighter, {L.Ref(w)});
+      return true;
+    });
 }
 
 // False when the state has no solution.

@@ -8,6 +8,7 @@
 
 #include "solve/Count.h"
 #include "solve/Layout.h"
+#include "solve/Lighting.h"
 #include "solve/State.h"
 
 namespace velutorim {
@@ -167,16 +168,7 @@ struct TDraft {
   // pillars make numbers that pin them down, so far fewer pillars are needed
   // before the numbers leave one solution.
   void LightAll(TRandom& Rng) {
-    std::vector<uint8_t> Lit(Size(), 0);
-    const auto Shine = [&](size_t i) {
-      Lit[i] = 1;
-      const int r0 = static_cast<int>(i) / P.Cols, c0 = static_cast<int>(i) % P.Cols;
-      for (const auto& [dr, dc] : Steps)
-        for (int r = r0 + dr, c = c0 + dc; White(r, c); r += dr, c += dc)
-          Lit[static_cast<size_t>(r * P.Cols + c)] = 1;
-    };
-    for (size_t i = 0; i < Size(); ++i)
-      if (Lamps[i]) Shine(i);
+    std::vector<uint8_t> Lit = LitCells(P, Lamps);
     std::vector<size_t> Order;
     for (size_t i = 0; i < Size(); ++i)
       if (P.Cells[i] == TPuzzle::White && !Lit[i]) Order.push_back(i);
@@ -189,11 +181,7 @@ struct TDraft {
     }
     std::stable_sort(Order.begin(), Order.end(),
                      [&](size_t A, size_t B) { return Pillars[A] > Pillars[B]; });
-    for (const size_t i : Order) {
-      if (Lit[i]) continue;
-      Lamps[i] = 1;
-      Shine(i);
-    }
+    LightInOrder(P, Order, Lamps, Lit);
   }
 
   // Every pillar numbered with the lamps beside it.
@@ -319,8 +307,7 @@ class TWindow {
       return r >= 0 && r < Rows && c >= 0 && c < Cols &&
              P.Cells[static_cast<size_t>(r * Cols + c)] == TPuzzle::White;
     };
-    const auto Add = [&](int r, int c) {
-      const size_t i = static_cast<size_t>(r * Cols + c);
+    const auto Add = [&](size_t i) {
       if (!InSet_[i]) {
         InSet_[i] = 1;
         Cells_.push_back(i);
@@ -330,16 +317,13 @@ class TWindow {
     for (int r = std::max(0, R0 - Radius); r <= std::min(Rows - 1, R0 + Radius); ++r) {
       for (int c = std::max(0, C0 - Radius); c <= std::min(Cols - 1, C0 + Radius); ++c) {
         if (!White(r, c)) continue;
-        Add(r, c);
-        IsOpen_[static_cast<size_t>(r * Cols + c)] = 1;
+        const size_t i = static_cast<size_t>(r * Cols + c);
+        Add(i);
+        IsOpen_[i] = 1;
       }
     }
     const size_t NOpen = Cells_.size();
-    for (size_t k = 0; k < NOpen; ++k) {
-      const int r0 = static_cast<int>(Cells_[k]) / Cols, c0 = static_cast<int>(Cells_[k]) % Cols;
-      for (const auto& [dr, dc] : Steps)
-        for (int r = r0 + dr, c = c0 + dc; White(r, c); r += dr, c += dc) Add(r, c);
-    }
+    for (size_t k = 0; k < NOpen; ++k) ForEachLitFrom(P, Cells_[k], Add);
     const size_t NRuns = Cells_.size();
     for (size_t k = NOpen; k < NRuns; ++k) {
       if (Lamps[Cells_[k]]) continue;
@@ -349,7 +333,7 @@ class TWindow {
         while (White(r, c) && !Lamps[static_cast<size_t>(r * Cols + c)]) r += dr, c += dc;
         if (!White(r, c) || IsOpen_[static_cast<size_t>(r * Cols + c)]) continue;
         for (int y = r0 + dr, x = c0 + dc;; y += dr, x += dc) {
-          Add(y, x);
+          Add(static_cast<size_t>(y * Cols + x));
           if (y == r && x == c) break;
         }
       }
@@ -397,25 +381,6 @@ class TWindow {
   std::vector<size_t> Cells_;
   TPuzzle Board_;
   TMarks Marks_;
-};
-
-// Progress that never goes back, reported when it has moved visibly.
-class TProgressBar {
- public:
-  explicit TProgressBar(const TProgress& Report) : Report_(Report) {}
-  void Set(double Fraction) {
-    Fraction = std::clamp(Fraction, 0.0, 1.0);
-    if (!Report_ || Fraction < Last_ + 0.01) return;
-    Last_ = Fraction;
-    Report_(Fraction);
-  }
-  void Done() {
-    if (Report_ && Last_ < 1) Report_(Last_ = 1);
-  }
-
- private:
-  const TProgress& Report_;
-  double Last_ = 0;
 };
 
 class TGenerator {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "solve/Budget.h"
@@ -23,9 +22,6 @@ struct TGenerated {
   TLamps Solution;
   TGrade Grade;  // the grade GradePuzzle gives the puzzle
 };
-
-// Progress in 0..1, never going back, called from the generating thread.
-using TProgress = std::function<void(double)>;
 
 // A puzzle with exactly one solution that the deductions of levels 1..Level
 // reach, and that needs Level somewhere (GradePuzzle gives LogicOnly and

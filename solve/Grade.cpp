@@ -8,9 +8,11 @@
 
 namespace velutorim {
 
-TGrade GradeFrom(TState& S, TBudgetClock& Clock) {
+TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress) {
   TGrade G;
   const TLayout& L = S.Layout();
+  TProgressBar Bar(Progress);
+  const double Open = S.NUnknown();
   S.SetRules({});
   while (!S.Failed()) {
     const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
@@ -22,6 +24,7 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock) {
     if (!S.Propagate()) break;
     G.Steps += static_cast<int>(Next.size());
     G.Level = std::max(G.Level, Next.front().Level);
+    Bar.Set(1 - S.NUnknown() / Open);
   }
   G.LogicOnly = !S.Failed() && S.NUnknown() == 0;
   G.OutOfBudget = !G.LogicOnly && Clock.Spent();

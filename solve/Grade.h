@@ -20,6 +20,7 @@ struct TGrade {
 TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget);
 
 // The same from a quiet state, which is left with the deductions applied.
-TGrade GradeFrom(TState& State, TBudgetClock& Clock);
+// Progress (optional): the share of the open cells settled so far.
+TGrade GradeFrom(TState& State, TBudgetClock& Clock, const TProgress& Progress = {});
 
 }  // namespace velutorim

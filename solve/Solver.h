@@ -1,5 +1,5 @@
-// The whole solver: puzzles, deductions, counting, grading, the editor's
-// check, the player's hint and the generator.
+// The whole solver: puzzles, deductions and their texts, counting, grading,
+// the editor's check, the player's hint and the generator.
 #pragma once
 
 #include "solve/Budget.h"
@@ -11,3 +11,4 @@
 #include "solve/Hint.h"
 #include "solve/Puzzle.h"
 #include "solve/Rule.h"
+#include "solve/RuleText.h"

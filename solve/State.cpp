@@ -268,10 +268,10 @@ void TState::CheckSeg(int Seg) {
       Fail(TConflict::Dark, L_.Ref(X), X);
       return;
     }
-    if (Count == 1 && Rules_.Level1)
-      Place(Candidate(X, 0), TWhy::Only, X);
-    else if (Count == 2 && Rules_.Direct && Known(X) != TKnown::Unknown)
-      TryDarken(X);
+    if (Rules_.Level1 &&
+        OnlyLighterRule(X, [&](int Y, bool, TWhy Why) { return Place(Y, Why, X); }))
+      continue;
+    if (Count == 2 && Rules_.Direct && Known(X) != TKnown::Unknown) TryDarken(X);
   }
 }
 
@@ -294,14 +294,10 @@ void TState::CheckNumber(int n) {
   if (Lamps > Num.Count) return Fail(TConflict::Overfull, L_.NumberRef(n), n);
   if (Lamps + Unknown < Num.Count) return Fail(TConflict::Starved, L_.NumberRef(n), n);
   if (Unknown == 0) return;
-  if (Rules_.Level1 && (Lamps == Num.Count || Lamps + Unknown == Num.Count)) {
-    const bool Fill = Lamps < Num.Count;
-    for (const int32_t c : Num.Cells) {
-      if (c < 0 || Known(c) != TKnown::Unknown) continue;
-      if (!(Fill ? Place(c, TWhy::NeedsAll, n) : Exclude(c, TWhy::Full, n))) return;
-    }
+  if (Rules_.Level1 && NumberRule(n, [&](int c, bool Lamp, TWhy Why) {
+        return Lamp ? Place(c, Why, n) : Exclude(c, Why, n);
+      }))
     return;
-  }
   if (Rules_.Direct && Lamps + Unknown == Num.Count + 1) TryDiagonals(n);
 }
 

@@ -107,6 +107,23 @@ class TState {
   TConflict Conflict() const { return Conflict_; }
   TCellRef ConflictAt() const { return ConflictAt_; }
 
+  // The rules of level 1, read off the state as it stands: the propagation
+  // applies them and the deductions list them, both through these. Each
+  // hands Visit(Cell, Lamp, Why) every unknown cell it settles, with the
+  // value and the reason, and stops early when Visit returns false; it
+  // returns whether the rule applies. Every conclusion rests on the number
+  // or the unlit cell asked about, the anchor ForEachCause starts from.
+  //
+  // A number with all its lamps has none on its other unknown neighbours
+  // (Full); one whose unknown neighbours are exactly its missing lamps has a
+  // lamp on each (NeedsAll).
+  template <typename F>
+  bool NumberRule(int Number, F&& Visit) const;
+  // An unlit cell that only one cell (itself included) can still light
+  // needs a lamp there (Only).
+  template <typename F>
+  bool OnlyLighterRule(int Cell, F&& Visit) const;
+
   // The lamp placements a number can still take among its unknown
   // neighbours, each tried with what it implies at once. False when none is
   // possible. Otherwise Agreed() holds what every possible placement implies
@@ -214,6 +231,26 @@ class TState {
   TCellRef ConflictAt_{0, 0};
   int ConflictAnchor_ = -1;
 };
+
+template <typename F>
+bool TState::NumberRule(int Number, F&& Visit) const {
+  const TLayout::TNumber& Num = L_.Number(Number);
+  const int Has = Lamps(Number), Open = Unknowns(Number);
+  if (Open == 0 || (Has != Num.Count && Has + Open != Num.Count)) return false;
+  const bool Fill = Has < Num.Count;
+  for (const int32_t c : Num.Cells)
+    if (c >= 0 && Known(c) == TKnown::Unknown &&
+        !Visit(c, Fill, Fill ? TWhy::NeedsAll : TWhy::Full))
+      break;
+  return true;
+}
+
+template <typename F>
+bool TState::OnlyLighterRule(int Cell, F&& Visit) const {
+  if (Lit(Cell) || Candidates(Cell) != 1) return false;
+  Visit(Candidate(Cell, 0), true, TWhy::Only);
+  return true;
+}
 
 template <typename F>
 void TState::ForEachCause(int Cell, F&& Visit) const {

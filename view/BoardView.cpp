@@ -1,6 +1,7 @@
 #include "view/BoardView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -39,17 +40,44 @@ uint32_t CellKey(int Row, int Col) {
 
 }  // namespace
 
+std::optional<TCellRef> TBoardView::CellAt(QPoint Pixel) const {
+  if (!Image_) return std::nullopt;
+  double x, y;
+  Image_->ScreenToWorld(Pixel.x(), Pixel.y(), x, y);
+  // The inverse of CentreWorld, rounded as the window has always rounded clicks.
+  const double Row = std::nearbyint((Game_.Rows + y + 1) / 2);
+  const double Col = std::nearbyint((Game_.Cols + x + 1) / 2);
+  if (!(Row >= 1 && Row <= Game_.Rows && Col >= 1 && Col <= Game_.Cols)) return std::nullopt;
+  return TCellRef{static_cast<int16_t>(Row), static_cast<int16_t>(Col)};
+}
+
+QRect TBoardView::CellRect(int Row, int Col) const {
+  int32_t X1, Y1, X2, Y2;
+  Image_->WorldToScreen(LineWorld(Col - 1, Game_.Cols), LineWorld(Row - 1, Game_.Rows), X1, Y1);
+  Image_->WorldToScreen(LineWorld(Col, Game_.Cols), LineWorld(Row, Game_.Rows), X2, Y2);
+  return QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
+               QPoint(std::max(X1, X2), std::max(Y1, Y2)));
+}
+
+QPoint TBoardView::CellCentre(int Row, int Col) const {
+  int32_t X, Y;
+  Image_->WorldToScreen(CentreWorld(Col, Game_.Cols), CentreWorld(Row, Game_.Rows), X, Y);
+  return QPoint(X, Y);
+}
+
 void TBoardView::DrawGrid() {
   if (!Image_) return;
-  const double R = Game_.Rows;
-  const double C = Game_.Cols;
+  const int R = Game_.Rows;
+  const int C = Game_.Cols;
   Image_->Clear(clMaroon);
   Image_->SetPenWidth(1);
   Image_->SetPenColor(clBlack);
   Image_->SetBrushColor(clWhite);
-  Image_->FillRect(-C, C, -R, R);
-  for (int i = 1; i <= Game_.Rows - 1; ++i) Image_->Line(-C, 2 * i - R, C, 2 * i - R);
-  for (int j = 1; j <= Game_.Cols - 1; ++j) Image_->Line(2 * j - C, -R, 2 * j - C, R);
+  Image_->FillRect(LineWorld(0, C), LineWorld(C, C), LineWorld(0, R), LineWorld(R, R));
+  for (int i = 1; i <= R - 1; ++i)
+    Image_->Line(LineWorld(0, C), LineWorld(i, R), LineWorld(C, C), LineWorld(i, R));
+  for (int j = 1; j <= C - 1; ++j)
+    Image_->Line(LineWorld(j, C), LineWorld(0, R), LineWorld(j, C), LineWorld(R, R));
 }
 
 void TBoardView::DrawCell(int16_t Row, int16_t Col) {
@@ -58,35 +86,34 @@ void TBoardView::DrawCell(int16_t Row, int16_t Col) {
 }
 
 void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
-  if (!Image_) {
-    Game_.UpdateOk(Row, Col);
-    return;
-  }
+  if (!Image_) return;
   Image_->SetPenColor(clMaroon);
   const TCell& Cell = Game_.Board(Row, Col);
   if (Cell.Kind == ckFrame) return;
-  Game_.UpdateOk(Row, Col);
   const int Index = CellLookIndex(Cell);
   if (Index < 0) NoLook(Cell);
   const TCellLook& Look = CellLook(Index);
-  const double R = Game_.Rows;
-  const double C = Game_.Cols;
+  const int R = Game_.Rows;
+  const int C = Game_.Cols;
   Image_->SetBrushColor(Look.Fill);
-  Image_->FillRect(2 * Col - 2 - C, 2 * Col - C, 2 * Row - 2 - R, 2 * Row - R);
+  Image_->FillRect(LineWorld(Col - 1, C), LineWorld(Col, C), LineWorld(Row - 1, R),
+                   LineWorld(Row, R));
   Image_->SetFontColor(Look.TextColor);
-  Image_->TextAt(0, 0, 2 * Col - 1 - C, 2 * Row - 1 - R, Look.Text);
+  Image_->TextAt(0, 0, CentreWorld(Col, C), CentreWorld(Row, R), Look.Text);
 }
 
 void TBoardView::DrawBoard() {
   ++FullRedraws_;
-  Composed_ = Image_ && ComposeBoard();
+  Composed_ = false;
+  if (!Image_) return;
+  Composed_ = ComposeBoard();
   if (!Composed_) {
     DrawGrid();
     for (int r = 1; r <= Game_.Rows; ++r)
       for (int c = 1; c <= Game_.Cols; ++c)
         DrawCellPicture(static_cast<int16_t>(r), static_cast<int16_t>(c));
   }
-  if (Image_) DrawAllFrames();
+  DrawAllFrames();
 }
 
 void TBoardView::DrawAllFrames() {
@@ -133,7 +160,7 @@ int FirstTrue(int Lo, int Hi, F Pred) {
 bool TBoardView::Spans(bool Vertical, int N, int Limit, TAxis& Axis) {
   Axis.Shapes.clear();
   Axis.Spans.clear();
-  auto Edge = [&](int j) { return AxisPixel(Vertical, 2 * j - N); };
+  auto Edge = [&](int j) { return AxisPixel(Vertical, LineWorld(j, N)); };
   Axis.First = Edge(0);
   Axis.Last = Edge(N);
   Axis.BeforeLast = Edge(N - 1);
@@ -151,7 +178,7 @@ bool TBoardView::Spans(bool Vertical, int N, int Limit, TAxis& Axis) {
     const int64_t B = Edge(c);
     const int64_t Start = std::min(A, B);
     const int64_t Size = std::max(A, B) - Start;
-    const int64_t Centre = AxisPixel(Vertical, 2 * c - 1 - N) - Start;
+    const int64_t Centre = AxisPixel(Vertical, CentreWorld(c, N)) - Start;
     // The fill from the centre must find the inside, as the rectangle fill
     // of the cell-by-cell drawing does.
     if (Size < 2 || Centre <= 0 || Centre >= Size || (B > A) != Up) return false;
@@ -184,20 +211,19 @@ bool TBoardView::ComposeBoard() {
       Canvas.BrushStyle != TBrushStyle::bsSolid)
     return false;
 
-  // Ok of every cell, seen or not, for the solved test; the look of every
-  // cell, since one outside the tables is drawn (and refused) cell by cell.
+  // The look of every cell, seen or not, since one outside the tables is
+  // drawn (and refused) cell by cell wherever it lies.
   Looks_.resize(static_cast<size_t>(R) * static_cast<size_t>(C));
   bool Usual = true;
   for (int r = 1; r <= R; ++r) {
-    TCell* Row = &Game_.Board(r, 1);  // a row's cells lie side by side
+    const TCell* Row = &Game_.Board(r, 1);  // a row's cells lie side by side
     int8_t* Look = Looks_.data() + static_cast<size_t>(r - 1) * static_cast<size_t>(C);
     for (int c = 0; c < C; ++c) {
-      TCell& Cell = Row[c];
+      const TCell& Cell = Row[c];
       if (Cell.Kind == ckFrame) {
         Usual = false;
         continue;
       }
-      TGame::UpdateOk(Cell);
       const int L = CellLookIndex(Cell);
       Usual &= L >= 0;
       Look[c] = static_cast<int8_t>(L);
@@ -270,23 +296,13 @@ bool TBoardView::ComposeBoard() {
   return true;
 }
 
-QRect TBoardView::CellPixels(int Row, int Col) const {
-  const double R = Game_.Rows;
-  const double C = Game_.Cols;
-  int32_t X1, Y1, X2, Y2;
-  Image_->WorldToScreen(2 * Col - 2 - C, 2 * Row - 2 - R, X1, Y1);
-  Image_->WorldToScreen(2 * Col - C, 2 * Row - R, X2, Y2);
-  return QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
-               QPoint(std::max(X1, X2), std::max(Y1, Y2)));
-}
-
 void TBoardView::DrawFrames(int16_t Row, int16_t Col) {
   if (!OnBoard(Row, Col) || Game_.Board(Row, Col).Kind == ckFrame) return;
   // Wider at larger zooms, and never so wide that two frames reach the
   // cell's symbol while the cell is large enough to show it.
   const int Width = std::max(2, Image_->UnitLen / 8);
   TCanvas& Canvas = Image_->Canvas();
-  QRect Outer = CellPixels(Row, Col).adjusted(1, 1, -1, -1);
+  QRect Outer = CellRect(Row, Col).adjusted(1, 1, -1, -1);
   const uint32_t Key = CellKey(Row, Col);
   for (size_t Layer = 0; Layer < 2; ++Layer) {
     const auto& Index = FrameIndex_[Layer];
@@ -332,7 +348,7 @@ void TBoardView::SetFrames(TOverlay Layer, std::vector<TCellFrame> Frames) {
     // The old frames go first, so that no colour of theirs can stop the fill.
     const int Look = CellLookIndex(Cell);
     if (Look >= 0)
-      Image_->Canvas().FillRect(CellPixels(Row, Col).adjusted(1, 1, -1, -1), CellLook(Look).Fill);
+      Image_->Canvas().FillRect(CellRect(Row, Col).adjusted(1, 1, -1, -1), CellLook(Look).Fill);
     DrawCell(Row, Col);
   }
 }

@@ -1,10 +1,14 @@
 // Draws the board onto the board view in world coordinates: cell (r, c) of an
 // R x C board covers x from 2c-2-C to 2c-C and y from 2r-2-R to 2r-R, so the
-// board is centred on the world origin with every cell 2 x 2 units.
+// board is centred on the world origin with every cell 2 x 2 units. The view
+// is the one place that maps cells to pixels and back; the window asks it.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,22 +28,36 @@ struct TCellFrame {
 // Independent layers of frames: marks (hints, check results) and a short flash.
 enum class TOverlay : uint8_t { olMarks, olFlash };
 
+// Only draws: the cells, Ok included, are the rules' to keep.
 class TBoardView : public TCellObserver {
  public:
-  explicit TBoardView(TGame& Game) : Game_(Game) {}
+  explicit TBoardView(const TGame& Game) : Game_(Game) {}
 
   // The board view exists only once the window has its first size.
   void SetImage(TMyImage* Image) { Image_ = Image; }
   TMyImage* Image() const { return Image_; }
 
+  // The interior cell under a pixel of the board view: the nearest cell
+  // centre, rounded ties to even, so a pixel on the line between two cells
+  // goes to the even-numbered one. Nothing outside the board or before the
+  // image is set. Throws std::overflow_error as ScreenToWorld does.
+  std::optional<TCellRef> CellAt(QPoint Pixel) const;
+  // The pixels of a cell from its top-left corner to its bottom-right one,
+  // outline included, as WorldToScreen maps the corners (whichever way the
+  // axes run). Any row and column, the frame ring and beyond included. Needs
+  // the image; throws std::range_error as WorldToScreen does.
+  QRect CellRect(int Row, int Col) const;
+  // The pixel of a cell's centre, for any row and column. Needs the image.
+  QPoint CellCentre(int Row, int Col) const;
+
   // Background, board rectangle and grid lines, no cell content, no frames.
   void DrawGrid();
-  // Recomputes the cell's Ok, then draws its fill, outline and symbol, then
-  // its frames. Frame cells are neither drawn nor changed.
+  // Draws the cell's fill, outline and symbol, then its frames. Frame cells
+  // are not drawn.
   void DrawCell(int16_t Row, int16_t Col) override;
   // The grid, then every interior cell, then every frame. Cells wholly
-  // outside the view cost only their Ok; the picture is the same as drawing
-  // the grid and then each cell in turn.
+  // outside the view are not drawn; the picture is the same as drawing the
+  // grid and then each cell in turn.
   void DrawBoard();
   // Whether the last DrawBoard copied pictures of cells (otherwise it drew
   // cell by cell: a rotated view, a cell state outside the look tables, a
@@ -69,10 +87,12 @@ class TBoardView : public TCellObserver {
   bool OnBoard(int Row, int Col) const {
     return Row >= 1 && Row <= Game_.Rows && Col >= 1 && Col <= Game_.Cols;
   }
-  // The cell's pixels, outline included.
-  QRect CellPixels(int Row, int Col) const;
+  // Along an axis of N cells, in world units: grid line Index (0..N), and
+  // the centre of cell Index (1..N).
+  static double LineWorld(int Index, int N) { return 2.0 * Index - N; }
+  static double CentreWorld(int Index, int N) { return 2.0 * Index - 1 - N; }
 
-  TGame& Game_;
+  const TGame& Game_;
   TMyImage* Image_ = nullptr;
   std::array<std::vector<TCellFrame>, 2> Frames_;
   // Per layer: (cell key, position in Frames_) sorted by key, so a cell's

@@ -19,11 +19,11 @@ const std::string Small =
 TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   Write("VelutorimT1.txt", Small);
   ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
   EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1　記録なし")));
 
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   Clock.Advance(42);
   Form->TimerTimer();
   ClickCell(1, 1);
@@ -32,9 +32,9 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_EQ(Dialogs.Messages[0],
             QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"));
-  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
   EXPECT_EQ(Mask(), MaskSolved);
-  EXPECT_EQ(Form->Mode, mdIdle);
+  EXPECT_EQ(Session().Mode(), mdIdle);
   EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("記録なし"))) << "title unchanged";
   const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
   EXPECT_EQ(Read("RecVelutorim.txt"),
@@ -42,20 +42,20 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   EXPECT_EQ(Read("VelutorimT1_Kotae.txt"), Small + "   2 42\r\n   1   1   0\r\n   2   3   0\r\n");
 
   ClickCell(2, 2, Qt::RightButton);
-  EXPECT_EQ(Form->Game->NKifu, 2) << "after the solve the board takes no moves";
+  EXPECT_EQ(Game().NKifu, 2) << "after the solve the board takes no moves";
 
   // The answer file opened with its moves gives the same board, and its
   // replayed solve sets off nothing.
-  const auto Solved = Snapshot(*Form->Game);
+  const auto Solved = Snapshot(Game());
   Dialogs.Messages.clear();
-  EXPECT_FALSE(Form->Modified) << "the answer file saved the game";
-  OpenFile("VelutorimT1_Kotae.txt", Form->ButtonOpenAll);
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Solved));
-  EXPECT_EQ(Form->Game->NKifu, 2);
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分42秒"));
+  EXPECT_FALSE(Modified()) << "the answer file saved the game";
+  OpenFile("VelutorimT1_Kotae.txt", "ButtonOpenAll");
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Solved));
+  EXPECT_EQ(Game().NKifu, 2);
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分42秒"));
   EXPECT_EQ(Mask(), MaskGameLoaded | 16);
   EXPECT_TRUE(Dialogs.Messages.empty());
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
   EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1         0分42秒")));
 }
 
@@ -63,10 +63,10 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
   Write("RecVelutorim.txt", "VelutorimT1                 42          2000/01/01\r\n");
   Write("VelutorimT1.txt", Small);
   ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
   auto Solve = [&](int Seconds) {
     Dialogs.Answers = {true};
-    ClickButton(Form->ButtonStart);
+    ClickButton("ButtonStart");
     Clock.Advance(Seconds);
     Form->TimerTimer();
     ClickCell(1, 1);
@@ -75,11 +75,11 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
   Solve(43);
   ASSERT_EQ(Dialogs.Messages.size(), 1u) << "a slower solve is still congratulated";
   EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("　　お　め　で　と　う　　\n時間　0分43秒"));
-  EXPECT_TRUE(Form->Modified) << "its moves are saved nowhere";
+  EXPECT_TRUE(Modified()) << "its moves are saved nowhere";
   EXPECT_EQ(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
   EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
 
-  Form->Game->BaseSec = 0;
+  Session().Game().BaseSec = 0;
   Solve(42);
   EXPECT_EQ(Dialogs.Messages.back(),
             QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"))
@@ -87,14 +87,14 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
   EXPECT_NE(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
   EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 42");
   EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
-  EXPECT_FALSE(Form->Modified);
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(Files, AnUndoThatCompletesThePuzzleIsASolve) {
   Write("VelutorimT1.txt", Small);
   ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
-  ClickButton(Form->ButtonStart);
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  ClickButton("ButtonStart");
   ClickCell(1, 1);
   ClickCell(2, 3, Qt::RightButton);  // not the solving lamp: a cross
   ClickCell(2, 3, Qt::RightButton);
@@ -103,17 +103,17 @@ TEST_F(Files, AnUndoThatCompletesThePuzzleIsASolve) {
   // Solved; play on from a saved copy of the finished game: take the last
   // lamp away, then undo that removal.
   Dialogs.Answers = {true};
-  OpenFile("VelutorimT1_Kotae.txt", Form->ButtonOpenAll);
-  ClickButton(Form->ButtonContinue);
+  OpenFile("VelutorimT1_Kotae.txt", "ButtonOpenAll");
+  ClickButton("ButtonContinue");
   ClickCell(2, 3);
   EXPECT_EQ(Dialogs.Messages.size(), 1u) << "a removal never solves";
   ClickCell(2, 2, Qt::RightButton);
-  ClickButton(Form->ButtonUndo);
+  ClickButton("ButtonUndo");
   EXPECT_EQ(Dialogs.Messages.size(), 1u) << "undoing a cross runs no test";
-  ClickButton(Form->ButtonUndo);
+  ClickButton("ButtonUndo");
   EXPECT_EQ(Dialogs.Messages.size(), 2u);
   EXPECT_EQ(Mask(), MaskSolved) << "Undo is off in the solved state";
-  EXPECT_EQ(Form->Game->NKifu, 4);
+  EXPECT_EQ(Game().NKifu, 4);
 }
 
 TEST_F(Files, ARecordsFailureWhileOpeningChangesNothing) {
@@ -122,30 +122,30 @@ TEST_F(Files, ARecordsFailureWhileOpeningChangesNothing) {
   Write("other/VelutorimT1.txt", Small);
   ChooseMenu(0);
   const QString Cwd = QDir::currentPath();
-  OpenFile("other/VelutorimT1.txt", Form->ButtonOpen);
+  OpenFile("other/VelutorimT1.txt", "ButtonOpen");
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_EQ(QDir::currentPath(), Cwd);
-  EXPECT_EQ(Form->Game->Rows, 17);
+  EXPECT_EQ(Game().Rows, 17);
 }
 
 TEST_F(Files, AFailedProblemSaveKeepsNameAndModified) {
   QDir().mkdir("taken.txt");
   ChooseMenu(0);
-  Form->Modified = true;
+  Session().SetModified(true);
   Dialogs.Files = {Path("taken.txt")};
-  ClickButton(Form->ButtonSave);
+  ClickButton("ButtonSave");
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim000"));
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
-  EXPECT_TRUE(Form->Modified);
+  EXPECT_TRUE(Modified());
 }
 
 TEST_F(Files, TheBuiltInPuzzleHasNoRecordLine) {
   Write("RecVelutorim.txt", "Aaa                         1\r\n");
   Form.reset();
   Open(1200, 800);
-  EXPECT_EQ(Form->Records.RecordIndex, TRecords::NoIndex);
-  EXPECT_EQ(Form->Records.MemoRecord.Count(), 1);
+  EXPECT_EQ(Records().RecordIndex, TRecords::NoIndex);
+  EXPECT_EQ(Records().MemoRecord.Count(), 1);
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
 }
 
@@ -153,7 +153,7 @@ TEST_F(Files, TitleShowsTheBestTime) {
   Write("RecVelutorim.txt", "VelutorimG05               315          2004/05/02\r\n");
   Write("VelutorimG05.txt", Small);
   ChooseMenu(0);
-  OpenFile("VelutorimG05.txt", Form->ButtonOpen);
+  OpenFile("VelutorimG05.txt", "ButtonOpen");
   EXPECT_EQ(Form->windowTitle(),
             QStringLiteral("ヌアラパズル　ベルトリム　　　VelutorimG05         5分15秒"));
 }
@@ -161,34 +161,34 @@ TEST_F(Files, TitleShowsTheBestTime) {
 TEST_F(Files, OpenAsksWithUnsavedChangesAndEveryCancelChangesNothing) {
   Write("VelutorimT1.txt", Small);
   ChooseMenu(0);
-  OpenFile("VelutorimT1.txt", Form->ButtonOpen);
+  OpenFile("VelutorimT1.txt", "ButtonOpen");
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim*")) << "first use";
   EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 5);
-  EXPECT_EQ(Form->Game->Rows, 2);
+  EXPECT_EQ(Game().Rows, 2);
 
   ClickCell(1, 1);
-  QTest::mouseClick(Form->RadioGroupHasira->Item(0), Qt::LeftButton);
-  ASSERT_TRUE(Form->Modified);
-  const auto Edited = Snapshot(*Form->Game);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(0), Qt::LeftButton);
+  ASSERT_TRUE(Modified());
+  const auto Edited = Snapshot(Game());
   Dialogs.Answers = {false};
-  ClickButton(Form->ButtonOpen);
+  ClickButton("ButtonOpen");
   EXPECT_EQ(Dialogs.Asked.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
   EXPECT_EQ(Dialogs.Shown.size(), 1u) << "Cancel shows no dialog";
 
   Dialogs.Answers = {true};
   Dialogs.Files = {std::nullopt};  // Cancel in the dialog
-  ClickButton(Form->ButtonOpen);
+  ClickButton("ButtonOpen");
   EXPECT_EQ(Dialogs.Shown.size(), 2u);
   EXPECT_EQ(Dialogs.Shown[1].FileName, Path("VelutorimT1.txt")) << "the file picked last";
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Edited));
-  EXPECT_TRUE(Form->Modified);
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Edited));
+  EXPECT_TRUE(Modified());
 
   Dialogs.Answers = {true};
-  OpenFile("VelutorimT1.txt", Form->ButtonOpen);
-  EXPECT_FALSE(Form->Modified);
-  EXPECT_EQ(Form->Game->Board(1, 1).Kind, ckWhite) << "the unsaved edit is gone";
+  OpenFile("VelutorimT1.txt", "ButtonOpen");
+  EXPECT_FALSE(Modified());
+  EXPECT_EQ(Game().Board(1, 1).Kind, ckWhite) << "the unsaved edit is gone";
 }
 
 TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
@@ -198,18 +198,18 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
   Write("sub/RecVelutorim.txt", "Other                       9\r\n");
   Write("sub/Bad.txt", std::string("\x00\x01\x02", 3));
   ChooseMenu(1);
-  const auto Before = Snapshot(*Form->Game);
-  const TPuzzle Puzzle = Form->Game->Puzzle(true);
-  const TTextLines Records = Form->Records.MemoRecord;
+  const auto Before = Snapshot(Game());
+  const TPuzzle Puzzle = Game().Puzzle(true);
+  const TTextLines RecordsBefore = Records().MemoRecord;
   const QString Cwd = QDir::currentPath();
   for (const char* Name : {"Bad.txt", "sub/Bad.txt", "Missing.txt"}) {
-    OpenFile(Name, Form->ButtonOpenAll);
+    OpenFile(Name, "ButtonOpenAll");
     ASSERT_FALSE(Dialogs.Errors.empty()) << Name;
     EXPECT_TRUE(Dialogs.Errors.back().contains(QString::fromUtf8(Name).section('/', -1)))
         << Dialogs.Errors.back().toStdString();
-    EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before)) << Name;
-    EXPECT_EQ(Form->Game->Puzzle(true), Puzzle) << Name;
-    EXPECT_EQ(Form->Records.MemoRecord, Records) << Name;
+    EXPECT_TRUE(SameCells(Snapshot(Game()), Before)) << Name;
+    EXPECT_EQ(Game().Puzzle(true), Puzzle) << Name;
+    EXPECT_EQ(Records().MemoRecord, RecordsBefore) << Name;
     EXPECT_EQ(QDir::currentPath(), Cwd) << Name;
   }
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("3行目"))) << "names the line";
@@ -217,106 +217,106 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
 }
 
 TEST_F(Files, AReplayGivesThePictureAndOkFlagsOfMovesDrawnOneByOne) {
-  std::string Game = "   5   6\r\n.1....\r\n......\r\n..5...\r\n....2.\r\n......\r\n   6 9\r\n";
-  Game +=
+  std::string Text = "   5   6\r\n.1....\r\n......\r\n..5...\r\n....2.\r\n......\r\n   6 9\r\n";
+  Text +=
       "   1   1   0\r\n   3   5   0\r\n   5   2   1\r\n   2   3   0\r\n"
       "   4   4   1\r\n   5   6   0\r\n";
-  Write("VelutorimR_g.txt", Game);
+  Write("VelutorimR_g.txt", Text);
   ChooseMenu(1);
-  const uint64_t Before = Form->View.FullRedraws();
-  OpenFile("VelutorimR_g.txt", Form->ButtonOpenAll);
-  EXPECT_EQ(Form->View.FullRedraws(), Before + 1) << "a game opened is drawn once";
-  ASSERT_EQ(Form->Game->NKifu, 6);
-  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("6手"));
-  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
-  EXPECT_FALSE(Form->Modified);
+  const uint64_t Before = Form->View().FullRedraws();
+  OpenFile("VelutorimR_g.txt", "ButtonOpenAll");
+  EXPECT_EQ(Form->View().FullRedraws(), Before + 1) << "a game opened is drawn once";
+  ASSERT_EQ(Game().NKifu, 6);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("6手"));
+  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
+  EXPECT_FALSE(Modified());
   QCoreApplication::processEvents();
-  const QImage Replayed = Form->Image->Canvas().Bitmap().copy();
-  const auto ReplayedCells = Snapshot(*Form->Game);
+  const QImage Replayed = Image()->Canvas().Bitmap().copy();
+  const auto ReplayedCells = Snapshot(Game());
 
-  OpenFile("VelutorimR_g.txt", Form->ButtonOpen);  // the board alone, then the same moves by hand
+  OpenFile("VelutorimR_g.txt", "ButtonOpen");  // the board alone, then the same moves by hand
   const TPuzzle P = ReadPuzzleFile(Path("VelutorimR_g.txt"), true);
-  for (const TMove& Move : P.Moves) Form->Game->PlayMove(Move.Row, Move.Col, Move.Action);
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), ReplayedCells)) << "same Ok flags";
-  EXPECT_EQ(Form->Image->Canvas().Bitmap(), Replayed) << "same picture";
+  for (const TMove& Move : P.Moves) Session().Game().PlayMove(Move.Row, Move.Col, Move.Action);
+  EXPECT_TRUE(SameCells(Snapshot(Game()), ReplayedCells)) << "same Ok flags";
+  EXPECT_EQ(Image()->Canvas().Bitmap(), Replayed) << "same picture";
 }
 
 TEST_F(Files, AGameOpenedAsAProblemShowsNoMoves) {
   Write("VelutorimT1_a.txt", Small + "   1 99\r\n   1   1   0\r\n");
   ChooseMenu(0);
-  OpenFile("VelutorimT1_a.txt", Form->ButtonOpen);
-  EXPECT_EQ(Form->Game->NKifu, 0);
-  EXPECT_EQ(Form->Game->Board(1, 1).Mark, mkNone);
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
+  OpenFile("VelutorimT1_a.txt", "ButtonOpen");
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkNone);
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
   EXPECT_EQ(Mask(), MaskEdit);
 
   ChooseMenu(1);
   Write("VelutorimT2.txt", Small);
-  OpenFile("VelutorimT2.txt", Form->ButtonOpenAll);
+  OpenFile("VelutorimT2.txt", "ButtonOpenAll");
   EXPECT_EQ(Mask(), MaskPlayMenu) << "a problem opened with moves changes no buttons";
 }
 
 TEST_F(Files, SavingAProblemTakesTheNewName) {
   ChooseMenu(0);
   Dialogs.Files = {Path("VelutorimG07_x.txt")};
-  Form->Modified = true;
-  ClickButton(Form->ButtonSave);
+  Session().SetModified(true);
+  ClickButton("ButtonSave");
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000")) << "proposed: the name";
   EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Save);
-  EXPECT_EQ(Read("VelutorimG07_x.txt"), PuzzleText(Form->Game->Puzzle(false)).Text());
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimG07"));
+  EXPECT_EQ(Read("VelutorimG07_x.txt"), PuzzleText(Game().Puzzle(false)).Text());
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimG07"));
   EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG07")));
-  EXPECT_FALSE(Form->Modified);
+  EXPECT_FALSE(Modified());
 }
 
 TEST_F(Files, SavingAGameKeepsTheNameAndFollowsTheFolder) {
   QDir().mkdir("games");
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   ClickCell(2, 1);
   Clock.Advance(12);
   Form->TimerTimer();
-  ClickButton(Form->ButtonPause);
+  ClickButton("ButtonPause");
   Dialogs.Files = {Path("games/mine.txt")};
-  ClickButton(Form->ButtonSaveAll);
+  ClickButton("ButtonSaveAll");
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000_"));
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim000"));
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
   EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("games")).absoluteFilePath());
-  EXPECT_EQ(Read("mine.txt"), PuzzleText(Form->Game->Puzzle(true)).Text());
+  EXPECT_EQ(Read("mine.txt"), PuzzleText(Game().Puzzle(true)).Text());
   EXPECT_NE(Read("mine.txt").find("\r\n   1 12\r\n   2   1   0\r\n"), std::string::npos);
-  EXPECT_FALSE(Form->Modified);
+  EXPECT_FALSE(Modified());
 
   Dialogs.Files = {std::nullopt};
-  Form->Modified = true;
-  ClickButton(Form->ButtonSaveAll);
-  EXPECT_TRUE(Form->Modified) << "a cancelled save changes nothing";
+  Session().SetModified(true);
+  ClickButton("ButtonSaveAll");
+  EXPECT_TRUE(Modified()) << "a cancelled save changes nothing";
 }
 
 TEST_F(Files, NewBoardsOfEachSize) {
   ChooseMenu(0);
-  ClickButton(Form->ButtonNew);
-  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
-  EXPECT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
-  QTest::mouseClick(Form->RadioGroupSize->Item(3), Qt::LeftButton);
+  ClickButton("ButtonNew");
+  EXPECT_TRUE(Radio("RadioGroupSize")->isVisible());
+  EXPECT_EQ(Radio("RadioGroupSize")->ItemIndex(), -1);
+  QTest::mouseClick(Radio("RadioGroupSize")->Item(3), Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
-  EXPECT_EQ(Form->Game->Rows, 50);
-  EXPECT_EQ(Form->Game->Cols, 64);
-  EXPECT_EQ(Form->Game->Board(50, 64).Kind, ckWhite);
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimS*"));
+  EXPECT_EQ(Game().Rows, 50);
+  EXPECT_EQ(Game().Cols, 64);
+  EXPECT_EQ(Game().Board(50, 64).Kind, ckWhite);
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimS*"));
   EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*　記録なし")));
-  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
-  EXPECT_EQ(Form->TrackBarUnit->value(), 7);
+  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  EXPECT_EQ(Zoom()->value(), 7);
 
   const std::pair<int, std::pair<int, const char*>> Others[] = {
       {0, {10, "Velutorim*"}}, {1, {17, "VelutorimG*"}}, {2, {25, "VelutorimH*"}}};
   for (const auto& [Item, Expect] : Others) {
-    ClickButton(Form->ButtonNew);
-    QTest::mouseClick(Form->RadioGroupSize->Item(Item), Qt::LeftButton);
-    EXPECT_EQ(Form->Game->Rows, Expect.first);
-    EXPECT_EQ(Form->Game->Cols, Expect.first);
-    EXPECT_EQ(Form->Records.MondaiName, QString::fromLatin1(Expect.second));
+    ClickButton("ButtonNew");
+    QTest::mouseClick(Radio("RadioGroupSize")->Item(Item), Qt::LeftButton);
+    EXPECT_EQ(Game().Rows, Expect.first);
+    EXPECT_EQ(Game().Cols, Expect.first);
+    EXPECT_EQ(Records().MondaiName, QString::fromLatin1(Expect.second));
   }
 }
 
@@ -325,43 +325,43 @@ TEST_F(Files, NewBoardsOfEachSize) {
 TEST_F(Files, ANewBoardAsksBeforeDroppingChangesAndStartsFromNothing) {
   Write("VelutorimT1_a.txt", Small + "   1 125\r\n   1   1   0\r\n");
   ChooseMenu(1);
-  OpenFile("VelutorimT1_a.txt", Form->ButtonOpenAll);
+  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
   ChooseMenu(0);
   ClickCell(2, 2);
-  QTest::mouseClick(Form->RadioGroupHasira->Item(5), Qt::LeftButton);
-  ASSERT_TRUE(Form->Modified);
-  const auto Edited = Snapshot(*Form->Game);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(5), Qt::LeftButton);
+  ASSERT_TRUE(Modified());
+  const auto Edited = Snapshot(Game());
 
   Dialogs.Answers = {false};
-  ClickButton(Form->ButtonNew);
-  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);
+  ClickButton("ButtonNew");
+  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Edited)) << "Cancel changes nothing";
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("VelutorimT1"));
-  EXPECT_TRUE(Form->Modified);
-  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Edited)) << "Cancel changes nothing";
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_TRUE(Modified());
+  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
 
   Dialogs.Answers = {true};
-  ClickButton(Form->ButtonNew);
-  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);
-  EXPECT_EQ(Form->Game->Rows, 10);
-  EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim*"));
-  EXPECT_EQ(Form->Game->NKifu, 0);
-  EXPECT_EQ(Form->Game->BaseSec, 0);
-  EXPECT_EQ(Form->Game->ElapsedSec, 0);
-  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("0手"));
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分 0秒"));
-  EXPECT_FALSE(Form->Modified) << "nothing of the empty board is unsaved";
+  ClickButton("ButtonNew");
+  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);
+  EXPECT_EQ(Game().Rows, 10);
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim*"));
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_EQ(Game().BaseSec, 0);
+  EXPECT_EQ(Game().ElapsedSec, 0);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
+  EXPECT_FALSE(Modified()) << "nothing of the empty board is unsaved";
 }
 
 TEST_F(Files, UnwritableRecordsAreReportedAndNothingIsLost) {
   Write("VelutorimT1.txt", Small);
   ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", Form->ButtonOpenAll);
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
   QFile::remove("RecVelutorim.txt");
   QDir().mkdir("RecVelutorim.txt");  // the records file cannot be written now
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   ClickCell(1, 1);
   ClickCell(2, 3);
   EXPECT_EQ(Dialogs.Messages.size(), 1u);

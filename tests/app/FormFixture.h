@@ -60,6 +60,18 @@ class TFakePointer : public TPointer {
   std::vector<QPoint> Moves;
 };
 
+// The enabled command buttons of each situation, as masks of the nine (bit i
+// for the i-th: 開く 新規 保存 開始 一手戻る 中断 続行 保存 開く).
+inline constexpr uint16_t MaskEdit = 7;
+inline constexpr uint16_t MaskRunning = 32;
+inline constexpr uint16_t MaskStartUp = 267;
+inline constexpr uint16_t MaskPlayMenu = 392;
+inline constexpr uint16_t MaskSolved = 395;
+inline constexpr uint16_t MaskPaused = 459;
+inline constexpr uint16_t MaskGameLoaded = 331;
+
+// The window driven through its controls, found by their names, and through
+// the parts it delegates to.
 class FormTest : public InTempDir {
  protected:
   // The board view is (FormW - 186) x (FormH - 19) pixels.
@@ -78,37 +90,67 @@ class FormTest : public InTempDir {
     Form->resize(W, H);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    ASSERT_NE(Form->Image, nullptr);
+    ASSERT_NE(Form->Image(), nullptr);
   }
 
-  // The board view pixel of the centre of cell (r, c).
-  QPoint CellCentre(int r, int c) const {
-    int32_t X, Y;
-    Form->Image->WorldToScreen(2 * c - 1 - Form->Game->Cols, 2 * r - 1 - Form->Game->Rows, X, Y);
-    return QPoint(X, Y);
+  // A control of the window by its name.
+  template <typename T = QWidget>
+  T* Find(const char* Name) const {
+    T* Found = Form->findChild<T*>(QString::fromLatin1(Name));
+    EXPECT_NE(Found, nullptr) << Name;
+    return Found;
   }
+  QPushButton* Button(const char* Name) const { return Find<QPushButton>(Name); }
+  TRadioGroup* Radio(const char* Name) const { return Find<TRadioGroup>(Name); }
+  QLabel* Label(const char* Name) const { return Find<QLabel>(Name); }
+  QScrollBar* Bar(const char* Name) const { return Find<QScrollBar>(Name); }
+  QSlider* Zoom() const { return Find<QSlider>("TrackBarUnit"); }
+  TMyImage* Image() const { return Form->Image(); }
+
+  // The game and the session's state.
+  const TGame& Game() const { return Form->Game(); }
+  TSession& Session() const { return Form->Session(); }
+  bool Modified() const { return Form->Session().Modified(); }
+  const TRecords& Records() const { return Form->Files().Records(); }
+
+  // The board view pixel of the centre of cell (r, c).
+  QPoint CellCentre(int r, int c) const { return Form->View().CellCentre(r, c); }
   void Click(QPoint P, Qt::MouseButton Button = Qt::LeftButton,
              Qt::KeyboardModifiers Mods = Qt::NoModifier) {
-    QTest::mouseClick(Form->Image, Button, Mods, P);
+    QTest::mouseClick(Form->Image(), Button, Mods, P);
   }
   void ClickCell(int r, int c, Qt::MouseButton Button = Qt::LeftButton) {
     Click(CellCentre(r, c), Button);
   }
   void ClickButton(QPushButton* B) { QTest::mouseClick(B, Qt::LeftButton); }
+  void ClickButton(const char* Name) { ClickButton(Button(Name)); }
   void ChooseMenu(int Index) {
-    QTest::mouseClick(Form->RadioGroupMenu->Item(Index), Qt::LeftButton);
+    QTest::mouseClick(Radio("RadioGroupMenu")->Item(Index), Qt::LeftButton);
   }
-  // Which of the nine command buttons are enabled, as a mask.
+  // Picks item Index of a chooser (a radio group) as the user does.
+  void Choose(const char* Chooser, int Index) {
+    QTest::mouseClick(Radio(Chooser)->Item(Index), Qt::LeftButton);
+  }
+  // The clock moves on Seconds and the window's timer ticks.
+  void Tick(int Seconds) {
+    Clock.Advance(Seconds);
+    Form->TimerTimer();
+  }
+  // Which of the nine command buttons are enabled, as a mask (bit i for the
+  // i-th: 開く 新規 保存 開始 一手戻る 中断 続行 保存 開く).
   uint16_t Mask() const {
+    static const char* const Nine[] = {"ButtonOpen",     "ButtonNew",     "ButtonSave",
+                                       "ButtonStart",    "ButtonUndo",    "ButtonPause",
+                                       "ButtonContinue", "ButtonSaveAll", "ButtonOpenAll"};
     uint16_t M = 0;
-    for (size_t i = 0; i < Form->Buttons.size(); ++i)
-      if (Form->Buttons[i]->isEnabled()) M |= static_cast<uint16_t>(1u << i);
+    for (size_t i = 0; i < std::size(Nine); ++i)
+      if (Button(Nine[i])->isEnabled()) M |= static_cast<uint16_t>(1u << i);
     return M;
   }
   // Opens a file through the open command, the dialog answering with Name.
-  void OpenFile(const QString& Name, QPushButton* Button) {
+  void OpenFile(const QString& Name, const char* ButtonName) {
     Dialogs.Files.push_back(Path(Name));
-    ClickButton(Button);
+    ClickButton(ButtonName);
   }
 
   TFakeClock Clock;

@@ -1,4 +1,5 @@
 // Modes, buttons, the clock, moves by clicks and the pillar chooser.
+#include "app/Texts.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 #include "view/BoardColors.h"
@@ -13,41 +14,40 @@ TEST(Clock, TimeTexts) {
       {0, "   0分 0秒"},    {59, "   0分59秒"},      {65, "   1分 5秒"},
       {6000, " 100分 0秒"}, {600000, "10000分 0秒"}, {-65, "  -1分-5秒"},
   };
-  for (const auto& [Sec, Text] : Cases)
-    EXPECT_EQ(TFormMain::TimeText(Sec), QString::fromUtf8(Text));
+  for (const auto& [Sec, Text] : Cases) EXPECT_EQ(texts::TimeText(Sec), QString::fromUtf8(Text));
 }
 
 TEST_F(Play, ModesAndButtonMasks) {
   ChooseMenu(0);
   EXPECT_EQ(Mask(), MaskEdit);
-  EXPECT_EQ(Form->Mode, mdEdit);
-  EXPECT_TRUE(Form->PanelMondai->isVisible());
-  EXPECT_FALSE(Form->PanelPuzzle->isVisible());
+  EXPECT_EQ(Session().Mode(), mdEdit);
+  EXPECT_TRUE(Find<QFrame>("PanelMondai")->isVisible());
+  EXPECT_FALSE(Find<QFrame>("PanelPuzzle")->isVisible());
 
   ChooseMenu(1);
   EXPECT_EQ(Mask(), MaskPlayMenu);
-  EXPECT_EQ(Form->Mode, mdIdle);
-  EXPECT_FALSE(Form->PanelMondai->isVisible());
-  EXPECT_TRUE(Form->PanelPuzzle->isVisible());
+  EXPECT_EQ(Session().Mode(), mdIdle);
+  EXPECT_FALSE(Find<QFrame>("PanelMondai")->isVisible());
+  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
 
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   EXPECT_EQ(Mask(), MaskRunning);
-  EXPECT_EQ(Form->Mode, mdPlay);
-  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_EQ(Session().Mode(), mdPlay);
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
 
   ClickCell(2, 1);
   EXPECT_EQ(Mask(), MaskRunning | 16) << "a move enables Undo";
-  ClickButton(Form->ButtonPause);
+  ClickButton("ButtonPause");
   EXPECT_EQ(Mask(), MaskPaused);
-  EXPECT_EQ(Form->Mode, mdIdle);
-  EXPECT_FALSE(Form->Timer->isActive());
-  ClickButton(Form->ButtonContinue);
+  EXPECT_EQ(Session().Mode(), mdIdle);
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+  ClickButton("ButtonContinue");
   EXPECT_EQ(Mask(), MaskRunning | 16) << "Continue enables Undo while there are moves";
 
   // The editor ends the game; Yes to its question (unsaved moves) is tested below.
   Dialogs.Answers = {true};
   ChooseMenu(0);
-  EXPECT_EQ(Form->Mode, mdEdit);
+  EXPECT_EQ(Session().Mode(), mdEdit);
   ChooseMenu(0);
   EXPECT_EQ(Mask(), MaskEdit) << "the selected item reports nothing";
   ChooseMenu(1);
@@ -58,53 +58,53 @@ TEST_F(Play, ModesAndButtonMasks) {
 // stops as a pause stops it; a later start counts on from the time spent.
 TEST_F(Play, TheEditorEndsTheGameAndStopsTheClock) {
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   Clock.Advance(50);
   Form->TimerTimer();
   ClickCell(2, 1);
   ClickCell(4, 2, Qt::RightButton);
-  const auto Played = Snapshot(*Form->Game);
+  const auto Played = Snapshot(Game());
 
   Dialogs.Answers = {false};
   ChooseMenu(0);
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中のゲームを消して問題編集に移りますか ? "));
-  EXPECT_EQ(Form->RadioGroupMenu->ItemIndex(), 1) << "Cancel stays in play";
-  EXPECT_EQ(Form->Mode, mdPlay);
-  EXPECT_TRUE(Form->Timer->isActive());
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Played));
-  EXPECT_TRUE(Form->PanelPuzzle->isVisible());
+  EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), 1) << "Cancel stays in play";
+  EXPECT_EQ(Session().Mode(), mdPlay);
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Played));
+  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
 
   Clock.Advance(10);
   Form->TimerTimer();
   Dialogs.Answers = {true};
   ChooseMenu(0);
-  EXPECT_EQ(Form->Mode, mdEdit);
-  EXPECT_FALSE(Form->Timer->isActive());
-  EXPECT_EQ(Form->Game->BaseSec, 60);
-  EXPECT_EQ(Form->Game->NKifu, 0);
-  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
-  EXPECT_EQ(Form->Game->Board(4, 2).Mark, mkNone);
-  EXPECT_EQ(Form->Game->Board(3, 1).Light, 0) << "no light is left to run through new pillars";
-  EXPECT_EQ(Form->Image->Canvas().Pixel(CellCentre(3, 1).x() + 3, CellCentre(3, 1).y() + 3),
+  EXPECT_EQ(Session().Mode(), mdEdit);
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+  EXPECT_EQ(Game().BaseSec, 60);
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
+  EXPECT_EQ(Game().Board(4, 2).Mark, mkNone);
+  EXPECT_EQ(Game().Board(3, 1).Light, 0) << "no light is left to run through new pillars";
+  EXPECT_EQ(Image()->Canvas().Pixel(CellCentre(3, 1).x() + 3, CellCentre(3, 1).y() + 3),
             clPaleCyan);
 
   Clock.Advance(600);  // nothing counts while the editor is shown
   ChooseMenu(1);
   EXPECT_EQ(Mask(), MaskPlayMenu);
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   EXPECT_TRUE(Dialogs.Asked.size() == 2u) << "no moves left: the start asks nothing";
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分 0秒"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 0秒"));
   Clock.Advance(5);
   Form->TimerTimer();
-  EXPECT_EQ(Form->Game->ElapsedSec, 65);
+  EXPECT_EQ(Game().ElapsedSec, 65);
 
   // A game without unsaved moves ends without a question.
   ClickCell(2, 1);
-  Form->Modified = false;
+  Session().SetModified(false);
   ChooseMenu(0);
   EXPECT_EQ(Dialogs.Asked.size(), 2u);
-  EXPECT_EQ(Form->Game->NKifu, 0);
+  EXPECT_EQ(Game().NKifu, 0);
 }
 
 // The pillar chooser changes the board only in the editor, and only cells of
@@ -112,112 +112,112 @@ TEST_F(Play, TheEditorEndsTheGameAndStopsTheClock) {
 TEST_F(Play, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
   ChooseMenu(0);
   ClickCell(3, 3);
-  ASSERT_TRUE(Form->RadioGroupHasira->isVisible());
+  ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible());
   ChooseMenu(1);
-  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "a mode change closes it";
-  ClickButton(Form->ButtonStart);
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "a mode change closes it";
+  ClickButton("ButtonStart");
   ClickCell(3, 3);
-  ASSERT_EQ(Form->Game->Board(3, 3).Mark, mkLamp);
-  const auto Played = Snapshot(*Form->Game);
+  ASSERT_EQ(Game().Board(3, 3).Mark, mkLamp);
+  const auto Played = Snapshot(Game());
   Form->RadioGroupHasiraClick(2);  // a late choice, however it arrives
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Played));
-  ClickButton(Form->ButtonUndo);
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Played));
+  ClickButton("ButtonUndo");
   EXPECT_TRUE(Dialogs.Errors.empty());
-  EXPECT_EQ(Form->Game->Board(3, 3).Mark, mkNone);
+  EXPECT_EQ(Game().Board(3, 3).Mark, mkNone);
 
   // A cell remembered from a larger board is outside a new smaller one.
   Dialogs.Answers = {true};
   ChooseMenu(0);
   ClickCell(11, 5);  // on the frame of the 10 x 10 board to come
-  ClickButton(Form->ButtonNew);
-  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);
-  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "a new board closes it";
+  ClickButton("ButtonNew");
+  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "a new board closes it";
   Form->RadioGroupHasiraClick(6);
-  EXPECT_EQ(Form->Game->Board(11, 5).Kind, ckFrame) << "the frame stays a frame";
+  EXPECT_EQ(Game().Board(11, 5).Kind, ckFrame) << "the frame stays a frame";
 
   ClickCell(2, 2);
-  ASSERT_TRUE(Form->RadioGroupHasira->isVisible());
-  QTest::keyClick(Form->RadioGroupHasira, Qt::Key_Escape);
-  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "Escape closes it without a choice";
-  EXPECT_EQ(Form->Game->Board(2, 2).Kind, ckWhite);
-  ClickButton(Form->ButtonNew);
-  QTest::keyClick(Form->RadioGroupSize, Qt::Key_Escape);
-  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
+  ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible());
+  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "Escape closes it without a choice";
+  EXPECT_EQ(Game().Board(2, 2).Kind, ckWhite);
+  ClickButton("ButtonNew");
+  QTest::keyClick(Radio("RadioGroupSize"), Qt::Key_Escape);
+  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
   EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
 TEST_F(Play, ClockCountsFromBaseSecAcrossPauses) {
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分 0秒"));
+  ClickButton("ButtonStart");
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
   Clock.Advance(70);
   Form->TimerTimer();
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分10秒"));
-  ClickButton(Form->ButtonPause);
-  EXPECT_EQ(Form->Game->BaseSec, 70);
-  Clock.Advance(500);              // paused time does not count
-  ClickButton(Form->ButtonStart);  // no moves: no question
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分10秒"));
+  ClickButton("ButtonPause");
+  EXPECT_EQ(Game().BaseSec, 70);
+  Clock.Advance(500);          // paused time does not count
+  ClickButton("ButtonStart");  // no moves: no question
   EXPECT_TRUE(Dialogs.Asked.empty());
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分10秒"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分10秒"));
   Clock.Advance(5);
   Form->TimerTimer();
-  EXPECT_EQ(Form->Game->ElapsedSec, 75);
+  EXPECT_EQ(Game().ElapsedSec, 75);
 
   // A pause right after a start keeps BaseSec, not a time from before.
-  ClickButton(Form->ButtonPause);
-  Form->Game->BaseSec = 10;
-  ClickButton(Form->ButtonStart);
-  ClickButton(Form->ButtonPause);
-  EXPECT_EQ(Form->Game->BaseSec, 10);
+  ClickButton("ButtonPause");
+  Session().Game().BaseSec = 10;
+  ClickButton("ButtonStart");
+  ClickButton("ButtonPause");
+  EXPECT_EQ(Game().BaseSec, 10);
 }
 
 TEST_F(Play, RestartAsksAndCancelKeepsEverything) {
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   ClickCell(2, 1);
   ClickCell(2, 2, Qt::RightButton);
   Clock.Advance(30);
   Form->TimerTimer();
-  ClickButton(Form->ButtonPause);
+  ClickButton("ButtonPause");
   Dialogs.Answers = {false};
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中ですが，最初からやり直しますか ? "));
-  EXPECT_EQ(Form->Game->NKifu, 2);
-  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkLamp);
-  EXPECT_FALSE(Form->Timer->isActive()) << "the clock stays as it was";
-  EXPECT_EQ(Form->Game->BaseSec, 30);
+  EXPECT_EQ(Game().NKifu, 2);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive()) << "the clock stays as it was";
+  EXPECT_EQ(Game().BaseSec, 30);
   EXPECT_EQ(Mask(), MaskPaused);
 
   Dialogs.Answers = {true};
-  ClickButton(Form->ButtonStart);
-  EXPECT_EQ(Form->Game->NKifu, 0);
-  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("0手"));
-  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
+  ClickButton("ButtonStart");
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
 }
 
 TEST_F(Play, LampCrossAndUndoByClicks) {
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);
+  ClickButton("ButtonStart");
   ClickCell(2, 1);
-  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkLamp);
-  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("1手"));
-  EXPECT_TRUE(Form->Modified);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
+  EXPECT_TRUE(Modified());
   ClickCell(3, 1, Qt::RightButton);
-  EXPECT_EQ(Form->Game->Board(3, 1).Mark, mkCross) << "a cross on a lit cell";
+  EXPECT_EQ(Game().Board(3, 1).Mark, mkCross) << "a cross on a lit cell";
   ClickCell(4, 1, Qt::MiddleButton);
   ClickCell(1, 2);                   // a pillar
   ClickCell(1, 3, Qt::RightButton);  // a pillar
-  EXPECT_EQ(Form->Game->NKifu, 2);
+  EXPECT_EQ(Game().NKifu, 2);
 
-  ClickButton(Form->ButtonUndo);
-  EXPECT_EQ(Form->Game->Board(3, 1).Mark, mkNone);
-  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("1手"));
-  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
-  ClickButton(Form->ButtonUndo);
-  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
-  EXPECT_EQ(Form->Game->Board(3, 1).Light, 0);
-  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  ClickButton("ButtonUndo");
+  EXPECT_EQ(Game().Board(3, 1).Mark, mkNone);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
+  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
+  ClickButton("ButtonUndo");
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
+  EXPECT_EQ(Game().Board(3, 1).Light, 0);
+  EXPECT_FALSE(Button("ButtonUndo")->isEnabled());
 }
 
 TEST_F(Play, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
@@ -232,25 +232,25 @@ TEST_F(Play, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
   };
   for (const auto& [Pixel, Cell] : Cases) {
     Click(Pixel);
-    EXPECT_EQ(Form->HasiraRow, Cell.first) << Pixel.x() << "," << Pixel.y();
-    EXPECT_EQ(Form->HasiraCol, Cell.second) << Pixel.x() << "," << Pixel.y();
+    Choose("RadioGroupHasira", 3);
+    EXPECT_EQ(Game().Board(Cell.first, Cell.second).Number, 3) << Pixel.x() << "," << Pixel.y();
   }
 }
 
 TEST_F(Play, ClicksOffTheCellsDoNothingInAnyMode) {
   int32_t X, Y;
-  Form->Image->WorldToScreen(-17.5, 0, X, Y);  // the frame ring, left of column 1
+  Image()->WorldToScreen(-17.5, 0, X, Y);  // the frame ring, left of column 1
   const QPoint Ring(X, Y);
   for (int Menu : {0, 1}) {
     ChooseMenu(Menu);
-    if (Menu == 1) ClickButton(Form->ButtonStart);
-    for (QPoint P : {QPoint(3, 3), Ring, QPoint(Form->Image->width() - 3, 200)}) {
+    if (Menu == 1) ClickButton("ButtonStart");
+    for (QPoint P : {QPoint(3, 3), Ring, QPoint(Image()->width() - 3, 200)}) {
       Click(P);
       Click(P, Qt::RightButton);
     }
     Click(CellCentre(5, 5), Qt::LeftButton, Qt::ControlModifier);  // a ctrl click only redraws
-    EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << Menu;
-    EXPECT_EQ(Form->Game->NKifu, 0) << Menu;
+    EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << Menu;
+    EXPECT_EQ(Game().NKifu, 0) << Menu;
   }
 }
 
@@ -258,16 +258,14 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   ChooseMenu(0);
   ClickCell(5, 5);
   // Right neighbour's middle x = 2*5+1-17 = -6, lower edge y = 2*5-17 = -7.
-  EXPECT_EQ(Form->RadioGroupHasira->pos(), QPoint(507 - 126 - 48, 390 - 147 - 60));
-  EXPECT_TRUE(Form->RadioGroupHasira->isVisible());
-  EXPECT_EQ(Form->RadioGroupHasira->ItemIndex(), -1) << "no item selected";
+  EXPECT_EQ(Radio("RadioGroupHasira")->pos(), QPoint(507 - 126 - 48, 390 - 147 - 60));
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isVisible());
+  EXPECT_EQ(Radio("RadioGroupHasira")->ItemIndex(), -1) << "no item selected";
 
   // A wide board panned so its cells reach every edge of the view.
-  Form->Game->Rows = 50;
-  Form->Game->Cols = 64;
-  Form->Game->InitBoard();
-  Form->FitBoard();
-  const int W = Form->Image->width(), H = Form->Image->height();
+  Session().Game().Load(TPuzzle(50, 64, std::vector<uint8_t>(50 * 64, TPuzzle::White)));
+  Form->Navigator().FitBoard();
+  const int W = Image()->width(), H = Image()->height();
   struct Edge {
     double CX, CY;
     QPoint Pixel;
@@ -281,9 +279,9 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
       {0, -50, {W / 2, H - 4}, false, H - 121},
   };
   for (const Edge& E : Edges) {
-    Form->MoveCenter(E.CX, E.CY);
+    Form->Navigator().MoveCenter(E.CX, E.CY);
     Click(E.Pixel);
-    const QPoint P = Form->RadioGroupHasira->pos();
+    const QPoint P = Radio("RadioGroupHasira")->pos();
     EXPECT_EQ(E.CheckLeft ? P.x() : P.y(), E.Expected) << E.CX << "," << E.CY;
   }
 }
@@ -291,47 +289,47 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
 TEST_F(Play, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
   ChooseMenu(0);
   ClickCell(5, 5, Qt::RightButton);  // any button opens the chooser
-  QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
-  EXPECT_EQ(Form->Game->Board(5, 5).Kind, ckHasira);
-  EXPECT_EQ(Form->Game->Board(5, 5).Number, 2);
-  EXPECT_TRUE(Form->RadioGroupHasira->isHidden());
-  EXPECT_TRUE(Form->Modified);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(2), Qt::LeftButton);
+  EXPECT_EQ(Game().Board(5, 5).Kind, ckHasira);
+  EXPECT_EQ(Game().Board(5, 5).Number, 2);
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden());
+  EXPECT_TRUE(Modified());
   ASSERT_EQ(Pointer.Moves.size(), 1u);
-  EXPECT_EQ(Pointer.Moves[0], Form->Image->mapToGlobal(CellCentre(5, 6)));
+  EXPECT_EQ(Pointer.Moves[0], Image()->mapToGlobal(CellCentre(5, 6)));
 
   ClickCell(1, 2);  // a pillar can be renumbered or cleared
-  QTest::mouseClick(Form->RadioGroupHasira->Item(6), Qt::LeftButton);
-  EXPECT_EQ(Form->Game->Board(1, 2).Kind, ckWhite);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(6), Qt::LeftButton);
+  EXPECT_EQ(Game().Board(1, 2).Kind, ckWhite);
 
   Pointer.Allowed = false;  // a system that refuses to move the pointer
   ClickCell(6, 6);
-  QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
-  EXPECT_EQ(Form->Game->Board(6, 6).Number, 2) << "same item as before still applies";
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(2), Qt::LeftButton);
+  EXPECT_EQ(Game().Board(6, 6).Number, 2) << "same item as before still applies";
   EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
 TEST_F(Play, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
   ChooseMenu(0);
   ClickCell(4, 17);
-  QTest::mouseClick(Form->RadioGroupHasira->Item(5), Qt::LeftButton);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(5), Qt::LeftButton);
   ASSERT_EQ(Pointer.Moves.size(), 1u);
-  const QPoint Frame = Form->Image->mapFromGlobal(Pointer.Moves[0]);
+  const QPoint Frame = Image()->mapFromGlobal(Pointer.Moves[0]);
   EXPECT_EQ(Frame, CellCentre(4, 18));
   Click(Frame);
-  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "a click on the frame does nothing";
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "a click on the frame does nothing";
 }
 
 TEST_F(Play, AFullMoveLogIsReported) {
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);
-  for (int i = 0; i < MaxKifu; ++i) Form->Game->PlayMove(4, 4, acCross);
+  ClickButton("ButtonStart");
+  for (int i = 0; i < MaxKifu; ++i) Session().Game().PlayMove(4, 4, acCross);
   ClickCell(2, 1);
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("65535")))
       << Dialogs.Errors[0].toStdString();
-  EXPECT_EQ(Form->Game->Board(2, 1).Mark, mkNone);
-  ClickButton(Form->ButtonUndo);
-  EXPECT_EQ(Form->Game->NKifu, MaxKifu - 1);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
+  ClickButton("ButtonUndo");
+  EXPECT_EQ(Game().NKifu, MaxKifu - 1);
 }
 
 }  // namespace

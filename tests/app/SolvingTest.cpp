@@ -17,40 +17,37 @@ class Solving : public FormTest {
   void OpenPuzzle(const std::string& Text, bool Play) {
     Write("VelutorimT5.txt", Text);
     ChooseMenu(Play ? 1 : 0);
-    OpenFile("VelutorimT5.txt", Play ? Form->ButtonOpenAll : Form->ButtonOpen);
+    OpenFile("VelutorimT5.txt", Play ? "ButtonOpenAll" : "ButtonOpen");
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
   }
   // A new game of a puzzle; a game running before is paused and dropped.
   void StartPlay(const std::string& Text) {
-    if (Form->ButtonPause->isEnabled()) ClickButton(Form->ButtonPause);
-    Form->Modified = false;
+    if (Button("ButtonPause")->isEnabled()) ClickButton("ButtonPause");
+    Session().SetModified(false);
     OpenPuzzle(Text, true);
-    ClickButton(Form->ButtonStart);
+    ClickButton("ButtonStart");
   }
   // Runs the work a button started to its end, as its result event would.
-  void Finish() { Form->Worker.Finish(); }
+  void Finish() { Form->Solver().Finish(); }
   void Check() {
-    ClickButton(Form->ButtonKensho);
+    ClickButton("ButtonKensho");
     Finish();
   }
   void Hint() {
-    ClickButton(Form->ButtonHint);
+    ClickButton("ButtonHint");
     Finish();
   }
   std::vector<std::tuple<int, int, TColor>> Marks(TOverlay Layer = TOverlay::olMarks) const {
     std::vector<std::tuple<int, int, TColor>> Result;
-    for (const TCellFrame& F : Form->View.Frames(Layer)) Result.emplace_back(F.Row, F.Col, F.Color);
+    for (const TCellFrame& F : Form->View().Frames(Layer))
+      Result.emplace_back(F.Row, F.Col, F.Color);
     std::sort(Result.begin(), Result.end());
     return Result;
   }
   // The pixel rectangle of a cell, in the coordinates of the board area.
   QRect CellInPanel(int r, int c) const {
-    int32_t X1, Y1, X2, Y2;
-    const int R = Form->Game->Rows, C = Form->Game->Cols;
-    Form->Image->WorldToScreen(2 * c - 2 - C, 2 * r - 2 - R, X1, Y1);
-    Form->Image->WorldToScreen(2 * c - C, 2 * r - R, X2, Y2);
-    return QRect(QPoint(X1, Y1), QPoint(X2, Y2))
-        .translated(Form->Image->mapTo(Form->PanelImage, QPoint(0, 0)));
+    return Form->View().CellRect(r, c).translated(
+        Image()->mapTo(Find<QFrame>("PanelImage"), QPoint(0, 0)));
   }
 };
 
@@ -76,18 +73,18 @@ TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
   };
   for (const Case& C : Cases) {
     OpenPuzzle(*C.Text, false);
-    const auto Before = Snapshot(*Form->Game);
+    const auto Before = Snapshot(Game());
     Dialogs.Results.clear();
     Check();
     ASSERT_EQ(Dialogs.Results.size(), 1u) << C.Title;
     EXPECT_EQ(Dialogs.Results[0].first, QString::fromUtf8(C.Title));
     EXPECT_TRUE(Dialogs.Results[0].second.contains(QString::fromUtf8(C.Says)))
         << Dialogs.Results[0].second.toStdString();
-    EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before)) << C.Title;
-    EXPECT_FALSE(Form->Modified) << C.Title;
+    EXPECT_TRUE(SameCells(Snapshot(Game()), Before)) << C.Title;
+    EXPECT_FALSE(Modified()) << C.Title;
   }
 
-  Form->CheckSeconds = 0;  // no time at all: the budget runs out first
+  Form->Solver().SetBudgets({.Check = 0});  // no time at all: the budget runs out first
   Dialogs.Results.clear();
   Check();
   ASSERT_EQ(Dialogs.Results.size(), 1u);
@@ -101,17 +98,18 @@ TEST_F(Solving, TheCheckMarksWhereSolutionsDifferUntilTheNextClickEditOrModeChan
   EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, TFormMain::clCheckMark},
                                                                 {1, 2, TFormMain::clCheckMark},
                                                                 {1, 3, TFormMain::clCheckMark}}));
-  const QRect Cell = CellInPanel(1, 2).translated(-Form->Image->mapTo(Form->PanelImage, QPoint()));
-  EXPECT_EQ(Form->Image->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), TFormMain::clCheckMark)
+  const QRect Cell =
+      CellInPanel(1, 2).translated(-Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()));
+  EXPECT_EQ(Image()->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), TFormMain::clCheckMark)
       << "a frame inside the cell";
   ClickCell(2, 2);  // the next click on the board
   EXPECT_TRUE(Marks().empty());
 
-  QTest::keyClick(Form->RadioGroupHasira, Qt::Key_Escape);
+  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
   Check();
   ASSERT_FALSE(Marks().empty());
   ClickCell(2, 2);
-  QTest::mouseClick(Form->RadioGroupHasira->Item(5), Qt::LeftButton);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(5), Qt::LeftButton);
   EXPECT_TRUE(Marks().empty()) << "an edit";
 
   OpenPuzzle(TwoWhite, false);
@@ -131,35 +129,35 @@ TEST_F(Solving, TheCheckMarksWhereSolutionsDifferUntilTheNextClickEditOrModeChan
 
 TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
   ChooseMenu(0);
-  ClickButton(Form->ButtonNew);
-  QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);  // 10 x 10
+  ClickButton("ButtonNew");
+  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);  // 10 x 10
   ClickCell(1, 1);
-  QTest::mouseClick(Form->RadioGroupHasira->Item(2), Qt::LeftButton);
-  ASSERT_TRUE(Form->Modified);
+  QTest::mouseClick(Radio("RadioGroupHasira")->Item(2), Qt::LeftButton);
+  ASSERT_TRUE(Modified());
 
-  ClickButton(Form->ButtonJidoSakusei);
-  EXPECT_TRUE(Form->RadioGroupNanido->isVisible());
-  EXPECT_TRUE(Form->RadioGroupSize->isHidden());
-  ClickButton(Form->ButtonNew);
-  EXPECT_TRUE(Form->RadioGroupNanido->isHidden()) << "one chooser at a time";
-  QTest::keyClick(Form->RadioGroupSize, Qt::Key_Escape);
+  ClickButton("ButtonJidoSakusei");
+  EXPECT_TRUE(Radio("RadioGroupNanido")->isVisible());
+  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  ClickButton("ButtonNew");
+  EXPECT_TRUE(Radio("RadioGroupNanido")->isHidden()) << "one chooser at a time";
+  QTest::keyClick(Radio("RadioGroupSize"), Qt::Key_Escape);
 
   Dialogs.Answers = {false};
-  ClickButton(Form->ButtonJidoSakusei);
-  QTest::mouseClick(Form->RadioGroupNanido->Item(0), Qt::LeftButton);
-  EXPECT_FALSE(Form->Worker.Busy()) << "Cancel to the question: nothing is made";
-  EXPECT_EQ(Form->Game->Board(1, 1).Number, 2);
+  ClickButton("ButtonJidoSakusei");
+  QTest::mouseClick(Radio("RadioGroupNanido")->Item(0), Qt::LeftButton);
+  EXPECT_FALSE(Form->Solver().Busy()) << "Cancel to the question: nothing is made";
+  EXPECT_EQ(Game().Board(1, 1).Number, 2);
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
 
   for (int Level = 1; Level <= 3; ++Level) {
     Dialogs.Answers = {true};
-    ClickButton(Form->ButtonJidoSakusei);
-    QTest::mouseClick(Form->RadioGroupNanido->Item(Level - 1), Qt::LeftButton);
+    ClickButton("ButtonJidoSakusei");
+    QTest::mouseClick(Radio("RadioGroupNanido")->Item(Level - 1), Qt::LeftButton);
     Finish();
-    EXPECT_EQ(Form->RadioGroupNanido->ItemIndex(), -1) << "the choice is not remembered";
+    EXPECT_EQ(Radio("RadioGroupNanido")->ItemIndex(), -1) << "the choice is not remembered";
     ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0].toStdString();
-    const TPuzzle P = Form->Game->Puzzle(false);
+    const TPuzzle P = Game().Puzzle(false);
     EXPECT_EQ(P.Rows, 10);
     EXPECT_EQ(P.Cols, 10);
     EXPECT_EQ(CountSolutions(P, TBudget{}).Verdict, TVerdict::vdUnique) << Level;
@@ -170,9 +168,9 @@ TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
       for (int c = 1; c <= 10; ++c)
         EXPECT_EQ(P.At(r, c) == TPuzzle::White, P.At(11 - r, 11 - c) == TPuzzle::White)
             << "pillars symmetric: " << r << "," << c;
-    EXPECT_EQ(Form->Records.MondaiName, QStringLiteral("Velutorim*"));
-    EXPECT_TRUE(Form->Modified) << "a new puzzle is unsaved";
-    EXPECT_EQ(Form->Game->NKifu, 0);
+    EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim*"));
+    EXPECT_TRUE(Modified()) << "a new puzzle is unsaved";
+    EXPECT_EQ(Game().NKifu, 0);
   }
 }
 
@@ -181,11 +179,11 @@ TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
   std::string Big = " 252 252\r\n";
   for (int r = 0; r < 252; ++r) Big += std::string(252, '.') + "\r\n";
   OpenPuzzle(Big, false);
-  const auto Before = Snapshot(*Form->Game);
-  ClickButton(Form->ButtonKensho);
-  ASSERT_TRUE(Form->Worker.Busy());
+  const auto Before = Snapshot(Game());
+  ClickButton("ButtonKensho");
+  ASSERT_TRUE(Form->Solver().Busy());
   ClickCell(1, 1);
-  EXPECT_TRUE(Form->RadioGroupHasira->isHidden()) << "no edit while the check runs";
+  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "no edit while the check runs";
   QProgressDialog* Progress = nullptr;
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return (Progress = Form->findChild<QProgressDialog*>()) && Progress->isVisible(); },
@@ -194,11 +192,22 @@ TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
   ASSERT_NE(Progress, nullptr);
   EXPECT_EQ(Progress->findChild<QPushButton*>()->text(), QStringLiteral("中止"));
   QTest::mouseClick(Progress->findChild<QPushButton*>(), Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Worker.Busy(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Solver().Busy(); }, 10000));
   EXPECT_TRUE(Dialogs.Results.empty()) << "a cancelled check says nothing";
   EXPECT_TRUE(Marks().empty());
-  EXPECT_TRUE(SameCells(Snapshot(*Form->Game), Before));
-  EXPECT_FALSE(Form->Modified);
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
+  EXPECT_FALSE(Modified());
+}
+
+TEST_F(Solving, TheCheckAndTheGeneratorReportHowFarTheyAre) {
+  ChooseMenu(0);
+  ClickButton("ButtonKensho");
+  Finish();
+  EXPECT_EQ(Form->Solver().Worker().Reported(), 1000) << "the check's bar ends full";
+  ClickButton("ButtonJidoSakusei");
+  Choose("RadioGroupNanido", 0);
+  Finish();
+  EXPECT_EQ(Form->Solver().Worker().Reported(), 1000) << "the generator's bar ends full";
 }
 
 TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
@@ -235,17 +244,17 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
                              }),
               Got.end());
     EXPECT_EQ(Got, C.Frames) << C.Says;
-    ASSERT_TRUE(Form->LabelHint->isVisible()) << C.Says;
-    EXPECT_TRUE(Form->LabelHint->text().contains(QString::fromUtf8(C.Says)))
-        << Form->LabelHint->text().toStdString();
+    ASSERT_TRUE(Label("LabelHint")->isVisible()) << C.Says;
+    EXPECT_TRUE(Label("LabelHint")->text().contains(QString::fromUtf8(C.Says)))
+        << Label("LabelHint")->text().toStdString();
     for (const auto& [r, c, Color] : Got)
-      EXPECT_FALSE(Form->LabelHint->geometry().intersects(CellInPanel(r, c)))
+      EXPECT_FALSE(Label("LabelHint")->geometry().intersects(CellInPanel(r, c)))
           << "the box leaves cell " << r << "," << c << " visible";
-    EXPECT_EQ(Form->Game->NKifu, C.Lamps.size()) << "a hint is not a move";
-    ClickButton(Form->ButtonPause);
+    EXPECT_EQ(Game().NKifu, C.Lamps.size()) << "a hint is not a move";
+    ClickButton("ButtonPause");
     EXPECT_TRUE(Marks().empty()) << "a pause takes the hint away";
-    EXPECT_TRUE(Form->LabelHint->isHidden());
-    Form->Modified = false;
+    EXPECT_TRUE(Label("LabelHint")->isHidden());
+    Session().SetModified(false);
   }
 }
 
@@ -254,7 +263,7 @@ TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
   ClickCell(1, 1);  // not in the solution
   Hint();
   EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, TFormMain::clHintWrong}}));
-  EXPECT_TRUE(Form->LabelHint->text().contains(QStringLiteral("正解の配置にありません")));
+  EXPECT_TRUE(Label("LabelHint")->text().contains(QStringLiteral("正解の配置にありません")));
   ClickCell(1, 1);
   EXPECT_TRUE(Marks().empty()) << "the next move takes the hint away";
 
@@ -265,29 +274,29 @@ TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
   const std::pair<const std::string*, const char*> Boards[] = {{&TwoWhite, "解が複数"},
                                                                {&Blocked, "解がありません"}};
   for (const auto& [Text, Says] : Boards) {
-    Form->Modified = false;
+    Session().SetModified(false);
     StartPlay(*Text);
     Hint();
     EXPECT_TRUE(Marks().empty()) << Says;
-    EXPECT_TRUE(Form->LabelHint->text().contains(QString::fromUtf8(Says)))
-        << Form->LabelHint->text().toStdString();
+    EXPECT_TRUE(Label("LabelHint")->text().contains(QString::fromUtf8(Says)))
+        << Label("LabelHint")->text().toStdString();
   }
 }
 
 TEST_F(Solving, TheViewScrollsToTheCellAHintIsAbout) {
   ChooseMenu(1);
-  ClickButton(Form->ButtonStart);  // the built-in puzzle
-  Form->TrackBarUnit->setValue(40);
-  Form->ScrollBarTate->triggerAction(QAbstractSlider::SliderToMaximum);
-  Form->ScrollBarYoko->triggerAction(QAbstractSlider::SliderToMaximum);
+  ClickButton("ButtonStart");  // the built-in puzzle
+  Zoom()->setValue(40);
+  Bar("ScrollBarTate")->triggerAction(QAbstractSlider::SliderToMaximum);
+  Bar("ScrollBarYoko")->triggerAction(QAbstractSlider::SliderToMaximum);
   Hint();
   const auto Framed = Marks();
   ASSERT_FALSE(Framed.empty());
   const auto& [Row, Col, Color] = Framed.front();
-  const QRect Area(Form->Image->mapTo(Form->PanelImage, QPoint()), Form->Image->size());
+  const QRect Area(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()), Image()->size());
   EXPECT_TRUE(Area.contains(CellInPanel(Row, Col))) << Row << "," << Col;
-  EXPECT_TRUE(Area.contains(Form->LabelHint->geometry()));
-  EXPECT_EQ(Form->Image->UnitLen, 40) << "the zoom stays";
+  EXPECT_TRUE(Area.contains(Label("LabelHint")->geometry()));
+  EXPECT_EQ(Image()->UnitLen, 40) << "the zoom stays";
 }
 
 // A solve with a hint is congratulated and its answer file written, but its
@@ -304,12 +313,12 @@ TEST_F(Solving, AHelpedSolveKeepsNoTime) {
             QStringLiteral(
                 "　　お　め　で　と　う　　\n時間　0分20秒\nヒントを使ったので記録は残りません"));
   EXPECT_EQ(Read("RecVelutorim.txt"), "") << "no time kept";
-  EXPECT_EQ(Form->Records.BestSec, TRecords::NoRecord);
+  EXPECT_EQ(Records().BestSec, TRecords::NoRecord);
   EXPECT_NE(Read("VelutorimT5_Kotae.txt"), "<missing>") << "the answer file is written";
-  EXPECT_FALSE(Form->ButtonHint->isEnabled()) << "no hint past completion";
+  EXPECT_FALSE(Button("ButtonHint")->isEnabled()) << "no hint past completion";
 
   Dialogs.Answers = {true};
-  ClickButton(Form->ButtonStart);  // a new attempt, without a hint
+  ClickButton("ButtonStart");  // a new attempt, without a hint
   ClickCell(1, 3);
   ClickCell(2, 1);
   EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
@@ -322,49 +331,49 @@ TEST_F(Solving, RedoPlaysAgainWhatWasTakenBackAndCanCompleteThePuzzle) {
   ClickCell(2, 2, Qt::RightButton);
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Form->Game->NKifu, 0);
-  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_FALSE(Button("ButtonUndo")->isEnabled());
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);  // nothing left: no error
   QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Form->Game->Board(1, 3).Mark, mkLamp);
-  EXPECT_EQ(Form->PanelNKifu->text(), QStringLiteral("1手"));
-  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  EXPECT_EQ(Game().Board(1, 3).Mark, mkLamp);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
+  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Form->Game->Board(2, 2).Mark, mkCross);
-  EXPECT_EQ(Form->Game->NKifu, 2);
+  EXPECT_EQ(Game().Board(2, 2).Mark, mkCross);
+  EXPECT_EQ(Game().NKifu, 2);
 
   // A new move after an undo ends the redo.
-  ClickButton(Form->ButtonUndo);
+  ClickButton("ButtonUndo");
   ClickCell(1, 1, Qt::RightButton);
   QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Form->Game->Board(2, 2).Mark, mkNone);
-  EXPECT_EQ(Form->Game->NKifu, 2);
+  EXPECT_EQ(Game().Board(2, 2).Mark, mkNone);
+  EXPECT_EQ(Game().NKifu, 2);
 
   // Redo works only while the clock runs; the arrows still move the view.
-  ClickButton(Form->ButtonUndo);  // the cross on (1,1) is taken back
-  ClickButton(Form->ButtonPause);
+  ClickButton("ButtonUndo");  // the cross on (1,1) is taken back
+  ClickButton("ButtonPause");
   QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Form->Game->NKifu, 1) << "paused: no redo";
-  ClickButton(Form->ButtonContinue);
-  const double Centre = Form->CenterX;
+  EXPECT_EQ(Game().NKifu, 1) << "paused: no redo";
+  ClickButton("ButtonContinue");
+  const double Centre = Form->Navigator().CenterX();
   QTest::keyClick(Form.get(), Qt::Key_Left);
-  EXPECT_LT(Form->CenterX, Centre) << "arrow keys still move the view";
+  EXPECT_LT(Form->Navigator().CenterX(), Centre) << "arrow keys still move the view";
   QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Form->Game->Board(1, 1).Mark, mkCross);
-  EXPECT_EQ(Form->Game->NKifu, 2);
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkCross);
+  EXPECT_EQ(Game().NKifu, 2);
 
   // A game whose saved moves complete the puzzle (opening them sets nothing
   // off): the last lamp taken back and played again is a solve.
-  ClickButton(Form->ButtonPause);
-  Form->Modified = false;
+  ClickButton("ButtonPause");
+  Session().SetModified(false);
   Write("VelutorimT5_a.txt", OneTwo + "   2 30\r\n   1   3   0\r\n   2   1   0\r\n");
-  OpenFile("VelutorimT5_a.txt", Form->ButtonOpenAll);
-  ClickButton(Form->ButtonContinue);
+  OpenFile("VelutorimT5_a.txt", "ButtonOpenAll");
+  ClickButton("ButtonContinue");
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Dialogs.Messages.empty());
   QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
   ASSERT_EQ(Dialogs.Messages.size(), 1u) << "the redo solved it";
-  EXPECT_EQ(Form->Mode, mdIdle);
+  EXPECT_EQ(Session().Mode(), mdIdle);
   EXPECT_EQ(Mask(), MaskSolved);
 }
 
@@ -375,9 +384,9 @@ TEST_F(Solving, ARefusedLampFlashesWhatRefusesIt) {
   ClickCell(1, 1);  // next to the 1 that has its lamp
   EXPECT_EQ(Marks(TOverlay::olFlash),
             (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clRefused}}));
-  EXPECT_TRUE(Form->FlashTimer.isActive());
-  EXPECT_EQ(Form->FlashTimer.interval(), TFormMain::FlashMs);
-  EXPECT_EQ(Form->Game->NKifu, 1);
+  EXPECT_TRUE(Find<QTimer>("FlashTimer")->isActive());
+  EXPECT_EQ(Find<QTimer>("FlashTimer")->interval(), TFormMain::FlashMs);
+  EXPECT_EQ(Game().NKifu, 1);
   Form->FlashTimerTimer();
   EXPECT_TRUE(Marks(TOverlay::olFlash).empty());
 

@@ -9,15 +9,8 @@ namespace {
 
 class CountingObserver : public TCellObserver {
  public:
-  explicit CountingObserver(TGame& Game) : Game_(Game) {}
-  void DrawCell(int16_t Row, int16_t Col) override {
-    Game_.UpdateOk(Row, Col);
-    ++Drawn;
-  }
+  void DrawCell(int16_t, int16_t) override { ++Drawn; }
   long Drawn = 0;
-
- private:
-  TGame& Game_;
 };
 
 TEST(MoveCost, LargestBoardMoveDrawsItsRaysOnlyAndAllocatesNothing) {
@@ -26,7 +19,7 @@ TEST(MoveCost, LargestBoardMoveDrawsItsRaysOnlyAndAllocatesNothing) {
   Game->Cols = 252;
   Game->InitBoard();
   Game->ResetPlay();
-  CountingObserver Observer(*Game);
+  CountingObserver Observer;
   Game->SetCellObserver(&Observer);
 
   const long Before = test::Allocations();

@@ -32,8 +32,6 @@ inline std::unique_ptr<TGame> MakeGame(const std::vector<std::string>& Rows) {
       if (Ch == 'x') Game->PlayMove(r, c, acCross);
     }
   }
-  for (int r = 1; r <= Game->Rows; ++r)
-    for (int c = 1; c <= Game->Cols; ++c) Game->UpdateOk(r, c);
   return Game;
 }
 
@@ -76,31 +74,15 @@ inline bool SameCells(const std::vector<TCell>& A, const std::vector<TCell>& B) 
   return true;
 }
 
-// Records what the rules report; DrawCell recomputes Ok as the view does.
-class TRecorder : public TCellObserver, public TGameObserver {
+// Records the cells the rules report and changes nothing, as the view draws
+// and changes nothing.
+class TRecorder : public TCellObserver {
  public:
-  explicit TRecorder(TGame& Game) : Game_(Game) {
-    Game.SetCellObserver(this);
-    Game.SetObserver(this);
-  }
-  ~TRecorder() {
-    Game_.SetCellObserver(nullptr);
-    Game_.SetObserver(nullptr);
-  }
-  void DrawCell(int16_t Row, int16_t Col) override {
-    Game_.UpdateOk(Row, Col);
-    Drawn.emplace_back(Row, Col);
-  }
-  void ShowNKifu(uint16_t N) override { Counter = N; }
-  void ShowTime(int32_t Sec) override { Time = Sec; }
-  void EnableUndo(bool Enabled) override { Undo = Enabled; }
-  void SetModified() override { Modified = true; }
+  explicit TRecorder(TGame& Game) : Game_(Game) { Game.SetCellObserver(this); }
+  ~TRecorder() { Game_.SetCellObserver(nullptr); }
+  void DrawCell(int16_t Row, int16_t Col) override { Drawn.emplace_back(Row, Col); }
 
   std::vector<std::pair<int, int>> Drawn;
-  int Counter = -1;
-  int Time = -1;
-  bool Undo = false;
-  bool Modified = false;
 
  private:
   TGame& Game_;

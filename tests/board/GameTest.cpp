@@ -92,7 +92,7 @@ TEST(SetHasira, ChoicesAndWhatTheyKeep) {
   EXPECT_EQ(Game->Board(1, 1).Remain, 2);
 }
 
-TEST(ResetPlay, ClearsPlayStateAndReportsCaptions) {
+TEST(ResetPlay, ClearsPlayState) {
   auto Game = MakeGame({"L.1", "..L", "x.."});
   ASSERT_EQ(Game->NKifu, 3);
   Game->BaseSec = 100;
@@ -108,8 +108,6 @@ TEST(ResetPlay, ClearsPlayStateAndReportsCaptions) {
   }
   EXPECT_EQ(Game->Board(0, 1).Remain, 5) << "ring cell next to a former lamp";
   EXPECT_EQ(Game->NKifu, 0);
-  EXPECT_EQ(Rec.Counter, 0);
-  EXPECT_EQ(Rec.Time, 100);
   EXPECT_TRUE(Rec.Drawn.empty()) << "ResetPlay does not redraw";
 }
 
@@ -119,7 +117,7 @@ TPuzzle Small() {
   return TPuzzle{3, 4, {W, 1, W, W, W, W, W, W, 5, W, W, 0}};
 }
 
-TEST(Load, PutsThePuzzleAndReplaysAGameWithoutReportingAnything) {
+TEST(Load, PutsThePuzzleAndReplaysAGameWithoutDrawingAnything) {
   TPuzzle P = Small();
   P.HasMoves = true;
   P.Sec = 75;
@@ -139,9 +137,8 @@ TEST(Load, PutsThePuzzleAndReplaysAGameWithoutReportingAnything) {
   EXPECT_EQ(Game->Board(1, 2).Remain, 0);
   EXPECT_EQ(Game->BaseSec, 75);
   EXPECT_EQ(Game->ElapsedSec, 75);
-  EXPECT_TRUE(Rec.Drawn.empty() && Rec.Counter == -1 && Rec.Time == -1 && !Rec.Modified)
-      << "the caller draws once and shows the captions";
-  // Ok is as drawing every cell would make it.
+  EXPECT_TRUE(Rec.Drawn.empty()) << "the caller draws once";
+  // Ok is what the rule gives every cell.
   const auto Loaded = Snapshot(*Game);
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 4; ++c) Game->UpdateOk(static_cast<int16_t>(r), static_cast<int16_t>(c));
@@ -226,6 +223,81 @@ TEST(Ok, RuleForEachKindOfCell) {
   EXPECT_EQ(Lit->Board(3, 2).Ok, 1) << "lit along its column";
   EXPECT_EQ(Lit->Board(2, 3).Ok, 1) << "lit along its row";
   EXPECT_TRUE(Lit->Solved());
+}
+
+// Whether a cell's Ok is what the rule gives its other fields.
+bool OkFollowsTheRule(const TCell& Cell) {
+  TCell Copy = Cell;
+  TGame::UpdateOk(Copy);
+  return Copy.Ok == Cell.Ok;
+}
+
+bool OkFollowsTheRule(const TGame& Game) {
+  for (int r = 1; r <= Game.Rows; ++r)
+    for (int c = 1; c <= Game.Cols; ++c)
+      if (!OkFollowsTheRule(Game.Board(r, c))) return false;
+  return true;
+}
+
+// Reads each cell it is told of, as the view does when it paints, and counts
+// those whose Ok the rules had not brought up to date by then.
+class TOkReader : public TCellObserver {
+ public:
+  explicit TOkReader(const TGame& Game) : Game_(Game) {}
+  void DrawCell(int16_t Row, int16_t Col) override {
+    ++Drawn;
+    Stale += OkFollowsTheRule(Game_.Board(Row, Col)) ? 0 : 1;
+  }
+  int Drawn = 0;
+  int Stale = 0;
+
+ private:
+  const TGame& Game_;
+};
+
+TEST(Ok, KeptByTheRulesWhetherOrNotACellObserverDraws) {
+  const std::vector<std::string> Start{"..1..", ".#...", "....2", "0...."};
+  auto Alone = MakeGame(Start);
+  auto Watched = MakeGame(Start);
+  TOkReader Reader(*Watched);
+  Watched->SetCellObserver(&Reader);
+  ASSERT_TRUE(OkFollowsTheRule(*Alone)) << "after InitBoard, SetHasira and ResetPlay";
+
+  struct Step {
+    const char* Name;
+    void (*Do)(TGame&);
+    bool Reports;  // whether the step tells the cell observer of its cells
+  };
+  const Step Steps[] = {
+      {"lamp", [](TGame& G) { G.PlayMove(3, 2, acLamp); }, true},
+      {"lamp beside the 2", [](TGame& G) { G.PlayMove(2, 5, acLamp); }, true},
+      {"lamp meeting the 1", [](TGame& G) { G.PlayMove(1, 4, acLamp); }, true},
+      {"cross on a lit cell", [](TGame& G) { G.PlayMove(3, 3, acCross); }, true},
+      {"lamp removed", [](TGame& G) { G.PlayMove(3, 2, acLamp); }, true},
+      {"undo of the removal", [](TGame& G) { G.UndoMove(); }, true},
+      {"undo of the cross", [](TGame& G) { G.UndoMove(); }, true},
+      {"undo of the lamp meeting the 1", [](TGame& G) { G.UndoMove(); }, true},
+      {"redo of the lamp", [](TGame& G) { G.RedoMove(); }, true},
+      {"redo of the cross", [](TGame& G) { G.RedoMove(); }, true},
+      {"pillar 1 on a lit cell beside a lamp", [](TGame& G) { G.SetHasira(4, 2, 1); }, true},
+      {"pillar 0", [](TGame& G) { G.SetHasira(4, 4, 0); }, true},
+      {"unnumbered pillar on a lit cell", [](TGame& G) { G.SetHasira(2, 4, 5); }, true},
+      {"unnumbered pillar cleared", [](TGame& G) { G.SetHasira(2, 2, 6); }, true},
+      {"lit pillar cleared", [](TGame& G) { G.SetHasira(4, 2, 6); }, true},
+      {"reset", [](TGame& G) { G.ResetPlay(); }, false},
+      {"lamp after the reset", [](TGame& G) { G.PlayMove(1, 1, acLamp); }, true},
+  };
+  for (const Step& S : Steps) {
+    const int Drawn = Reader.Drawn;
+    S.Do(*Alone);
+    S.Do(*Watched);
+    EXPECT_TRUE(SameCells(Snapshot(*Alone), Snapshot(*Watched))) << S.Name;
+    EXPECT_TRUE(OkFollowsTheRule(*Alone)) << S.Name;
+    EXPECT_EQ(Reader.Stale, 0) << "Ok was out of date when the cell was reported: " << S.Name;
+    EXPECT_EQ(Reader.Drawn > Drawn, S.Reports) << S.Name;
+  }
+  EXPECT_EQ(Watched->NKifu, 1);
+  Watched->SetCellObserver(nullptr);
 }
 
 struct SolvedCase {

@@ -23,9 +23,6 @@ TEST(Lamp, LightsItsRowAndColumnUpToTheRing) {
   EXPECT_EQ(Game->Board(11, 1).Remain, 5);
   EXPECT_EQ(Game->Board(1, 11).Remain, 5);
   EXPECT_EQ(Game->NKifu, 1);
-  EXPECT_EQ(Rec.Counter, 1);
-  EXPECT_TRUE(Rec.Undo);
-  EXPECT_TRUE(Rec.Modified);
 
   // Unlit, neighbours' Remain 4, 5, 4, 5: allowed; (2,1) is now lit both ways.
   EXPECT_EQ(Game->PlayMove(2, 2, acLamp), TMoveResult::mrLogged);
@@ -76,8 +73,6 @@ TEST(Toggles, ThatChangeNothingLogNothing) {
   EXPECT_TRUE(SameCells(Snapshot(*Game), Before));
   EXPECT_EQ(Game->NKifu, 2);
   EXPECT_TRUE(Rec.Drawn.empty());
-  EXPECT_FALSE(Rec.Modified);
-  EXPECT_EQ(Rec.Counter, -1);
 }
 
 TEST(Cross, OnALitCellIsLoggedAndKept) {
@@ -130,16 +125,10 @@ TEST(Undo, ReversesTheLastMoveAndDropsIt) {
   EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
   EXPECT_TRUE(SameCells(Snapshot(*Game), AfterCross));
   EXPECT_EQ(Game->NKifu, 1);
-  EXPECT_EQ(Rec.Counter, 1);
-  EXPECT_TRUE(Rec.Undo) << "a move remains";
 
-  Rec.Modified = false;
   EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
   EXPECT_TRUE(SameCells(Snapshot(*Game), Empty));
   EXPECT_EQ(Game->NKifu, 0);
-  EXPECT_EQ(Rec.Counter, 0);
-  EXPECT_FALSE(Rec.Undo);
-  EXPECT_TRUE(Rec.Modified);
 
   Rec.Drawn.clear();
   EXPECT_EQ(Game->UndoMove(), TMoveResult::mrUnchanged);
@@ -170,9 +159,6 @@ TEST(Redo, PlaysAgainWhatUndoTookBackUntilANewMove) {
   TRecorder Rec(*Game);
   EXPECT_EQ(Game->RedoMove(), TMoveResult::mrLogged);
   EXPECT_TRUE(SameCells(Snapshot(*Game), AfterCross));
-  EXPECT_EQ(Rec.Counter, 1);
-  EXPECT_TRUE(Rec.Undo);
-  EXPECT_TRUE(Rec.Modified);
   EXPECT_EQ(Game->RedoMove(), TMoveResult::mrLogged);
   EXPECT_TRUE(SameCells(Snapshot(*Game), AfterLamp));
   EXPECT_EQ(Game->NKifu, 2);
@@ -205,7 +191,6 @@ TEST(MoveLog, FullLogRefusesMovesBeforeChangingAnythingAndUndoStillWorks) {
   EXPECT_TRUE(SameCells(Snapshot(*Game), Full));
   EXPECT_EQ(Game->NKifu, MaxKifu);
   EXPECT_TRUE(Rec.Drawn.empty());
-  EXPECT_FALSE(Rec.Modified);
 
   EXPECT_EQ(Game->UndoMove(), TMoveResult::mrLogged);
   EXPECT_EQ(Game->Board(1, 1).Mark, mkNone);
@@ -240,7 +225,6 @@ TEST(PlayMove, AMoveThatCannotCompleteChangesNothing) {
         << c;
     EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << "removing the lamp at column " << c;
     EXPECT_EQ(Game->NKifu, 2);
-    EXPECT_EQ(Rec.Counter, -1) << "nothing counted";
   }
   EXPECT_THROW(Game->UndoMove(), TRangeError);
   EXPECT_TRUE(SameCells(Snapshot(*Game), Before)) << "an undo fails the same way";

@@ -2,6 +2,7 @@
 // rather than a guess.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -67,6 +68,22 @@ TEST(Budget, AmbiguityListIsIncompleteWhenNodesRunOut) {
   const TCheck Full = CheckPuzzle(P, TBudget{});
   EXPECT_TRUE(Full.AmbiguousComplete);
   EXPECT_EQ(Full.Ambiguous.size(), 36u) << "every cell of an open board can go either way";
+}
+
+// A clock moves the bar it is shown to with the share of its time spent:
+// steadily, and short of the end while time is left.
+TEST(Budget, ClockShowsTheShareOfTimeSpent) {
+  std::vector<double> Reported;
+  const TProgress Report = [&](double Fraction) { Reported.push_back(Fraction); };
+  TProgressBar Bar(Report);
+  TBudgetClock Clock(TBudget{0.1});
+  Clock.ShowSpentOn(&Bar);
+  while (!Clock.Expired()) {
+  }
+  ASSERT_GE(Reported.size(), 3u);
+  EXPECT_GT(Reported.front(), 0.0);
+  EXPECT_TRUE(std::is_sorted(Reported.begin(), Reported.end()));
+  EXPECT_LT(Reported.back(), 1.0);
 }
 
 // Cancelling from another thread stops a check that would run for long: the

@@ -1,7 +1,10 @@
-// The editor's check: what it points at when a board has no solution.
+// The editor's check: what it points at when a board has no solution, and
+// the progress it reports on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +68,82 @@ TEST(Check, ChangedNumberIsACulprit) {
     ++Checked;
   }
   EXPECT_GT(Checked, 10);
+}
+
+// The fractions a check reports, in order.
+std::vector<double> CheckReports(const TPuzzle& P, const TBudget& Budget, TCheck& Result) {
+  std::vector<double> Reported;
+  Result = CheckPuzzle(P, Budget, [&](double Fraction) { Reported.push_back(Fraction); });
+  return Reported;
+}
+
+// From 0 up to 1, each value above the one before.
+void ExpectSteadyProgress(const std::vector<double>& Reported) {
+  ASSERT_FALSE(Reported.empty());
+  EXPECT_GE(Reported.front(), 0.0);
+  EXPECT_EQ(std::adjacent_find(Reported.begin(), Reported.end(), std::greater_equal<>()),
+            Reported.end())
+      << "progress went back or repeated itself";
+  EXPECT_EQ(Reported.back(), 1.0);
+}
+
+// The values reported before the last.
+size_t ValuesBeforeTheEnd(const std::vector<double>& Reported) {
+  return Reported.empty() ? 0 : Reported.size() - 1;
+}
+
+TEST(CheckProgress, EveryWayACheckEndsReportsSteadyProgress) {
+  const std::atomic<bool> Cancelled{true};
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    TBudget Budget;
+    TVerdict Verdict;
+  };
+  const std::vector<TCase> Cases = {
+      {"one solution", {"2..", "...", "..."}, TBudget{}, TVerdict::vdUnique},
+      {"several solutions", {"....", "....", "...."}, TBudget{}, TVerdict::vdMultiple},
+      {"no solution, seen at once", {"0.1"}, TBudget{}, TVerdict::vdNone},
+      {"no solution, found by search", {"...", ".1.", "..."}, TBudget{}, TVerdict::vdNone},
+      {"out of nodes", std::vector<std::string>(12, "............"), TBudget{10, 1},
+       TVerdict::vdUndecided},
+      {"cancelled",
+       {"2..", "...", "..."},
+       TBudget{10, UINT64_MAX, &Cancelled},
+       TVerdict::vdUndecided},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TCheck R;
+    const std::vector<double> Reported = CheckReports(ParseBoard(Case.Rows).Puzzle, Case.Budget, R);
+    EXPECT_EQ(R.Verdict, Case.Verdict);
+    ExpectSteadyProgress(Reported);
+  }
+}
+
+// Listing the cells that differ between solutions takes one search per
+// cell: the bar moves with the cells decided.
+TEST(CheckProgress, MovesWhileTheDifferingCellsAreListed) {
+  TCheck R;
+  const std::vector<double> Reported = CheckReports(OpenBoard(10, 10), TBudget{}, R);
+  ASSERT_EQ(R.Verdict, TVerdict::vdMultiple);
+  ASSERT_TRUE(R.AmbiguousComplete);
+  ExpectSteadyProgress(Reported);
+  EXPECT_GE(ValuesBeforeTheEnd(Reported), 3u);
+}
+
+// The search for solutions has no count to show: the bar moves with the
+// budget spent, here nodes, and nearly fills before they run out.
+TEST(CheckProgress, MovesWithTheBudgetWhileSolutionsAreSought) {
+  const TPuzzle P = OpenBoard(100, 100);
+  const TSolutions Count = CountSolutions(P, TBudget{});
+  ASSERT_EQ(Count.Verdict, TVerdict::vdMultiple);
+  TCheck R;
+  const std::vector<double> Reported = CheckReports(P, TBudget{600, Count.Nodes * 3 / 4}, R);
+  ASSERT_EQ(R.Verdict, TVerdict::vdUndecided) << "the search ran out of nodes";
+  ExpectSteadyProgress(Reported);
+  ASSERT_GE(ValuesBeforeTheEnd(Reported), 3u);
+  EXPECT_GT(Reported[Reported.size() - 2], 0.5);
 }
 
 }  // namespace

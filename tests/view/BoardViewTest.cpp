@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -38,13 +39,7 @@ struct Drawn {
   ~Drawn() { Game->SetCellObserver(nullptr); }
 
   // The pixel rectangle of cell (r, c), outline included.
-  QRect CellRect(int r, int c) const {
-    int32_t X1, Y1, X2, Y2;
-    const double R = Game->Rows, C = Game->Cols;
-    Host.Image->WorldToScreen(2 * c - 2 - C, 2 * r - 2 - R, X1, Y1);
-    Host.Image->WorldToScreen(2 * c - C, 2 * r - R, X2, Y2);
-    return QRect(QPoint(X1, Y1), QPoint(X2, Y2));
-  }
+  QRect CellRect(int r, int c) const { return View.CellRect(r, c); }
   TColor Fill(int r, int c) const {
     const QRect Cell = CellRect(r, c);
     return Host.At(Cell.left() + 3, Cell.top() + 3);
@@ -132,13 +127,13 @@ TEST(BoardView, PillarNumbersInTheColourOfTheLampsTheyLack) {
   }
 }
 
-TEST(BoardView, DrawingComputesOk) {
+TEST(BoardView, DrawingLeavesTheCellsAsTheRulesLeftThem) {
   Drawn D(Sample);
-  for (int r = 1; r <= 5; ++r)
-    for (int c = 1; c <= 5; ++c) D.Game->Board(r, c).Ok = 7;
+  const auto Played = Snapshot(*D.Game);
   D.View.DrawBoard();
   const std::vector<std::string> Ok{"01111", "01010", "11111", "01011", "01011"};
   EXPECT_EQ(Map(*D.Game, [](const TCell& C) { return C.Ok; }), Ok);
+  EXPECT_TRUE(SameCells(Snapshot(*D.Game), Played));
 
   const QImage Before = D.Host.Image->Canvas().Bitmap();
   D.Game->Board(0, 3).Ok = 9;
@@ -177,6 +172,96 @@ TEST(BoardView, GridLinesOfAFreshBoard) {
   const QRect Board = D.CellRect(1, 1).united(D.CellRect(10, 10));
   EXPECT_EQ(D.Host.At(Board.left(), Board.top() + 5), clBlack) << "board outline";
   EXPECT_EQ(D.Host.At(Board.left() - 1, Board.top() + 5), clMaroon);
+}
+
+// The rectangle whose opposite corners are the pixels A and B.
+QRect Spanned(QPoint A, QPoint B) {
+  return QRect(QPoint(std::min(A.x(), B.x()), std::min(A.y(), B.y())),
+               QPoint(std::max(A.x(), B.x()), std::max(A.y(), B.y())));
+}
+
+// The view's cells and pixels against the image's own mapping, over board
+// sizes, zooms and scroll positions: a cell's rectangle and centre are where
+// WorldToScreen puts its corners and centre, on the board, on its frame ring
+// and beyond; every pixel inside a cell's outline is that cell; a pixel on
+// the line two cells share goes to the even-numbered one; nothing outside
+// the board is a cell.
+TEST(BoardViewMapping, CellsAndPixelsAgreeWithTheImage) {
+  struct Case {
+    int Rows, Cols, Unit;
+    QPoint Origin;  // the world origin's pixel: the scroll position
+    double SX, SY;  // the axes
+  };
+  const Case Cases[] = {
+      {5, 5, 20, {200, 150}, 1, -1},  // the window's view of a fitted board
+      {1, 1, 3, {7, 5}, 1, -1},          {2, 3, 40, {-30, 41}, 1, -1},
+      {8, 13, 7, {390, 290}, 1, -1},     {252, 252, 3, {200, 150}, 1, -1},
+      {250, 9, 11, {-500, 3000}, 1, -1}, {6, 4, 13, {201, 151}, -1, 1},
+  };
+  for (const Case& K : Cases) {
+    const std::string What = std::to_string(K.Rows) + "x" + std::to_string(K.Cols) + " zoom " +
+                             std::to_string(K.Unit) + " origin " + std::to_string(K.Origin.x()) +
+                             "," + std::to_string(K.Origin.y());
+    auto Game = MakeGame(std::vector<std::string>(static_cast<size_t>(K.Rows),
+                                                  std::string(static_cast<size_t>(K.Cols), '.')));
+    ImageHost Host(400, 300);
+    TMyImage& I = *Host.Image;
+    I.SetUnit(K.Unit);
+    I.ScaleAxes(K.SX, K.SY);
+    I.SetOrigin(K.Origin.x(), K.Origin.y());
+    TBoardView View(*Game);
+    EXPECT_FALSE(View.CellAt(K.Origin)) << "no image yet, " << What;
+    View.SetImage(&I);
+    const double R = K.Rows, C = K.Cols;
+    auto Pixel = [&](double x, double y) {
+      int32_t X, Y;
+      I.WorldToScreen(x, y, X, Y);
+      return QPoint(X, Y);
+    };
+
+    // The first and last rows and columns, one in the middle, the frame ring
+    // and the cells beyond it.
+    const std::vector<int> Rows{-1, 0, 1, 2, (K.Rows + 1) / 2, K.Rows, K.Rows + 1, K.Rows + 2};
+    const std::vector<int> Cols{-1, 0, 1, 2, (K.Cols + 1) / 2, K.Cols, K.Cols + 1, K.Cols + 2};
+    for (const int r : Rows)
+      for (const int c : Cols) {
+        const std::string Cell = What + " cell " + std::to_string(r) + "," + std::to_string(c);
+        const QRect Rect = View.CellRect(r, c);
+        ASSERT_EQ(Rect, Spanned(Pixel(2 * c - 2 - C, 2 * r - 2 - R), Pixel(2 * c - C, 2 * r - R)))
+            << Cell;
+        ASSERT_EQ(View.CellCentre(r, c), Pixel(2 * c - 1 - C, 2 * r - 1 - R)) << Cell;
+        const bool Interior = r >= 1 && r <= K.Rows && c >= 1 && c <= K.Cols;
+        if (!Interior) {
+          EXPECT_FALSE(View.CellAt(View.CellCentre(r, c))) << Cell;
+          continue;
+        }
+        const TCellRef Ref{static_cast<int16_t>(r), static_cast<int16_t>(c)};
+        for (int y = Rect.top() + 1; y < Rect.bottom(); ++y)
+          for (int x = Rect.left() + 1; x < Rect.right(); ++x)
+            ASSERT_EQ(View.CellAt(QPoint(x, y)), Ref) << Cell << " pixel " << x << "," << y;
+        // The line shared with the next column (row), where the scale puts it
+        // exactly: the even one of the two columns (rows) wins; past the
+        // board's last, only an even last one is a cell.
+        const QPoint Right(Pixel(2 * c - C, 2 * r - 1 - R));
+        const int EvenCol = c % 2 == 0 ? c : c + 1;
+        const auto AtRight = View.CellAt(Right);
+        if (EvenCol <= K.Cols) {
+          EXPECT_EQ(AtRight, (TCellRef{Ref.Row, static_cast<int16_t>(EvenCol)})) << Cell;
+        } else {
+          EXPECT_FALSE(AtRight) << Cell;
+        }
+        const QPoint Below(Pixel(2 * c - 1 - C, 2 * r - R));
+        const int EvenRow = r % 2 == 0 ? r : r + 1;
+        const auto AtBelow = View.CellAt(Below);
+        if (EvenRow <= K.Rows) {
+          EXPECT_EQ(AtBelow, (TCellRef{static_cast<int16_t>(EvenRow), Ref.Col})) << Cell;
+        } else {
+          EXPECT_FALSE(AtBelow) << Cell;
+        }
+      }
+    EXPECT_FALSE(View.CellAt(QPoint(-1000000, 7))) << What;
+    EXPECT_FALSE(View.CellAt(QPoint(7, 1000000))) << What;
+  }
 }
 
 // The same game drawn into a view of its own, W x H pixels, with the world
@@ -382,17 +467,17 @@ TEST(BoardView, FullRedrawFollowsTheFont) {
   }
 }
 
-// Cells out of sight are not drawn, but their Ok is still computed, and a
-// cell whose state no picture has is refused wherever it lies, as drawing
+// Cells out of sight are not drawn, and their Ok stays as the rules left it;
+// a cell whose state no picture has is refused wherever it lies, as drawing
 // it alone refuses it.
 TEST(BoardView, FullRedrawReachesCellsOutOfSight) {
   auto Game = MakeGame(std::vector<std::string>(60, std::string(70, '.')));
   Game->SetHasira(55, 66, 5);  // a pillar without a number is always satisfied
-  for (int r = 1; r <= 60; ++r)
-    for (int c = 1; c <= 70; ++c) Game->Board(r, c).Ok = 7;
+  const auto Edited = Snapshot(*Game);
   Picture P(*Game, 200, 100, 40, {100, 50});
   P.View.DrawBoard();
   EXPECT_TRUE(P.View.Composed());
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Edited));
   for (int r = 1; r <= 60; ++r)
     for (int c = 1; c <= 70; ++c)
       ASSERT_EQ(Game->Board(r, c).Ok, r == 55 && c == 66 ? 1 : 0) << r << "," << c;

@@ -1,0 +1,73 @@
+// The file commands: new boards' names, opening and saving puzzles and games,
+// the puzzle's name and its best time, and the recording of a solve. Files
+// are read whole and checked before anything changes.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "app/Seams.h"
+#include "board/Game.h"
+#include "files/Records.h"
+
+namespace velutorim {
+
+class TFileCommands {
+ public:
+  explicit TFileCommands(TDialogs& Dialogs);
+
+  const TRecords& Records() const { return Records_; }
+  const TFileDialogState& OpenDialog() const { return OpenDialog_; }
+  const TFileDialogState& SaveDialog() const { return SaveDialog_; }
+
+  // The sizes 新規 offers, in the order of its chooser.
+  struct TNewSize {
+    int16_t Rows;
+    int16_t Cols;
+  };
+  static int NewSizeCount();
+  static TNewSize NewSize(int Index);
+  // The name a new puzzle of this size takes until it is saved.
+  static QString NewPuzzleName(int Rows, int Cols);
+
+  // Reads the records file of the working folder (or creates it); throws
+  // with the list unchanged when it cannot be read.
+  void LoadRecords();
+  // The puzzle's name from a file name, and its record looked up.
+  void SetMondaiName(const QString& FileName);
+  // The built-in puzzle's name; no record is looked up, so its solves keep no time.
+  void SetSampleName();
+  // The window's title: the game's name, the puzzle's name and its best time.
+  QString Title() const { return Records_.Title(); }
+
+  struct TOpened {
+    TPuzzle Puzzle;
+    QString File;
+  };
+  // 開く: asks first when there are unsaved changes, lets the user pick a
+  // file and reads it whole; then the working folder moves to the file's
+  // and its records are loaded. Nothing when the user cancels; a file that
+  // cannot be read, is no puzzle, or whose folder's records cannot be read
+  // throws, and the records and the working folder stay as they were.
+  std::optional<TOpened> Open(bool WithMoves, bool Modified);
+  // 保存: proposes the puzzle's name (a game's followed by "_"), lets the
+  // user pick a file and writes the puzzle, or the game with its moves and
+  // time; the working folder follows. Saving a problem names the puzzle after
+  // the file. The chosen file, or nothing when the user cancels.
+  std::optional<QString> Save(const TGame& Game, bool WithMoves);
+
+  // Whether a solve in Sec seconds is a time the records keep.
+  bool KeepsTime(int32_t Sec) const { return Records_.KeepsTime(Sec); }
+  // Records a solve: the answer file, and with KeepTime a new best time in
+  // the records file. Whether the solve was written (a slower one is not).
+  bool RecordSolve(const TGame& Game, const QDate& Today, bool KeepTime);
+
+ private:
+  TDialogs& Dialogs_;
+  TRecords Records_;
+  TFileDialogState OpenDialog_;
+  TFileDialogState SaveDialog_;
+};
+
+}  // namespace velutorim

@@ -1,0 +1,80 @@
+// Moving the view over the board: fitting it, the zoom slider, the scroll
+// bars, dragging with Ctrl held, the wheel and the arrow keys. The view is
+// centred on the world point (CenterX, CenterY).
+#pragma once
+
+#include <QScrollBar>
+#include <QSlider>
+#include <QWheelEvent>
+#include <functional>
+
+#include "board/Game.h"
+#include "view/BoardView.h"
+
+namespace velutorim {
+
+class TNavigator {
+ public:
+  TNavigator(const TGame& Game, TBoardView& View) : Game_(Game), View_(View) {}
+  // The zoom slider and the scroll bars it moves, once the window made them.
+  void Attach(QSlider* Zoom, QScrollBar* Yoko, QScrollBar* Tate) {
+    Zoom_ = Zoom;
+    Yoko_ = Yoko;
+    Tate_ = Tate;
+  }
+
+  // The full redraw the navigator asks for after every move of the view.
+  std::function<void()> DrawBoard;
+
+  double CenterX() const { return CenterX_; }
+  double CenterY() const { return CenterY_; }
+  bool Dragging() const { return Dragging_; }
+
+  // The zoom that shows the whole board, centred, and a full redraw.
+  void FitBoard();
+  // The zoom slider moved: the centre stays where it is.
+  void ZoomChanged();
+  // A scroll bar moved by the user.
+  void Scrolled();
+  // The view was resized: the same centre on its new middle pixel.
+  void Resized();
+  // Centres the view on a world point, clamped to the board; only the grid
+  // is drawn, the cells come back when the movement ends.
+  void MoveCenter(double X, double Y);
+  // Brings a cell into view when it is not well inside it, with a full redraw.
+  void ShowCell(TCellRef Cell);
+
+  // Ctrl with a button pressed starts a drag, which each move follows.
+  void MouseDown(Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseMove(int X, int Y);
+  // The end of a drag: true when the release ended one (and the board was drawn).
+  bool MouseUp();
+  // The wheel scrolls, with Shift sideways; with Ctrl it zooms.
+  void Wheel(const QWheelEvent& Event);
+  // An arrow key (Shift: ten cells) moves the view; true when it did.
+  bool KeyDown(int Key, Qt::KeyboardModifiers Shift);
+  // The release of a key that moved the view draws the cells again.
+  void KeyUp();
+
+ private:
+  TMyImage* Image() const { return View_.Image(); }
+  int Width() const;
+  int Height() const;
+  void Recentre();
+  void UpdateCenter();
+
+  const TGame& Game_;
+  TBoardView& View_;
+  QSlider* Zoom_ = nullptr;
+  QScrollBar* Yoko_ = nullptr;
+  QScrollBar* Tate_ = nullptr;
+  double CenterX_ = 0;
+  double CenterY_ = 0;
+  bool Dragging_ = false;
+  int32_t DragX_ = 0;
+  int32_t DragY_ = 0;
+  bool KeyMoved_ = false;
+  int WheelRest_ = 0;  // wheel movement short of a whole notch
+};
+
+}  // namespace velutorim

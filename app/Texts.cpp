@@ -1,0 +1,195 @@
+#include "app/Texts.h"
+
+#include <algorithm>
+#include <string>
+
+#include "solve/RuleText.h"
+
+namespace velutorim::texts {
+
+QString AppTitle() {
+  return QStringLiteral("ヌアラパズル　ベルトリム");
+}
+
+QString AskNewPuzzleUnsaved() {
+  return QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
+}
+QString AskOpenUnsaved() {
+  return QStringLiteral("保存してませんが，新しい問題を開きますか ? ");
+}
+QString AskQuitUnsaved() {
+  return QStringLiteral("保存してませんが，終了しますか");
+}
+QString AskLeaveGameForEditor() {
+  return QStringLiteral("途中のゲームを消して問題編集に移りますか ? ");
+}
+QString AskRestart() {
+  return QStringLiteral("途中ですが，最初からやり直しますか ? ");
+}
+
+QString TimeText(int32_t Sec) {
+  return QString::asprintf("%4d分%2d秒", Sec / 60, Sec % 60);
+}
+QString MovesText(int Moves) {
+  return QString::number(Moves) + QStringLiteral("手");
+}
+
+QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed) {
+  return QStringLiteral("　　お　め　で　と　う　　\n時間　") +
+         QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
+         (NewBest ? QStringLiteral("　新記録") : QString()) +
+         (HintUsed ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString());
+}
+
+std::string LogFull(int MaxMoves) {
+  return "手順の記録がいっぱいです（" + std::to_string(MaxMoves) +
+         " 手）。これ以上の手は打てません。";
+}
+std::string ClockOverflow() {
+  return "経過時間があふれました";
+}
+
+namespace {
+
+int LampCount(const TLamps& Lamps) {
+  return static_cast<int>(std::count(Lamps.begin(), Lamps.end(), uint8_t{1}));
+}
+
+}  // namespace
+
+TVerdictText CheckVerdict(const TCheck& Check) {
+  switch (Check.Verdict) {
+    case TVerdict::vdUnique: {
+      QString Grade;
+      if (Check.Grade.LogicOnly)
+        Grade = QStringLiteral("論理だけで解けます（難易度 %1）").arg(Check.Grade.Level);
+      else if (Check.Grade.OutOfBudget)
+        Grade = QStringLiteral("難易度は時間内に判定できませんでした");
+      else
+        Grade = QStringLiteral("推測が必要です");
+      return {QStringLiteral("検証：唯一解"),
+              QStringLiteral("この問題の解はひとつです．\n%1\n電灯の数：%2 個")
+                  .arg(Grade)
+                  .arg(LampCount(Check.Solution))};
+    }
+    case TVerdict::vdMultiple:
+      return {QStringLiteral("検証：複数解"),
+              QStringLiteral("この問題には解が複数あります．\n"
+                             "解によって●が入ったり入らなかったりするマス（%1 個）に"
+                             "青い枠を付けます．%2")
+                  .arg(Check.Ambiguous.size())
+                  .arg(Check.AmbiguousComplete
+                           ? QString()
+                           : QStringLiteral("\n（時間内に調べきれなかったマスがあります）"))};
+    case TVerdict::vdNone:
+      return {QStringLiteral("検証：解なし"),
+              Check.Culprits.empty()
+                  ? QStringLiteral("この問題には解がありません．\n"
+                                   "原因のマスは特定できませんでした．")
+                  : QStringLiteral("この問題には解がありません．\n"
+                                   "原因になっている数字やマスに青い枠を付けます．")};
+    case TVerdict::vdUndecided:
+      break;
+  }
+  return {QStringLiteral("検証：未決定"), QStringLiteral("時間内に解の数を判定できませんでした．")};
+}
+
+QString GenerateFailed() {
+  return QStringLiteral("この大きさと難易度の問題を時間内に作れませんでした．");
+}
+
+QString HintText(const THint& Hint) {
+  switch (Hint.Kind) {
+    case THint::TKind::hkDeduction:
+      return (Hint.Deduction.Lamp ? QStringLiteral("青い枠のマスには●が入ります．\n")
+                                  : QStringLiteral("オレンジの枠のマスには●を置けません．\n")) +
+             QString::fromUtf8(RuleReason(Hint.Deduction.Rule));
+    case THint::TKind::hkWrongLamp:
+      return QStringLiteral("紫の枠の●は正解の配置にありません．");
+    case THint::TKind::hkWrongCross:
+      return QStringLiteral("紫の枠の×のマスには，正解では●が入ります．");
+    case THint::TKind::hkNoSolution:
+      return QStringLiteral("この問題には解がありません．");
+    case THint::TKind::hkMultiple:
+      return QStringLiteral("この問題には解が複数あるので，ヒントを出せません．");
+    case THint::TKind::hkUndecided:
+      return QStringLiteral("時間内にヒントを見つけられませんでした．");
+    case THint::TKind::hkNothing:
+      break;
+  }
+  return QStringLiteral("もう決まっていないマスはありません．");
+}
+
+QString Checking() {
+  return QStringLiteral("問題を検証しています…");
+}
+QString Generating() {
+  return QStringLiteral("問題を作っています…");
+}
+QString SearchingHint() {
+  return QStringLiteral("ヒントを探しています…");
+}
+QString Cancel() {
+  return QStringLiteral("中止");
+}
+
+QString ConfirmTitle() {
+  return QStringLiteral("確認");
+}
+QString ErrorTitle() {
+  return QStringLiteral("エラー");
+}
+QString FileNotFound(const QString& Name) {
+  return QStringLiteral("「%1」が見つかりません。\nファイル名を確かめてください。").arg(Name);
+}
+
+QStringList HelpLines() {
+  static const char* const Lines[] = {
+      "",
+      "    ヌアラパズル　ベルトリム",
+      "      (1) いくつかの空マスに●（電灯）を置く．",
+      "      (2) ●は縦横に続くマスを，黒マスまたは外枠に至るまで照らす．",
+      "      (3) 黒マスに書いてある数は，隣接するマスに置かれる●の個数である．",
+      "      (4) 数が書いてない黒マスのまわりには何個あるかわからない．",
+      "      (4) すでに照らされているマスには●を置けない．",
+      "      (5) すべてのマスが照らされて空マスがなくなるようにする．",
+      "",
+      "    問題作成の操作",
+      "      (1) 黒マスにしたいマスをクリックする．",
+      "      (2) 中に書く数を選択肢から選ぶ．",
+      "",
+      "    パズル実行時の操作",
+      "      (1) 空マスを左クリックすると●を置き，照らされるマスに光線を書く．",
+      "      (2) 空マスを右クリックすると×を置く（●を置けないマスに使うと便利）．",
+      "      (3) すでに●または×があるマスの場合，空マスに戻す．",
+      "",
+      "    画面の操作",
+      "      (1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。",
+      "      (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。",
+      "      (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。",
+      "      (4) 爪を端まで移動すると，盤の端が中央にくる。",
+      "      (5) CTRLキーを押しながらドラッグしても移動で切る．",
+      "      (6) 矢印キーでも移動できる．",
+      "",
+      "",
+      "",
+      "",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+      " ",
+  };
+  static_assert(std::size(Lines) == 40);
+  QStringList Help;
+  for (const char* Line : Lines) Help << QString::fromUtf8(Line);
+  return Help;
+}
+
+}  // namespace velutorim::texts

@@ -1,0 +1,62 @@
+// Every sentence the window shows: questions, messages, verdicts, the hint's
+// words around each rule's reason, error texts of the window, and the help.
+// Captions of controls stand with the controls (FormLayout.cpp); each rule's
+// name and reason stand beside the rules (solve/RuleText.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "solve/Check.h"
+#include "solve/Hint.h"
+
+namespace velutorim::texts {
+
+// The window's and the boxes' title.
+QString AppTitle();
+
+// Questions before work is lost.
+QString AskNewPuzzleUnsaved();
+QString AskOpenUnsaved();
+QString AskQuitUnsaved();
+QString AskLeaveGameForEditor();
+QString AskRestart();
+
+// The clock and the move counter.
+QString TimeText(int32_t Sec);
+QString MovesText(int Moves);
+
+// The congratulation of a solve in Sec seconds.
+QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed);
+
+// Errors the window raises itself.
+std::string LogFull(int MaxMoves);
+std::string ClockOverflow();
+
+// The editor's check: the box's title and text.
+struct TVerdictText {
+  QString Title;
+  QString Text;
+};
+TVerdictText CheckVerdict(const TCheck& Check);
+QString GenerateFailed();
+
+// The hint's words: what the marks mean and why.
+QString HintText(const THint& Hint);
+
+// What the progress box says while long work runs, and its button.
+QString Checking();
+QString Generating();
+QString SearchingHint();
+QString Cancel();
+
+// The standard boxes' titles and the file dialog's own message.
+QString ConfirmTitle();
+QString ErrorTitle();
+QString FileNotFound(const QString& Name);
+
+// The help text, line by line.
+QStringList HelpLines();
+
+}  // namespace velutorim::texts

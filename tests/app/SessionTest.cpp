@@ -1,0 +1,132 @@
+// The session without a window: the phases of an attempt and the buttons
+// they enable, the clock, moves with the completion check, undo and redo.
+#include "app/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/app/FormFixture.h"
+#include "tests/board/BoardFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+// The nine command buttons of a session's Buttons() as a mask.
+uint16_t Nine(const TSession& S) {
+  return S.Buttons() & 0x1FF;
+}
+
+struct SessionTest : ::testing::Test {
+  // Solved by lamps at (1, 1) and (2, 3); the 1 at (1, 2) is met by the first.
+  std::unique_ptr<TGame> Game = MakeGame({".1.", "..."});
+  TFakeClock Clock;
+  TSession S{*Game, Clock};
+};
+
+TEST_F(SessionTest, AnAttemptFromStartToSolveEnablesTheButtonsOfEachPhase) {
+  EXPECT_EQ(S.Buttons(), 0) << "nothing before start-up";
+  S.StartUp();
+  EXPECT_EQ(Nine(S), MaskStartUp);
+  S.EnterPlayMenu();
+  EXPECT_EQ(Nine(S), MaskPlayMenu);
+  EXPECT_FALSE(S.Buttons() & bnHint);
+
+  S.Start();
+  EXPECT_EQ(S.Mode(), mdPlay);
+  EXPECT_TRUE(S.ClockRunning());
+  EXPECT_EQ(Nine(S), MaskRunning) << "no move to take back yet";
+  EXPECT_TRUE(S.Buttons() & bnHint) << "the hint goes with 中断";
+  EXPECT_EQ(S.PlayMove(1, 1, acLamp).Result, TMoveResult::mrLogged);
+  EXPECT_EQ(Nine(S), MaskRunning | bnUndo);
+  EXPECT_TRUE(S.Modified());
+
+  Clock.Advance(30);
+  S.Tick();
+  S.Pause();
+  EXPECT_EQ(Nine(S), MaskPaused);
+  EXPECT_EQ(Game->BaseSec, 30);
+  EXPECT_FALSE(S.ClockRunning());
+  EXPECT_EQ(S.Undo().Result, TMoveResult::mrUnchanged) << "no undo while paused";
+  EXPECT_EQ(Game->NKifu, 1);
+
+  S.Continue();
+  Clock.Advance(12);
+  S.Tick();
+  EXPECT_EQ(Game->ElapsedSec, 42) << "the clock goes on from the pause";
+  const TSession::TMoveOutcome Last = S.PlayMove(2, 3, acLamp);
+  EXPECT_TRUE(Last.Solved);
+  EXPECT_EQ(Nine(S), MaskSolved);
+  EXPECT_EQ(S.Mode(), mdIdle);
+  EXPECT_FALSE(S.ClockRunning());
+  Clock.Advance(100);
+  S.Tick();
+  EXPECT_EQ(Game->ElapsedSec, 42) << "a stopped clock does not move";
+}
+
+TEST_F(SessionTest, TheClockRoundsToTheNearestSecondTiesToEvenAndRefusesOverflow) {
+  S.Start();
+  const std::pair<int, int> Cases[] = {{499, 0}, {500, 0}, {1500, 2}, {2500, 2}, {2501, 3}};
+  const QDateTime Start = Clock.Time;
+  for (const auto& [Ms, Sec] : Cases) {
+    Clock.Time = Start.addMSecs(Ms);
+    S.Tick();
+    EXPECT_EQ(Game->ElapsedSec, Sec) << Ms;
+  }
+  S.Pause();
+  Game->BaseSec = INT32_MAX - 1;
+  S.Continue();
+  Clock.Advance(5);
+  EXPECT_THROW(S.Tick(), std::overflow_error);
+  EXPECT_EQ(Game->ElapsedSec, 3) << "left as it was";
+}
+
+TEST_F(SessionTest, TheEditorEndsTheGameKeepingItsTime) {
+  S.Start();
+  S.PlayMove(2, 1, acLamp);
+  S.HintShown();
+  Clock.Advance(20);
+  S.Tick();
+  EXPECT_TRUE(S.EditorDropsMoves());
+  S.EnterEditor();
+  EXPECT_EQ(Nine(S), MaskEdit);
+  EXPECT_TRUE(S.Buttons() & bnKensho);
+  EXPECT_TRUE(S.Buttons() & bnJidoSakusei);
+  EXPECT_EQ(S.Mode(), mdEdit);
+  EXPECT_FALSE(S.ClockRunning());
+  EXPECT_EQ(Game->NKifu, 0);
+  EXPECT_EQ(Game->Board(2, 1).Mark, mkNone);
+  EXPECT_EQ(Game->BaseSec, 20) << "a later start counts on from the time spent";
+  EXPECT_FALSE(S.HintUsed());
+}
+
+TEST_F(SessionTest, AGameJustOpenedCanTakeBackItsMovesAndRedoNeedsTheClock) {
+  S.StartUp();
+  Game->PlayMove(1, 1, acLamp);
+  S.Loaded(true);
+  EXPECT_FALSE(S.Modified());
+  EXPECT_EQ(Nine(S), MaskGameLoaded | bnUndo);
+  EXPECT_EQ(S.Undo().Result, TMoveResult::mrLogged);
+  EXPECT_TRUE(S.Modified()) << "the log is shorter than the file's";
+  EXPECT_EQ(Nine(S), MaskGameLoaded) << "nothing left to take back";
+  EXPECT_FALSE(S.CanRedo()) << "redo plays moves only while the clock runs";
+  S.Continue();
+  EXPECT_TRUE(S.CanRedo());
+  EXPECT_EQ(S.Redo().Result, TMoveResult::mrLogged);
+  EXPECT_EQ(Game->Board(1, 1).Mark, mkLamp);
+
+  S.Loaded(false);
+  EXPECT_EQ(S.Phase(), TPhase::phRunning) << "a problem changes no phase";
+}
+
+TEST_F(SessionTest, AFullLogRefusesTheMoveAndChangesNothing) {
+  S.Start();
+  for (int i = 0; i < MaxKifu; ++i) Game->PlayMove(2, 2, acCross);
+  const auto Before = Snapshot(*Game);
+  EXPECT_THROW(S.PlayMove(1, 1, acLamp), std::out_of_range);
+  EXPECT_TRUE(SameCells(Snapshot(*Game), Before));
+  EXPECT_EQ(Game->NKifu, MaxKifu);
+}
+
+}  // namespace
+}  // namespace velutorim::test
