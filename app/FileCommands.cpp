@@ -62,6 +62,17 @@ QString TFileCommands::NewPuzzleName(int Rows, int Cols) {
   return QString::fromLatin1(NewSizes[0].Name);  // a size of the player's own
 }
 
+QString TFileCommands::GeneratedName(int Rows, int Cols) const {
+  QString Series = NewPuzzleName(Rows, Cols);
+  Series.remove(u'*');
+  for (int Number = 1;; ++Number) {
+    const QString Name = Series + QString::number(Number).rightJustified(2, u'0');
+    if (!QFileInfo::exists(Name + QStringLiteral(".txt")) &&
+        !QFileInfo::exists(Name + QStringLiteral("_Kotae.txt")) && !Records_.HasLine(Name))
+      return Name;
+  }
+}
+
 void TFileCommands::LoadRecords() {
   Records_.LoadRecords();
 }
@@ -103,7 +114,8 @@ std::optional<QString> TFileCommands::Save(const TGame& Game, bool WithMoves) {
   return File;
 }
 
-bool TFileCommands::RecordSolve(const TGame& Game, const QDate& Today, bool KeepTime) {
+TRecords::TRecorded TFileCommands::RecordSolve(const TGame& Game, const QDate& Today,
+                                               bool KeepTime) {
   return Records_.RecordSolve(Game.Puzzle(true), TRecords::ShortDate(Today), KeepTime);
 }
 

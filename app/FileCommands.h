@@ -28,8 +28,13 @@ class TFileCommands {
   };
   static int NewSizeCount();
   static TNewSize NewSize(int Index);
-  // The name a new puzzle of this size takes until it is saved.
+  // The name a new board of this size takes until it is saved: a pattern,
+  // which names no file and keys no record.
   static QString NewPuzzleName(int Rows, int Cols);
+  // The name a generated puzzle takes at birth: its size's series and the
+  // next number (two digits, more once 99 is taken) that no puzzle file, no
+  // answer file and no records line of the working folder uses yet.
+  QString GeneratedName(int Rows, int Cols) const;
 
   // Reads the records file of the working folder (or creates it); throws
   // with the list unchanged when it cannot be read.
@@ -60,8 +65,8 @@ class TFileCommands {
   // Whether a solve in Sec seconds is a time the records keep.
   bool KeepsTime(int32_t Sec) const { return Records_.KeepsTime(Sec); }
   // Records a solve: the answer file, and with KeepTime a new best time in
-  // the records file. Whether the solve was written (a slower one is not).
-  bool RecordSolve(const TGame& Game, const QDate& Today, bool KeepTime);
+  // the records file, merged with what other windows recorded meanwhile.
+  TRecords::TRecorded RecordSolve(const TGame& Game, const QDate& Today, bool KeepTime);
 
  private:
   TDialogs& Dialogs_;

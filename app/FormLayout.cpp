@@ -201,6 +201,15 @@ void TFormMain::CreateChoosers() {
   RadioGroupNanido->setGeometry(512, 112, 185, 105);
   RadioGroupNanido->hide();
 
+  // A plain cover over the board while the clock is paused.
+  LabelPause = new QLabel(texts::PauseCover(), PanelImage);
+  LabelPause->setAlignment(Qt::AlignCenter);
+  LabelPause->setFont(PGothic(48, true));
+  LabelPause->setAutoFillBackground(true);
+  LabelPause->setPalette(QPalette(QColor(96, 96, 96)));
+  SetTextColor(LabelPause, Qt::white);
+  LabelPause->hide();
+
   // The reason of a hint, in a small box beside the cells it marks.
   LabelHint = new QLabel(PanelImage);
   LabelHint->setFont(PGothic(15, true));
@@ -275,6 +284,7 @@ void TFormMain::NameControls() {
            {"RadioGroupSize", RadioGroupSize},
            {"RadioGroupNanido", RadioGroupNanido},
            {"LabelHint", LabelHint},
+           {"LabelPause", LabelPause},
            {"MemoSetsumei", MemoSetsumei},
            {"PanelMain", PanelMain},
            {"RadioGroupMenu", RadioGroupMenu},
@@ -315,6 +325,7 @@ void TFormMain::LayoutControls() {
   ScrollBarTate->setGeometry(PW - 1 - 17, 1, 17, std::max(0, PH - 2 - 17));
   ImageHost->setGeometry(34, 1, std::max(1, PW - 2 - 33 - 17), std::max(1, PH - 2 - 17));
   if (Image_) Image_->setGeometry(ImageHost->rect());
+  LabelPause->setGeometry(ImageHost->geometry());
 
   const double Cx =
       (DesignSetsumei.left() + DesignSetsumei.width() / 2.0) / DesignPanelImage.width() * PW;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -41,7 +42,11 @@ TFormMain::TFormMain(TSeams Seams)
       Pointer_(Seams.Pointer ? Seams.Pointer : OwnPointer_.get()),
       Session_(*Game_, *Clock_),
       Navigator_(*Game_, View_),
-      Files_(*Dialogs_) {
+      Files_(*Dialogs_),
+      DataFolder_(Seams.DataFolder.isEmpty()
+                      ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                      : Seams.DataFolder),
+      Helped_(DataFolder_ + QStringLiteral("/helped.txt")) {
   setWindowTitle(texts::AppTitle());
   CreateControls();
   Navigator_.Attach(TrackBarUnit, ScrollBarYoko, ScrollBarTate);
@@ -230,6 +235,8 @@ void TFormMain::ShowState() {
     PanelNKifu->setText(texts::MovesText(Game_->NKifu));
     PanelTime->setText(texts::TimeText(Game_->ElapsedSec));
   }
+  // While 中断 holds the clock the board is covered, so thinking time counts.
+  LabelPause->setVisible(Session_.Phase() == TPhase::phPaused);
   if (Session_.ClockRunning() && !Timer->isActive()) Timer->start();
   if (!Session_.ClockRunning() && Timer->isActive()) Timer->stop();
 }
@@ -320,14 +327,30 @@ void TFormMain::CheckSolved() {
   const bool Helped = Session_.HintUsed();
   // A time as good as the best is kept, when the puzzle has a record line and
   // the player solved it without a hint.
-  const bool NewBest = !Helped && Files_.KeepsTime(Sec);
-  Dialogs_->ShowMessage(texts::Congratulation(Sec, NewBest, Helped));
+  const bool Unnamed = TRecords::IsPattern(Files_.Records().MondaiName);
+  // The records are written first, under their lock and against what other
+  // windows recorded meanwhile, so that "新記録" is the truth; a failure is
+  // reported after the congratulation.
+  TRecords::TRecorded Recorded;
+  std::exception_ptr Failure;
+  try {
+    Recorded = Files_.RecordSolve(*Game_, Clock_->Now().date(), !Helped);
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  Dialogs_->ShowMessage(texts::Congratulation(Sec, Recorded.NewBest, Helped, Unnamed));
+  ShowTitle();  // the new best time shows at once
   // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
-  if (Files_.RecordSolve(*Game_, Clock_->Now().date(), !Helped)) Session_.SetModified(false);
+  if (Recorded.Written) Session_.SetModified(false);
+  if (Failure) std::rethrow_exception(Failure);
 }
 
 void TFormMain::SetMondaiName(const QString& FileName) {
   Files_.SetMondaiName(FileName);
+  ShowTitle();
+}
+
+void TFormMain::ShowTitle() {
   setWindowTitle(Files_.Title());
 }
 
@@ -430,10 +453,13 @@ void TFormMain::RadioGroupHasiraClick(int Index) {
       HasiraCol > Game_->Cols)
     return;
   ClearMarks();
+  const TCell Before = Game_->Board(HasiraRow, HasiraCol);
   Game_->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
+  const TCell& After = Game_->Board(HasiraRow, HasiraCol);
+  // A choice of what the cell already is changes nothing to save.
+  if (After.Kind != Before.Kind || After.Number != Before.Number) Session_.PuzzleEdited();
   // The pointer moves on to the next cell to the right, so a row is entered click by click.
   Pointer_->MoveTo(Image_->mapToGlobal(View_.CellCentre(HasiraRow, HasiraCol + 1)));
-  Session_.SetModified(true);
 }
 
 void TFormMain::ButtonNewClick() {
@@ -461,14 +487,19 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
   if (!Opened) return;
   ForgetHints();
   LoadMondai(Opened->Puzzle);
+  // A game saved after a hint stays helped.
+  if (Opened->Puzzle.HasMoves && Helped_.Contains(Opened->Puzzle)) Session_.HintShown();
   SetMondaiName(Opened->File);
   RadioGroupHasira->hide();
 }
 
 void TFormMain::ButtonSaveClick(QPushButton* Sender) {
-  if (!Files_.Save(*Game_, Tag(Sender) == 2)) return;
+  const bool WithMoves = Tag(Sender) == 2;
+  if (!Files_.Save(*Game_, WithMoves)) return;
   Session_.SetModified(false);
-  setWindowTitle(Files_.Title());  // a problem saved takes the file's name
+  ShowTitle();  // a problem saved takes the file's name
+  // A game saved after a hint is noted, so that it opens helped again.
+  if (WithMoves && Session_.HintUsed()) Helped_.Add(Game_->Puzzle(true));
 }
 
 void TFormMain::LoadMondai(const TPuzzle& Puzzle) {
@@ -519,14 +550,14 @@ void TFormMain::RadioGroupNanidoClick(int Index) {
                    });
 }
 
-// Puts a new puzzle on the board as a load does, under the name of a new
-// puzzle of its size; it is an unsaved change.
+// Puts a new puzzle on the board as a load does, under a name of its own
+// that no file of the working folder uses; it is an unsaved change.
 void TFormMain::PutPuzzle(const TPuzzle& Puzzle) {
   HideChoosers();
   ForgetHints();
   LoadMondai(Puzzle);
-  SetMondaiName(TFileCommands::NewPuzzleName(Puzzle.Rows, Puzzle.Cols));
-  Session_.SetModified(true);
+  SetMondaiName(Files_.GeneratedName(Puzzle.Rows, Puzzle.Cols));
+  Session_.PuzzleEdited();
 }
 
 void TFormMain::ButtonHintClick() {
@@ -537,7 +568,7 @@ void TFormMain::ButtonHintClick() {
 
 void TFormMain::ForgetHints() {
   ClearMarks();
-  Session_.NewAttempt();
+  Session_.NewPuzzle();
 }
 
 void TFormMain::ClearMarks() {

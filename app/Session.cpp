@@ -53,7 +53,7 @@ void TSession::EnterEditor() {
   Running_ = false;
   Game_.BaseSec = Game_.ElapsedSec;
   Game_.ResetPlay();
-  NewAttempt();
+  GameChanged_ = false;  // the game is dropped; an edited puzzle stays unsaved
   Mode_ = mdEdit;
   Phase_ = TPhase::phEdit;
 }
@@ -65,7 +65,6 @@ void TSession::EnterPlayMenu() {
 
 void TSession::Start() {
   Game_.ResetPlay();
-  NewAttempt();
   // Until the first tick the time shown is BaseSec; a pause within that
   // second must keep that time, not one left from an earlier attempt.
   Game_.ElapsedSec = Game_.BaseSec;
@@ -108,7 +107,7 @@ TSession::TMoveOutcome TSession::PlayMove(int16_t Row, int16_t Col, uint8_t Acti
 TSession::TMoveOutcome TSession::Undo() {
   if (!(Buttons() & bnUndo)) return {};
   const uint8_t Action = Game_.Kifu(Game_.NKifu).Action;
-  Modified_ = true;  // the log is shorter, whatever the board shows
+  GameChanged_ = true;  // the log is shorter, whatever the board shows
   return AfterMove(Game_.UndoMove(), Action);
 }
 
@@ -121,20 +120,22 @@ TSession::TMoveOutcome TSession::Redo() {
 TSession::TMoveOutcome TSession::AfterMove(TMoveResult Result, uint8_t Action) {
   TMoveOutcome Outcome{Result, false};
   if (Result != TMoveResult::mrLogged) return Outcome;
-  Modified_ = true;
+  GameChanged_ = true;
   // Only a lamp move can complete the puzzle: a lamp placed by a click, by a
   // redo, or by the undo of its removal.
   if (Action == acLamp && Game_.Solved()) {
     Running_ = false;
     Mode_ = mdIdle;
     Phase_ = TPhase::phSolved;
+    // A later start goes on from the time spent, as after a pause.
+    Game_.BaseSec = Game_.ElapsedSec;
     Outcome.Solved = true;
   }
   return Outcome;
 }
 
 void TSession::Loaded(bool WithMoves) {
-  Modified_ = false;
+  SetModified(false);
   if (WithMoves) Phase_ = TPhase::phGameLoaded;
 }
 

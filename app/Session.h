@@ -51,12 +51,16 @@ class TSession {
   const TGame& Game() const { return Game_; }
   uint8_t Mode() const { return Mode_; }
   TPhase Phase() const { return Phase_; }
-  bool Modified() const { return Modified_; }
-  void SetModified(bool Value) { Modified_ = Value; }
-  // A hint was shown in this attempt: its time is not kept.
+  // Unsaved changes: an edit of the puzzle, or moves of the game.
+  bool Modified() const { return PuzzleEdited_ || GameChanged_; }
+  void SetModified(bool Value) { PuzzleEdited_ = GameChanged_ = Value; }
+  // The puzzle itself changed (an edit, a new puzzle made).
+  void PuzzleEdited() { PuzzleEdited_ = true; }
+  // A hint was shown for this puzzle: its solves keep no time, also after 開始,
+  // until another puzzle is put on the board.
   bool HintUsed() const { return HintUsed_; }
   void HintShown() { HintUsed_ = true; }
-  void NewAttempt() { HintUsed_ = false; }
+  void NewPuzzle() { HintUsed_ = false; }
   // Whether the clock runs; the window's timer follows it.
   bool ClockRunning() const { return Running_; }
 
@@ -74,10 +78,11 @@ class TSession {
   void EnterEditor();
   void EnterPlayMenu();
   // Whether leaving for the editor drops unsaved moves (and so must ask).
-  bool EditorDropsMoves() const { return Game_.NKifu > 0 && Modified_; }
+  bool EditorDropsMoves() const { return Game_.NKifu > 0 && GameChanged_; }
   // Whether a start clears moves (and so must ask).
   bool StartClearsMoves() const { return Game_.NKifu > 0; }
-  // A new attempt: the board cleared, the clock running on from BaseSec.
+  // A new attempt: the board cleared, the clock running on from BaseSec (the
+  // time already spent on the puzzle, a solve's included).
   void Start();
   void Pause();
   void Continue();
@@ -111,7 +116,8 @@ class TSession {
   TClock& Clock_;
   uint8_t Mode_ = mdIdle;
   TPhase Phase_ = TPhase::phNone;
-  bool Modified_ = false;
+  bool PuzzleEdited_ = false;
+  bool GameChanged_ = false;
   bool HintUsed_ = false;
   bool Running_ = false;
   QDateTime StartTime_;

@@ -34,11 +34,18 @@ QString MovesText(int Moves) {
   return QString::number(Moves) + QStringLiteral("手");
 }
 
-QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed) {
+QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed, bool Unnamed) {
   return QStringLiteral("　　お　め　で　と　う　　\n時間　") +
          QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
          (NewBest ? QStringLiteral("　新記録") : QString()) +
-         (HintUsed ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString());
+         (HintUsed ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString()) +
+         (Unnamed ? QStringLiteral("\nこの問題はまだ保存していないので記録は残りません．"
+                                   "保存すると，次から記録が残ります")
+                  : QString());
+}
+
+QString PauseCover() {
+  return QStringLiteral("中断中");
 }
 
 std::string LogFull(int MaxMoves) {

@@ -27,8 +27,11 @@ QString AskRestart();
 QString TimeText(int32_t Sec);
 QString MovesText(int Moves);
 
-// The congratulation of a solve in Sec seconds.
-QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed);
+// The congratulation of a solve in Sec seconds; Unnamed: the puzzle has no
+// name yet (a new board not saved), so no time can be kept.
+QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed, bool Unnamed);
+// What covers the board while the clock is paused.
+QString PauseCover();
 
 // Errors the window raises itself.
 std::string LogFull(int MaxMoves);

@@ -28,6 +28,7 @@
 #include "app/Session.h"
 #include "app/SolverCommands.h"
 #include "board/Game.h"
+#include "files/HelpedGames.h"
 #include "plot/MyImageU.h"
 #include "view/BoardColors.h"
 #include "view/BoardView.h"
@@ -58,6 +59,9 @@ struct TSeams {
   TClock* Clock = nullptr;  // null: the real ones
   TDialogs* Dialogs = nullptr;
   TPointer* Pointer = nullptr;
+  // Where the program keeps what must outlive a run (the games saved after a
+  // hint); empty: the platform's application data folder.
+  QString DataFolder;
 };
 
 class TFormMain : public QWidget {
@@ -131,6 +135,8 @@ class TFormMain : public QWidget {
   void LoadSample();
   void SetMondaiName(const QString& FileName);
   void FitBoard() { Navigator_.FitBoard(); }
+  // The window's title: the puzzle's name and its best time.
+  void ShowTitle();
   // The board, and the hint's box following its cells.
   void DrawBoard();
   // A move of the player or of the log, and the congratulation of a solve.
@@ -213,6 +219,7 @@ class TFormMain : public QWidget {
   QLabel* PanelTime;
   QPushButton* ButtonHint;  // ヒント
   QLabel* LabelHint;        // the reason of a hint
+  QLabel* LabelPause;       // covers the board while the clock is paused
   QFrame* PanelClose;
   QPushButton* ButtonSetsumei;
   QPushButton* ButtonClose;
@@ -228,6 +235,8 @@ class TFormMain : public QWidget {
   TNavigator Navigator_;
   TFileCommands Files_;
   TSolverCommands Solver_{this};
+  QString DataFolder_;
+  THelpedGames Helped_;
 
   // The pillar chooser's cell, and the menu item chosen.
   int16_t HasiraRow = 0;

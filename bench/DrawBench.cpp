@@ -44,7 +44,8 @@ struct TWindow {
   TQuietClock Clock;
   TQuietDialogs Dialogs;
   TQuietPointer Pointer;
-  TFormMain Form{TSeams{&Clock, &Dialogs, &Pointer}};
+  TFormMain Form{
+      TSeams{&Clock, &Dialogs, &Pointer, QDir::tempPath() + QStringLiteral("/velutorim-bench")}};
 
   TWindow() {
     Form.setWindowState(Qt::WindowNoState);

@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "files/FileError.h"
 #include "files/FileTexts.h"
@@ -109,9 +111,19 @@ int TRecords::Columns(const QString& Text) {
   return Width;
 }
 
+bool TRecords::IsPattern(const QString& Name) {
+  return Name.contains(u'*') || Name.contains(u'?');
+}
+
+bool TRecords::HasLine(const QString& Name) const {
+  for (const std::string& Line : MemoRecord.Lines())
+    if (IsLineOf(Line, Name)) return true;
+  return false;
+}
+
 bool TRecords::Recordable(const QString& Name) {
   // The name must also come back unchanged from the file's encoding.
-  return Columns(Name) <= NameWidth && !HasControl(Name) &&
+  return Columns(Name) <= NameWidth && !HasControl(Name) && !IsPattern(Name) &&
          QString::fromLocal8Bit(Name.toLocal8Bit()) == Name;
 }
 
@@ -178,19 +190,34 @@ void TRecords::LoadRecords() {
   RecordFile = File;
 }
 
-bool TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime) {
-  if (Answer.Sec > BestSec) return false;
-  if (KeepTime) BestSec = Answer.Sec;
-  if (KeepTime && RecordIndex != NoIndex) {
+TRecords::TRecorded TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date,
+                                          bool KeepTime) {
+  if (IsPattern(MondaiName)) return {};
+  const bool Keep = KeepTime && RecordIndex != NoIndex;
+  std::optional<QLockFile> Lock;
+  if (Keep) {
     // Without a records file that was read, writing one could replace records
     // that exist but could not be read.
     if (RecordFile.isEmpty()) throw TFileError(filetexts::RecordsUnread());
+    Lock.emplace(RecordFile + QStringLiteral(".lock"));
+    Lock->setStaleLockTime(StaleLockMs);
+    // A lock that cannot be made (a read-only folder) or that another window
+    // holds too long is no reason to lose this solve.
+    Lock->tryLock(LockWaitMs);
+    // Another window may have recorded since the list was read.
+    if (QFileInfo::exists(RecordFile)) MemoRecord.LoadFromFile(RecordFile);
+    BestSec = NoRecord;
+    FindRecord();
+  }
+  if (Answer.Sec > BestSec) return {};
+  if (Keep) {
+    BestSec = Answer.Sec;
     MemoRecord.Delete(RecordIndex);
     MemoRecord.Insert(RecordIndex, RecordLine(MondaiName, BestSec, Date));
     MemoRecord.SaveToFile(RecordFile);
   }
   WritePuzzleFile(Answer, AnswerFileName());
-  return true;
+  return {true, Keep};
 }
 
 QString TRecords::Title() const {

@@ -21,6 +21,10 @@ class TRecords {
   static constexpr int NameWidth = 20;
   static constexpr int TimeWidth = 10;
   static constexpr int DateWidth = 20;
+  // The lock of the records file: how long a solve waits for another
+  // window's, and after how long a lock left by a crashed program is taken over.
+  static constexpr int LockWaitMs = 5000;
+  static constexpr int StaleLockMs = 30000;
 
   // The puzzle name of a file name: the folder cut off (at "/" and "\"), then
   // everything from the first "_", then from the first ".".
@@ -28,8 +32,14 @@ class TRecords {
   // Display columns of a text in a fixed-pitch font: two for a wide
   // (full-width) character, none for a combining mark, one for any other.
   static int Columns(const QString& Text);
-  // Whether a name can key a record line: at most 20 columns and no control character.
+  // Whether a name can key a record line: at most 20 columns, no control
+  // character, and no pattern.
   static bool Recordable(const QString& Name);
+  // Whether a name is still a file-name pattern ("*" or "?", as a new board
+  // is named until it is saved): it names no file and keys no record.
+  static bool IsPattern(const QString& Name);
+  // Whether the list has a line of Name.
+  bool HasLine(const QString& Name) const;
   // Whether a line of the records list is the record line of Name: its first
   // 20 columns are the name padded with blanks, and column 21 is a blank or
   // the end of the line (a longer name would go on there).
@@ -46,12 +56,23 @@ class TRecords {
   // the list there when there is none, and remembers that file as RecordFile.
   // Throws TFileError; the list and RecordFile are then unchanged.
   void LoadRecords();
+  // What a solve left behind: the answer file written (a solve not slower
+  // than the best), and its time kept as the new best.
+  struct TRecorded {
+    bool Written = false;
+    bool NewBest = false;
+  };
   // Keeps the answer's time (its Sec) as the new best time when it is not
-  // slower, rewrites the records file and writes the answer file. Returns
-  // false for a slower time, which changes nothing. Throws TFileError; what
-  // was done before stays done. Without KeepTime (a solve that was helped)
-  // the answer file is written all the same, but no time is kept.
-  bool RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime = true);
+  // slower, rewrites the records file and writes the answer file. A slower
+  // time changes nothing. Other windows may have recorded meanwhile: under a
+  // lock beside the records file, the file is read again and only this
+  // puzzle's line is replaced, keeping the lower time; where no lock can be
+  // made (a folder the user may not write) the file is written all the same.
+  // Without KeepTime (a solve that was helped) the answer file is written
+  // all the same, but no time is kept. A puzzle whose name is still a
+  // pattern keeps nothing and writes nothing. Throws TFileError; what was
+  // done before stays done.
+  TRecorded RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime = true);
 
   // Whether a solve in Sec seconds is kept as the new best time of a record line.
   bool KeepsTime(int32_t Sec) const { return RecordIndex != NoIndex && Sec <= BestSec; }

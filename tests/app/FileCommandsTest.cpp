@@ -35,7 +35,8 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
   EXPECT_EQ(Mask(), MaskSolved);
   EXPECT_EQ(Session().Mode(), mdIdle);
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("記録なし"))) << "title unchanged";
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1         0分42秒")))
+      << "the new best time shows at once";
   const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
   EXPECT_EQ(Read("RecVelutorim.txt"),
             "VelutorimT1                 42" + std::string(20 - Date.size(), ' ') + Date + "\r\n");
@@ -370,6 +371,120 @@ TEST_F(Files, UnwritableRecordsAreReportedAndNothingIsLost) {
   EXPECT_EQ(Mask(), MaskSolved) << "the reaction before the records stays done";
   EXPECT_EQ(Read("VelutorimT1.txt"), Small);
   EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
+}
+
+}  // namespace
+}  // namespace velutorim::test
+
+namespace velutorim::test {
+namespace {
+
+// A generated puzzle is named at birth with the next number of its size's
+// series that no puzzle file, answer file or records line uses; the title and
+// the save dialog show that name.
+TEST_F(Files, AGeneratedPuzzleTakesTheNextFreeNameOfItsSeries) {
+  Write("VelutorimG01.txt", Small);
+  Write("VelutorimG02_Kotae.txt", Small);
+  Write("RecVelutorim.txt", "VelutorimG03                 9\r\n");
+  Write("VelutorimG.txt", "   1   1\r\n.\r\n");
+  ChooseMenu(0);
+  OpenFile("VelutorimG.txt", "ButtonOpen");  // the working folder, and a board to grow
+  ClickButton("ButtonNew");
+  Choose("RadioGroupSize", 1);  // 17 x 17
+  ClickButton("ButtonJidoSakusei");
+  Choose("RadioGroupNanido", 0);
+  Form->Solver().Finish();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimG04"));
+  EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG04　記録なし")));
+  Dialogs.Files = {std::nullopt};
+  ClickButton("ButtonSave");
+  ASSERT_FALSE(Dialogs.Shown.empty());
+  EXPECT_EQ(Dialogs.Shown.back().FileName, QStringLiteral("VelutorimG04"))
+      << "Enter saves it: no pattern to filter with";
+}
+
+// A board made by hand keeps its pattern name until it is saved: its solve
+// keeps no time, writes no file, and says that saving keeps times.
+TEST_F(Files, ASolveOfAnUnsavedNewBoardKeepsNoTimeAndWritesNoFile) {
+  ChooseMenu(0);
+  ClickButton("ButtonNew");
+  Choose("RadioGroupSize", 0);  // 10 x 10, all white
+  ChooseMenu(1);
+  ClickButton("ButtonStart");
+  Tick(24);
+  for (int i = 1; i <= 10; ++i) ClickCell(i, i);  // one lamp per row and column
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(
+      Dialogs.Messages[0].startsWith(QStringLiteral("　　お　め　で　と　う　　\n時間　0分24秒\n")))
+      << "no new record";
+  EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("保存すると")));
+  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+  for (const QString& File : QDir().entryList(QDir::Files))
+    EXPECT_FALSE(File.contains(u'*') || File.contains(u'?')) << File.toStdString();
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("Velutorim*　記録なし")));
+}
+
+// Opened from a file and never edited, a puzzle whose game was dropped for
+// the editor leaves nothing unsaved: opening another asks nothing.
+TEST_F(Files, APuzzleWhoseGameWasDroppedForTheEditorIsNotUnsaved) {
+  Write("VelutorimT1.txt", Small);
+  Write("VelutorimT2.txt", Small);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  ClickButton("ButtonStart");
+  ClickCell(2, 2, Qt::RightButton);
+  ClickButton("ButtonPause");
+  Dialogs.Answers = {true};
+  ChooseMenu(0);  // drops the game, after asking
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  OpenFile("VelutorimT2.txt", "ButtonOpen");
+  EXPECT_EQ(Dialogs.Asked.size(), 1u) << "no question for an untouched puzzle";
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT2"));
+
+  ClickCell(1, 1);
+  Choose("RadioGroupHasira", 6);  // 取消 on a white cell: nothing changes
+  EXPECT_FALSE(Modified());
+  ClickCell(1, 1);
+  Choose("RadioGroupHasira", 5);
+  EXPECT_TRUE(Modified()) << "a real edit is unsaved";
+}
+
+// A game saved after a hint opens helped: its solve keeps no time.
+TEST_F(Files, AGameSavedAfterAHintStaysHelped) {
+  Write("VelutorimT1.txt", Small);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  ClickButton("ButtonStart");
+  ClickButton("ButtonHint");
+  Form->Solver().Finish();
+  ClickCell(1, 1);
+  Tick(99);
+  ClickButton("ButtonPause");
+  Dialogs.Files = {Path("VelutorimT1_a.txt")};
+  ClickButton("ButtonSaveAll");
+  const std::string Saved = Read("VelutorimT1_a.txt");
+  EXPECT_EQ(Saved, Small + "   1 99\r\n   1   1   0\r\n") << "the file format is as ever";
+
+  // A fresh window, as after a restart of the program.
+  Form.reset();
+  Open(1200, 800);
+  ChooseMenu(1);
+  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
+  ClickButton("ButtonContinue");
+  Tick(76);
+  ClickCell(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0],
+            QStringLiteral(
+                "　　お　め　で　と　う　　\n時間　2分55秒\nヒントを使ったので記録は残りません"));
+  EXPECT_EQ(Records().BestSec, TRecords::NoRecord);
+
+  // The same moves saved without a hint are another file's text: not helped.
+  Write("VelutorimT1_b.txt", Small + "   1 98\r\n   1   1   0\r\n");
+  OpenFile("VelutorimT1_b.txt", "ButtonOpenAll");
+  ClickButton("ButtonContinue");
+  ClickCell(2, 3);
+  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class FormTest : public InTempDir {
   }
 
   void Open(int W, int H) {
-    Form = std::make_unique<TFormMain>(TSeams{&Clock, &Dialogs, &Pointer});
+    Form = std::make_unique<TFormMain>(TSeams{&Clock, &Dialogs, &Pointer, Path("data")});
     Form->setWindowState(Qt::WindowNoState);
     Form->resize(W, H);
     Form->show();

@@ -171,6 +171,61 @@ TEST_F(Play, ClockCountsFromBaseSecAcrossPauses) {
   EXPECT_EQ(Game().BaseSec, 10);
 }
 
+// After a solve, 開始 goes on from the time spent, for a game opened from a
+// save as for a plain puzzle.
+TEST_F(Play, AStartAfterASolveGoesOnFromTheTimeSpent) {
+  Write("VelutorimT1_a.txt", "   2   3\r\n.1.\r\n...\r\n   1 100\r\n   1   1   0\r\n");
+  Write("VelutorimT1.txt", "   2   3\r\n.1.\r\n...\r\n");
+  ChooseMenu(1);
+  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
+  ClickButton("ButtonContinue");
+  Tick(75);
+  ClickCell(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   2分55秒"));
+  Dialogs.Answers = {true};
+  ClickButton("ButtonStart");
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   2分55秒")) << "not the 1分40秒 opened";
+  Tick(5);
+  EXPECT_EQ(Game().ElapsedSec, 180);
+
+  ClickButton("ButtonPause");
+  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  ClickButton("ButtonStart");
+  Tick(24);
+  ClickCell(1, 1);
+  ClickCell(2, 3);
+  Dialogs.Answers = {true};
+  ClickButton("ButtonStart");
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分24秒")) << "not back to zero";
+}
+
+// While 中断 holds the clock, a plain cover hides the board; 続行 takes it
+// away. The editor is never covered.
+TEST_F(Play, APausedBoardIsCovered) {
+  QLabel* Cover = Label("LabelPause");
+  ChooseMenu(1);
+  ClickButton("ButtonStart");
+  EXPECT_FALSE(Cover->isVisible());
+  ClickButton("ButtonPause");
+  ASSERT_TRUE(Cover->isVisible());
+  EXPECT_EQ(Cover->text(), QStringLiteral("中断中"));
+  const QRect Board =
+      QRect(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint(0, 0)), Image()->size());
+  EXPECT_TRUE(Cover->geometry().contains(Board)) << "every cell is hidden";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form->grab(Board.translated(Find<QFrame>("PanelImage")->pos()))
+                .toImage()
+                .pixelColor(Board.width() / 4, Board.height() / 4),
+            Cover->palette().color(QPalette::Window))
+      << "the cover is what shows";
+  ClickButton("ButtonContinue");
+  EXPECT_FALSE(Cover->isVisible());
+  ClickButton("ButtonPause");
+  ChooseMenu(0);
+  EXPECT_FALSE(Cover->isVisible()) << "the editor shows the puzzle";
+}
+
 TEST_F(Play, RestartAsksAndCancelKeepsEverything) {
   ChooseMenu(1);
   ClickButton("ButtonStart");

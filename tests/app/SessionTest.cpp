@@ -97,7 +97,14 @@ TEST_F(SessionTest, TheEditorEndsTheGameKeepingItsTime) {
   EXPECT_EQ(Game->NKifu, 0);
   EXPECT_EQ(Game->Board(2, 1).Mark, mkNone);
   EXPECT_EQ(Game->BaseSec, 20) << "a later start counts on from the time spent";
-  EXPECT_FALSE(S.HintUsed());
+  EXPECT_TRUE(S.HintUsed()) << "the puzzle was helped";
+  EXPECT_FALSE(S.Modified()) << "the dropped game leaves nothing unsaved";
+  S.PuzzleEdited();
+  S.EnterPlayMenu();
+  S.Start();
+  S.PlayMove(2, 1, acLamp);
+  S.EnterEditor();
+  EXPECT_TRUE(S.Modified()) << "an edited puzzle stays unsaved when its game goes";
 }
 
 TEST_F(SessionTest, AGameJustOpenedCanTakeBackItsMovesAndRedoNeedsTheClock) {

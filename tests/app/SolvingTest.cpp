@@ -168,7 +168,10 @@ TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
       for (int c = 1; c <= 10; ++c)
         EXPECT_EQ(P.At(r, c) == TPuzzle::White, P.At(11 - r, 11 - c) == TPuzzle::White)
             << "pillars symmetric: " << r << "," << c;
-    EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim*"));
+    EXPECT_EQ(Records().MondaiName,
+              QStringLiteral("Velutorim%1").arg(Level, 2, 10, QLatin1Char('0')))
+        << "a name of its own, the next number of its size's series";
+    EXPECT_TRUE(Form->windowTitle().contains(Records().MondaiName));
     EXPECT_TRUE(Modified()) << "a new puzzle is unsaved";
     EXPECT_EQ(Game().NKifu, 0);
   }
@@ -300,7 +303,7 @@ TEST_F(Solving, TheViewScrollsToTheCellAHintIsAbout) {
 }
 
 // A solve with a hint is congratulated and its answer file written, but its
-// time is kept nowhere; a restart clears the hint.
+// time is kept nowhere; a restart is still helped, the puzzle opened again is not.
 TEST_F(Solving, AHelpedSolveKeepsNoTime) {
   StartPlay(OneTwo);
   Hint();
@@ -318,7 +321,13 @@ TEST_F(Solving, AHelpedSolveKeepsNoTime) {
   EXPECT_FALSE(Button("ButtonHint")->isEnabled()) << "no hint past completion";
 
   Dialogs.Answers = {true};
-  ClickButton("ButtonStart");  // a new attempt, without a hint
+  ClickButton("ButtonStart");  // the board cleared, but the hint was seen
+  ClickCell(1, 3);
+  ClickCell(2, 1);
+  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("記録は残りません")));
+  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+
+  StartPlay(OneTwo);  // the puzzle opened again: a fresh start
   ClickCell(1, 3);
   ClickCell(2, 1);
   EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));

@@ -118,6 +118,35 @@ TEST_F(Faults, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// Where no lock file can be made beside the records, a solve is recorded all
+// the same (the answer file, which needs the folder, then fails with a message).
+TEST_F(Faults, ASolveIsRecordedWhereNoLockCanBeMade) {
+  QDir().mkdir("ro");
+  Write("ro/RecVelutorim.txt", "");
+  QFile::setPermissions("ro/RecVelutorim.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther);
+  QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
+  auto Game = Sample();
+  Game->ElapsedSec = 12;
+  EXPECT_EQ(InChild(
+                [&] {
+                  if (!QDir::setCurrent("ro")) return 4;
+                  TRecords R;
+                  R.LoadRecords();
+                  R.SetMondaiName("Mine");
+                  return ExpectFileError([&] { R.RecordSolve(Game->Puzzle(true), "d"); },
+                                         {"Mine_Kotae.txt"});
+                },
+                true),
+            0);
+  EXPECT_EQ(Read("ro/RecVelutorim.txt").substr(0, 30), "Mine                        12");
+  EXPECT_EQ(QDir("ro").entryList(QDir::Files), QStringList{"RecVelutorim.txt"});
+  QFile::setPermissions("ro",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST_F(Faults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   Write("p.txt", "old\r\n");
   auto Game = Sample();

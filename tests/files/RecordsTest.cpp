@@ -2,7 +2,13 @@
 #include "files/Records.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSysInfo>
+
+#include <cstdio>
 
 #include "files/FileError.h"
 #include "files/Mondai.h"
@@ -125,6 +131,13 @@ TEST(Records, ATimeThatIsNoNumberCountsAsNoRecordOfItsOwnLine) {
 
 class RecordsFile : public InTempDir {
  protected:
+  // A record line as the file holds it: the name in 20 columns, the time
+  // right-aligned in 10, the date in 20.
+  static std::string Line(const std::string& Name, int Sec, const std::string& Date) {
+    char Buf[128];
+    std::snprintf(Buf, sizeof Buf, "%-20s%10d%20s\r\n", Name.c_str(), Sec, Date.c_str());
+    return Buf;
+  }
   // A finished game whose answer file the solve writes.
   static std::unique_ptr<TGame> Solved() { return MakeGame({"L1", "..", ".L"}); }
 };
@@ -146,7 +159,7 @@ TEST_F(RecordsFile, ALongerNameIsNeverTakenForItsFirstTwentyColumns) {
     EXPECT_EQ(R.MemoRecord.Line(R.RecordIndex), std::string(Name) + "   3600000") << Name;
     auto G = Solved();
     G->ElapsedSec = 7;
-    ASSERT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16")) << Name;
+    ASSERT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16").Written) << Name;
   }
   const std::string File = Read("RecVelutorim.txt");
   for (const std::string& L : Longer)
@@ -190,31 +203,139 @@ TEST_F(RecordsFile, TieIsRecordedSlowerIsNot) {
   R.SetMondaiName("Velutorim000.txt");
   auto G = Solved();
   G->ElapsedSec = 316;
-  EXPECT_FALSE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
+  EXPECT_FALSE(R.RecordSolve(G->Puzzle(true), "2026/12/16").Written);
   EXPECT_EQ(R.BestSec, 315);
   EXPECT_FALSE(QFileInfo::exists("Velutorim000_Kotae.txt"));
   EXPECT_EQ(R.MemoRecord.Line(1), Sorted[1]);
 
   G->ElapsedSec = 315;
-  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16").Written);
   EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[0] + "\r\n" +
                                           "Velutorim000               315          2026/12/16\r\n" +
                                           Sorted[3] + "\r\n");
   EXPECT_EQ(Read("Velutorim000_Kotae.txt"), PuzzleText(G->Puzzle(true)).Text());
 }
 
-TEST_F(RecordsFile, FirstSolveReplacesThePlaceholderAndTheFileGetsEveryPlaceholder) {
+TEST_F(RecordsFile, FirstSolveReplacesThePlaceholderAndWritesOnlyItsOwnLine) {
   TRecords R;
   R.LoadRecords();
   R.SetMondaiName("Other");
   R.SetMondaiName("Mine");
   auto G = Solved();
   G->ElapsedSec = 3599999;
-  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "12/16/26"));
-  EXPECT_EQ(Read("RecVelutorim.txt"),
-            "Mine                   3599999            12/16/26\r\n"
-            "Other                  3600000\r\n");
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "12/16/26").NewBest);
+  EXPECT_EQ(Read("RecVelutorim.txt"), "Mine                   3599999            12/16/26\r\n")
+      << "the file as it stands gets this puzzle's line; other placeholders stay in memory";
   EXPECT_TRUE(QFileInfo::exists("Mine_Kotae.txt"));
+}
+
+// Two windows keep their own lists; each solve reads the file again and
+// replaces only its puzzle's line, keeping the lower time.
+TEST_F(RecordsFile, ASolveKeepsWhatAnotherWindowRecordedMeanwhile) {
+  Write("RecVelutorim.txt", "");
+  TRecords One, Two;
+  One.LoadRecords();
+  Two.LoadRecords();
+  One.SetMondaiName("A");
+  Two.SetMondaiName("A");
+  auto G = Solved();
+  G->ElapsedSec = 50;
+  EXPECT_TRUE(One.RecordSolve(G->Puzzle(true), "d1").NewBest);
+  EXPECT_EQ(Two.BestSec, TRecords::NoRecord) << "its list is older than the file";
+  G->ElapsedSec = 70;
+  const TRecords::TRecorded Slower = Two.RecordSolve(G->Puzzle(true), "d2");
+  EXPECT_FALSE(Slower.Written || Slower.NewBest) << "the file's 50 is better";
+  EXPECT_EQ(Two.BestSec, 50);
+
+  Two.SetMondaiName("B");
+  G->ElapsedSec = 60;
+  EXPECT_TRUE(Two.RecordSolve(G->Puzzle(true), "d3").NewBest);
+  EXPECT_EQ(Read("RecVelutorim.txt"), Line("A", 50, "d1") + Line("B", 60, "d3"));
+}
+
+// A new board is named with a pattern until it is saved: such a name keys no
+// record and names no file; lines that already hold a pattern stay.
+TEST_F(RecordsFile, APatternNameKeepsNothingAndWritesNothing) {
+  const std::string Old = Line("Velutorim*", 24, "2026/01/01");
+  Write("RecVelutorim.txt", Old);
+  TRecords R;
+  R.LoadRecords();
+  for (const char* Name : {"Velutorim*", "VelutorimG*", "Velu?"}) {
+    R.SetMondaiName(QString::fromLatin1(Name));
+    EXPECT_EQ(R.RecordIndex, TRecords::NoIndex) << Name;
+    EXPECT_EQ(R.BestSec, TRecords::NoRecord) << Name << ": not the old pattern line's time";
+    auto G = Solved();
+    G->ElapsedSec = 3;
+    const TRecords::TRecorded Done = R.RecordSolve(G->Puzzle(true), "2026/12/16");
+    EXPECT_FALSE(Done.Written || Done.NewBest) << Name;
+  }
+  EXPECT_EQ(Read("RecVelutorim.txt"), Old);
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"RecVelutorim.txt"}) << "no answer file";
+  EXPECT_TRUE(R.HasLine("Velutorim*")) << "the old line is still read";
+}
+
+// A lock left behind by a program that crashed does not hold a solve up.
+TEST_F(RecordsFile, ALockLeftByACrashedProgramIsTakenOver) {
+  Write("RecVelutorim.txt", "");
+  Write("RecVelutorim.txt.lock",
+        "999999999\nvelutorim\n" + QSysInfo::machineHostName().toStdString() + "\n");
+  TRecords R;
+  R.LoadRecords();
+  R.SetMondaiName("A");
+  auto G = Solved();
+  G->ElapsedSec = 9;
+  QElapsedTimer Took;
+  Took.start();
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "d").NewBest);
+  EXPECT_LT(Took.elapsed(), TRecords::LockWaitMs) << "no wait for a lock nobody holds";
+  EXPECT_EQ(Read("RecVelutorim.txt"), Line("A", 9, "d"));
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt.lock")) << "released";
+}
+
+// Two programs recording many solves at once into one records file lose no
+// best time: each name ends with the lowest time any of them recorded.
+TEST_F(RecordsFile, TwoProgramsRecordingAtOnceLoseNoBestTime) {
+  Write("RecVelutorim.txt", "");
+  constexpr int Solves = 60;
+  std::vector<pid_t> Children;
+  for (int Who = 0; Who < 2; ++Who) {
+    const pid_t Pid = fork();
+    if (Pid == 0) {
+      TRecords R;
+      try {
+        R.LoadRecords();
+        auto G = Solved();
+        for (int i = 0; i < Solves; ++i) {
+          // Names of its own, and one name both record with different times.
+          R.SetMondaiName(QStringLiteral("P%1x%2").arg(Who).arg(i));
+          G->ElapsedSec = 1000 + i;
+          R.RecordSolve(G->Puzzle(true), "d");
+          R.SetMondaiName(QStringLiteral("Both"));
+          G->ElapsedSec = 500 - i - Who * Solves;
+          R.RecordSolve(G->Puzzle(true), "d");
+        }
+      } catch (...) {
+        _exit(1);
+      }
+      _exit(0);
+    }
+    Children.push_back(Pid);
+  }
+  for (const pid_t Pid : Children) {
+    int Status = 0;
+    waitpid(Pid, &Status, 0);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+  }
+  TRecords R;
+  R.LoadRecords();
+  EXPECT_EQ(R.MemoRecord.Count(), 2 * Solves + 1);
+  for (int Who = 0; Who < 2; ++Who)
+    for (int i = 0; i < Solves; ++i) {
+      R.SetMondaiName(QStringLiteral("P%1x%2").arg(Who).arg(i));
+      EXPECT_EQ(R.BestSec, 1000 + i) << Who << " " << i;
+    }
+  R.SetMondaiName(QStringLiteral("Both"));
+  EXPECT_EQ(R.BestSec, 500 - (Solves - 1) - Solves);
 }
 
 TEST_F(RecordsFile, APuzzleWithoutALineReplacesNoLine) {
@@ -226,7 +347,7 @@ TEST_F(RecordsFile, APuzzleWithoutALineReplacesNoLine) {
   R.BestSec = 0;
   auto G = Solved();
   G->ElapsedSec = 0;
-  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16").Written);
   EXPECT_EQ(Read("RecVelutorim.txt"), Sorted[1] + "\r\n");
   EXPECT_EQ(R.MemoRecord.Lines(), Lines{Sorted[1]});
   EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt"));
@@ -242,7 +363,7 @@ TEST_F(RecordsFile, ASolveWritesTheRecordsItWasLoadedFrom) {
   QDir::setCurrent("b");  // a save in another folder moves the working directory
   auto G = Solved();
   G->ElapsedSec = 10;
-  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16"));
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "2026/12/16").Written);
   EXPECT_EQ(Read("RecVelutorim.txt"), "B's own                 42\r\n");
   EXPECT_EQ(Read("../RecVelutorim.txt"), "Velutorim000                10          2026/12/16\r\n");
   EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt")) << "answer files follow the folder";
@@ -268,7 +389,7 @@ TEST_F(RecordsFile, UnwritableRecordsStopBeforeTheAnswerFile) {
   auto G = Solved();
   G->ElapsedSec = 5;
   EXPECT_THROW(R.RecordSolve(G->Puzzle(true), "2026/12/16"), TFileError);
-  EXPECT_EQ(R.BestSec, 5) << "the list in memory holds the new record";
+  EXPECT_EQ(R.BestSec, TRecords::NoRecord) << "nothing was recorded";
   EXPECT_FALSE(QFileInfo::exists("Mine_Kotae.txt"));
 }
 
