@@ -86,6 +86,16 @@ void TFileCommands::SetSampleName() {
   Records_.RecordIndex = TRecords::NoIndex;  // no lookup: its solves replace no line
 }
 
+void TFileCommands::RestoreName(const QString& Name, bool Recorded) {
+  if (Recorded) {
+    Records_.SetMondaiName(Name);
+    return;
+  }
+  Records_.MondaiName = Name;
+  Records_.RecordIndex = TRecords::NoIndex;
+  Records_.BestSec = TRecords::NoRecord;
+}
+
 std::optional<TFileCommands::TOpened> TFileCommands::Open(bool WithMoves, bool Modified) {
   if (Modified && !Dialogs_.AskYesCancel(texts::AskOpenUnsaved())) return std::nullopt;
   const std::optional<QString> File = Dialogs_.PickFile(OpenDialog_);

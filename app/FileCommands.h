@@ -43,6 +43,9 @@ class TFileCommands {
   void SetMondaiName(const QString& FileName);
   // The built-in puzzle's name; no record is looked up, so its solves keep no time.
   void SetSampleName();
+  // A name brought back from a journal: looked up in the records when it was
+  // before, else kept without a record as the built-in puzzle's is.
+  void RestoreName(const QString& Name, bool Recorded);
   // The window's title: the game's name, the puzzle's name and its best time.
   QString Title() const { return Records_.Title(); }
 
@@ -62,8 +65,9 @@ class TFileCommands {
   // the file. The chosen file, or nothing when the user cancels.
   std::optional<QString> Save(const TGame& Game, bool WithMoves);
 
-  // Whether a solve in Sec seconds is a time the records keep.
-  bool KeepsTime(int32_t Sec) const { return Records_.KeepsTime(Sec); }
+  // Whether a solve in Sec seconds is a time the records keep, as the records
+  // file stands now.
+  bool KeepsTime(int32_t Sec) const { return Records_.KeepsTimeNow(Sec); }
   // Records a solve: the answer file, and with KeepTime a new best time in
   // the records file, merged with what other windows recorded meanwhile.
   TRecords::TRecorded RecordSolve(const TGame& Game, const QDate& Today, bool KeepTime);

@@ -2,6 +2,8 @@
 // the moves, the clicks on the board and the marks the solver's answers leave.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include "app/QtSeams.h"
 #include "app/Texts.h"
 #include "app/VelutorimU.h"
+#include "files/FileError.h"
 #include "files/Sample.h"
 #include "view/BoardColors.h"
 
@@ -130,6 +133,8 @@ void TFormMain::FormResize() {
   // still put on the board so the window is usable.
   Guard([this] { Files_.LoadRecords(); });
   LoadSample();
+  // Once the window stands: work a crash left behind is offered back.
+  QTimer::singleShot(0, this, [this] { Guard([this] { OfferJournal(); }); });
 }
 
 void TFormMain::CreateImage() {
@@ -179,6 +184,7 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
   }
   Timer->stop();
   Solver_.Abandon();  // a check or a new puzzle still running is dropped
+  RetireJournal();    // the unsaved work was let go, after the question
   Event->accept();
 }
 
@@ -286,12 +292,14 @@ void TFormMain::ButtonStartClick() {
   if (Session_.StartClearsMoves() && !Dialogs_->AskYesCancel(texts::AskRestart())) return;
   ClearMarks();
   Session_.Start();
+  Journal({TJournalEntry::jeStart});
   DrawBoard();
 }
 
 void TFormMain::ButtonPauseClick() {
   ClearMarks();
   Session_.Pause();
+  Journal({TJournalEntry::jeTime, Game_->ElapsedSec});
 }
 
 void TFormMain::ButtonContinueClick() {
@@ -301,18 +309,25 @@ void TFormMain::ButtonContinueClick() {
 void TFormMain::TimerTimer() {
   Session_.Tick();
   PanelTime->setText(texts::TimeText(Game_->ElapsedSec));
+  Journal({TJournalEntry::jeTime, Game_->ElapsedSec});
+  if (Journal_) Journal_->Sync();  // once a second onto the disk
 }
 
 void TFormMain::ButtonUndoClick() {
   if (Game_->NKifu == 0) return;
   ClearMarks();
-  AfterMove(Session_.Undo());
+  const uint16_t Before = Game_->NKifu;
+  const TSession::TMoveOutcome Outcome = Session_.Undo();
+  if (Game_->NKifu != Before) Journal({TJournalEntry::jeUndo});
+  AfterMove(Outcome);
 }
 
 void TFormMain::RedoClick() {
   if (!Session_.CanRedo()) return;
   ClearMarks();
-  AfterMove(Session_.Redo());
+  const TSession::TMoveOutcome Outcome = Session_.Redo();
+  if (Outcome.Result == TMoveResult::mrLogged) Journal({TJournalEntry::jeRedo});
+  AfterMove(Outcome);
 }
 
 void TFormMain::AfterMove(const TSession::TMoveOutcome& Outcome) {
@@ -328,21 +343,15 @@ void TFormMain::CheckSolved() {
   // A time as good as the best is kept, when the puzzle has a record line and
   // the player solved it without a hint.
   const bool Unnamed = TRecords::IsPattern(Files_.Records().MondaiName);
-  // The records are written first, under their lock and against what other
-  // windows recorded meanwhile, so that "新記録" is the truth; a failure is
-  // reported after the congratulation.
-  TRecords::TRecorded Recorded;
-  std::exception_ptr Failure;
-  try {
-    Recorded = Files_.RecordSolve(*Game_, Clock_->Now().date(), !Helped);
-  } catch (...) {
-    Failure = std::current_exception();
-  }
-  Dialogs_->ShowMessage(texts::Congratulation(Sec, Recorded.NewBest, Helped, Unnamed));
-  ShowTitle();  // the new best time shows at once
+  // A time as good as the best is kept, when the puzzle has a record line and
+  // the player solved it without a hint; the records file is read again for
+  // it, since another window may have recorded meanwhile.
+  const bool NewBest = !Helped && Files_.KeepsTime(Sec);
+  Dialogs_->ShowMessage(texts::Congratulation(Sec, NewBest, Helped, Unnamed));
   // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
-  if (Recorded.Written) Session_.SetModified(false);
-  if (Failure) std::rethrow_exception(Failure);
+  if (Files_.RecordSolve(*Game_, Clock_->Now().date(), !Helped).Written)
+    Session_.SetModified(false);
+  ShowTitle();  // the new best time shows at once
 }
 
 void TFormMain::SetMondaiName(const QString& FileName) {
@@ -412,12 +421,12 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
 
   if (Session_.Mode() == mdPlay) {
     if (Game_->Board(r, c).Kind != ckWhite) return;
-    if (Button == Qt::LeftButton) {
-      const TSession::TMoveOutcome Outcome = Session_.PlayMove(r, c, acLamp);
-      if (Outcome.Result == TMoveResult::mrUnchanged) FlashRefusal(r, c);
-      AfterMove(Outcome);
-    }
-    if (Button == Qt::RightButton) AfterMove(Session_.PlayMove(r, c, acCross));
+    if (Button != Qt::LeftButton && Button != Qt::RightButton) return;
+    const uint8_t Action = Button == Qt::LeftButton ? acLamp : acCross;
+    const TSession::TMoveOutcome Outcome = Session_.PlayMove(r, c, Action);
+    if (Outcome.Result == TMoveResult::mrLogged) Journal({TJournalEntry::jeMove, r, c, Action});
+    if (Outcome.Result == TMoveResult::mrUnchanged && Action == acLamp) FlashRefusal(r, c);
+    AfterMove(Outcome);
   } else if (Session_.Mode() == mdEdit) {
     ClearMarks();  // the check's marks go with the next click
     ShowPillarChooser(r, c);
@@ -457,7 +466,10 @@ void TFormMain::RadioGroupHasiraClick(int Index) {
   Game_->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
   const TCell& After = Game_->Board(HasiraRow, HasiraCol);
   // A choice of what the cell already is changes nothing to save.
-  if (After.Kind != Before.Kind || After.Number != Before.Number) Session_.PuzzleEdited();
+  if (After.Kind != Before.Kind || After.Number != Before.Number) {
+    Session_.PuzzleEdited();
+    Journal({TJournalEntry::jeEdit, HasiraRow, HasiraCol, static_cast<int32_t>(Index)});
+  }
   // The pointer moves on to the next cell to the right, so a row is entered click by click.
   Pointer_->MoveTo(Image_->mapToGlobal(View_.CellCentre(HasiraRow, HasiraCol + 1)));
 }
@@ -577,6 +589,7 @@ void TFormMain::ClearMarks() {
 }
 
 void TFormMain::ShowHint(const THint& Hint) {
+  if (!Session_.HintUsed()) Journal({TJournalEntry::jeHint});
   Session_.HintShown();
   std::vector<TCellFrame> Marks;
   TCellRef Target{};
@@ -661,6 +674,103 @@ void TFormMain::FlashRefusal(int16_t Row, int16_t Col) {
 
 void TFormMain::FlashTimerTimer() {
   View_.ClearFrames(TOverlay::olFlash);
+}
+
+QString TFormMain::JournalFolder() const {
+  return DataFolder_ + QStringLiteral("/journals");
+}
+
+void TFormMain::SyncJournal() {
+  const TPhase Phase = Session_.Phase();
+  const bool Editor = MenuIndex_ == 0;
+  // A finished game has nothing left to lose; unsaved work of another kind
+  // (a puzzle edited after its game was dropped) starts a journal of its own.
+  const bool Wanted = Session_.Modified() && Phase != TPhase::phNone && Phase != TPhase::phSolved;
+  if (Journal_ && (!Wanted || JournalEditor_ != Editor)) RetireJournal();
+  if (!Wanted || Journal_ || JournalFailed_) return;
+  TJournalHead Head;
+  Head.Editor = Editor;
+  Head.Name = Files_.Records().MondaiName;
+  Head.Recorded = Files_.Records().RecordIndex != TRecords::NoIndex;
+  Head.Folder = QDir::currentPath();
+  Head.Puzzle = Game_->Puzzle(!Editor);
+  Head.HintUsed = Session_.HintUsed();
+  try {
+    Journal_ = std::make_unique<TJournalWriter>(JournalFolder(), Head);
+    JournalEditor_ = Editor;
+  } catch (const std::exception& E) {
+    JournalFailed_ = true;
+    Dialogs_->ShowError(texts::JournalFailed(QString::fromUtf8(E.what())));
+  }
+}
+
+void TFormMain::Journal(const TJournalEntry& Entry) {
+  if (!Journal_) return;
+  try {
+    Journal_->Add(Entry);
+  } catch (const std::exception& E) {
+    Journal_.reset();  // kept on disk as it stands
+    JournalFailed_ = true;
+    Dialogs_->ShowError(texts::JournalFailed(QString::fromUtf8(E.what())));
+  }
+}
+
+void TFormMain::RetireJournal() {
+  if (!Journal_) return;
+  Journal_->Retire();
+  Journal_.reset();
+}
+
+void TFormMain::SelectMenu(int Index) {
+  RadioGroupMenu->SetItemIndex(Index);
+  RadioGroupMenuClick(Index);
+}
+
+// The newest journal whose window is gone is offered; older ones are set
+// aside, and so is the offered one when the user declines or it cannot be read.
+void TFormMain::OfferJournal() {
+  const std::vector<QString> Orphans = OrphanJournals(JournalFolder());
+  if (Orphans.empty()) return;
+  for (size_t i = Orphans.size() - 1; i > 0; --i) SetJournalAside(Orphans[i]);
+  const QString& Newest = Orphans.front();
+  TJournal J;
+  try {
+    J = ReadJournal(Newest);
+    const std::string Fault = PuzzleFault(J.Head.Puzzle);
+    if (!Fault.empty()) throw TFormatError(Fault);
+  } catch (const std::exception& E) {
+    SetJournalAside(Newest);
+    Dialogs_->ShowMessage(texts::JournalSetAside(QString::fromUtf8(E.what())));
+    return;
+  }
+  if (!Dialogs_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame())) {
+    SetJournalAside(Newest);
+    return;
+  }
+  ResumeJournal(J);
+  // The work goes on in this window's own journal before the old one goes.
+  ShowState();
+  SyncJournal();
+  QFile::remove(Newest);
+}
+
+void TFormMain::ResumeJournal(const TJournal& J) {
+  if (!J.Head.Folder.isEmpty() && QDir(J.Head.Folder).exists()) {
+    QDir::setCurrent(J.Head.Folder);
+    Guard([this] { Files_.LoadRecords(); });
+  }
+  HideChoosers();
+  SelectMenu(J.Head.Editor ? 0 : 1);
+  ForgetHints();
+  const TJournalEnd End = ReplayJournal(J, *Game_);
+  if (End.HintUsed) Session_.HintShown();
+  Files_.RestoreName(J.Head.Name, J.Head.Recorded);
+  ShowTitle();
+  FitBoard();
+  if (J.Head.Editor)
+    Session_.PuzzleEdited();
+  else
+    Session_.ResumedPaused();
 }
 
 }  // namespace velutorim

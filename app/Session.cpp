@@ -134,6 +134,13 @@ TSession::TMoveOutcome TSession::AfterMove(TMoveResult Result, uint8_t Action) {
   return Outcome;
 }
 
+void TSession::ResumedPaused() {
+  Mode_ = mdIdle;
+  Running_ = false;
+  GameChanged_ = true;
+  Phase_ = TPhase::phPaused;
+}
+
 void TSession::Loaded(bool WithMoves) {
   SetModified(false);
   if (WithMoves) Phase_ = TPhase::phGameLoaded;

@@ -107,6 +107,8 @@ class TSession {
   // After a puzzle was put on the game: nothing unsaved; a game with a moves
   // section can be continued.
   void Loaded(bool WithMoves);
+  // A game brought back after a crash: unsaved, and paused as after 中断.
+  void ResumedPaused();
 
  private:
   TMoveOutcome AfterMove(TMoveResult Result, uint8_t Action);

@@ -27,6 +27,19 @@ QString AskRestart() {
   return QStringLiteral("途中ですが，最初からやり直しますか ? ");
 }
 
+QString AskResumeGame() {
+  return QStringLiteral("前回のゲームを再開しますか ? ");
+}
+QString AskResumeEdit() {
+  return QStringLiteral("前回の問題編集を再開しますか ? ");
+}
+QString JournalSetAside(const QString& Why) {
+  return QStringLiteral("前回の途中経過を読めなかったので，別に取っておきました．\n") + Why;
+}
+QString JournalFailed(const QString& Why) {
+  return QStringLiteral("途中経過を記録できません．こまめに保存してください．\n") + Why;
+}
+
 QString TimeText(int32_t Sec) {
   return QString::asprintf("%4d分%2d秒", Sec / 60, Sec % 60);
 }

@@ -23,6 +23,12 @@ QString AskQuitUnsaved();
 QString AskLeaveGameForEditor();
 QString AskRestart();
 
+// The journal of unsaved work: the offer at start-up, and its troubles.
+QString AskResumeGame();
+QString AskResumeEdit();
+QString JournalSetAside(const QString& Why);
+QString JournalFailed(const QString& Why);
+
 // The clock and the move counter.
 QString TimeText(int32_t Sec);
 QString MovesText(int Moves);

@@ -29,6 +29,7 @@
 #include "app/SolverCommands.h"
 #include "board/Game.h"
 #include "files/HelpedGames.h"
+#include "files/Journal.h"
 #include "plot/MyImageU.h"
 #include "view/BoardColors.h"
 #include "view/BoardView.h"
@@ -137,6 +138,16 @@ class TFormMain : public QWidget {
   void FitBoard() { Navigator_.FitBoard(); }
   // The window's title: the puzzle's name and its best time.
   void ShowTitle();
+  // The journal follows the unsaved work: begun with the whole game or
+  // puzzle when there is some, retired when it is saved, finished or left.
+  void SyncJournal();
+  void Journal(const TJournalEntry& Entry);
+  void RetireJournal();
+  QString JournalFolder() const;
+  // At start-up: the journal of a window that is gone is offered back.
+  void OfferJournal();
+  void ResumeJournal(const TJournal& Journal);
+  void SelectMenu(int Index);
   // The board, and the hint's box following its cells.
   void DrawBoard();
   // A move of the player or of the log, and the congratulation of a solve.
@@ -237,6 +248,11 @@ class TFormMain : public QWidget {
   TSolverCommands Solver_{this};
   QString DataFolder_;
   THelpedGames Helped_;
+  // The journal of unsaved work, while there is some; a journal that could
+  // not be written is reported once and not tried again.
+  std::unique_ptr<TJournalWriter> Journal_;
+  bool JournalEditor_ = false;
+  bool JournalFailed_ = false;
 
   // The pillar chooser's cell, and the menu item chosen.
   int16_t HasiraRow = 0;
@@ -254,6 +270,7 @@ void TFormMain::Guard(F&& Handler) {
     Dialogs_->ShowError(QString::fromUtf8(E.what()));
   }
   ShowState();
+  SyncJournal();
 }
 
 }  // namespace velutorim

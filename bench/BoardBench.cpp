@@ -1,11 +1,13 @@
 // The rules: one lamp move on the largest board, and the replay of a full
 // move log when a game is opened.
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 
 #include "board/Game.h"
+#include "files/Journal.h"
 #include "files/Mondai.h"
 
 namespace velutorim {
@@ -83,6 +85,28 @@ struct TCounting : TCountingObserver {
 };
 BENCHMARK_TEMPLATE(Move_PlayMove, TCounting)->Name("Move_PlayMove");
 BENCHMARK_TEMPLATE(Move_PlayMove, TOkObserver)->Name("Move_PlayMoveWithOk");
+
+// The same moves, each written to a journal as the window writes it.
+void Move_PlayMoveJournaled(benchmark::State& State) {
+  TGame* const Game = &CentreBoard();
+  TCountingObserver Cells;
+  Game->SetCellObserver(&Cells);
+  QTemporaryDir Dir;
+  TJournalHead Head;
+  Head.Puzzle = TPuzzle(1, 1, {TPuzzle::White});
+  TJournalWriter Journal(Dir.path(), Head);
+  for (auto _ : State) {
+    Game->PlayMove(126, 126, acLamp);
+    Journal.Add({TJournalEntry::jeMove, 126, 126, acLamp});
+    Game->PlayMove(126, 126, acLamp);
+    Journal.Add({TJournalEntry::jeMove, 126, 126, acLamp});
+    Game->NKifu = 0;
+  }
+  State.SetItemsProcessed(State.iterations() * 2);
+  Journal.Retire();
+  Game->SetCellObserver(nullptr);
+}
+BENCHMARK(Move_PlayMoveJournaled);
 
 // A 252 x 252 game of 65535 lamp moves: lamps placed and taken off again all
 // over the board, so every move lights or darkens a full row and column.

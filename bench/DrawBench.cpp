@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -135,6 +136,30 @@ void Click_ImageMouseUp(benchmark::State& State) {
   State.counters["lamp"] = G.Board(Row, Col).Mark == mkLamp;
 }
 BENCHMARK(Click_ImageMouseUp)->Unit(benchmark::kMicrosecond);
+
+// The same click as the user makes it, from the mouse event through the
+// window's guard to the picture, with the journal written for each move.
+void Click_EventJournaled(benchmark::State& State) {
+  TWindow& W = Window();
+  W.Board(50, 64);
+  W.Zoom()->setValue(40);
+  const TGame& G = W.Form.Game();
+  int16_t Row = 26, Col = 33;
+  while (G.Board(Row, Col).Kind != ckWhite) ++Col;
+  const QPointF At = W.Form.View().CellCentre(Row, Col);
+  TMyImage* Image = W.Form.Image();
+  const auto Send = [&](QEvent::Type Type, Qt::MouseButtons Buttons) {
+    QMouseEvent Event(Type, At, Image->mapToGlobal(At), Qt::RightButton, Buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(Image, &Event);
+  };
+  for (auto _ : State) {
+    Send(QEvent::MouseButtonPress, Qt::RightButton);
+    Send(QEvent::MouseButtonRelease, Qt::NoButton);  // a cross, set or taken off
+    if (G.NKifu > 60000) W.Form.Session().Game().NKifu = 0;
+  }
+  State.counters["journaled"] = W.Form.Session().Modified();
+}
+BENCHMARK(Click_EventJournaled)->Unit(benchmark::kMicrosecond);
 
 // One step of a view drag on the largest board: the grid only.
 void Drag_MoveCenter(benchmark::State& State) {

@@ -24,6 +24,18 @@ std::string CannotSave(const std::string& File) {
   return Quoted(File) + "に保存できません。\n";
 }
 
+std::string JournalUnreadable(const std::string& File) {
+  return Quoted(File) + "は途中経過の記録として読めません。";
+}
+
+std::string JournalLocked() {
+  return "途中経過の記録が別のウィンドウで使われています";
+}
+
+std::string FolderNotMade() {
+  return "フォルダを作れません";
+}
+
 std::string FolderNotFile() {
   return "ファイルではなくフォルダです";
 }

@@ -33,6 +33,11 @@ std::string UnknownAction(int64_t Action);
 std::string NotAPuzzleFile(const std::string& File, const std::string& Why);
 std::string MovesDoNotFitBoard(const std::string& Fault);
 
+// The journal of unsaved work.
+std::string JournalUnreadable(const std::string& File);
+std::string JournalLocked();
+std::string FolderNotMade();
+
 // The records.
 std::string RecordsUnread();
 // The title: the words before the puzzle's name, and the best time after it.

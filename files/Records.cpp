@@ -190,6 +190,21 @@ void TRecords::LoadRecords() {
   RecordFile = File;
 }
 
+bool TRecords::KeepsTimeNow(int32_t Sec) const {
+  if (!KeepsTime(Sec)) return false;
+  TRecords Now;
+  try {
+    if (RecordFile.isEmpty() || !QFileInfo::exists(RecordFile)) return true;
+    Now.MemoRecord.LoadFromFile(RecordFile);
+  } catch (const TFileError&) {
+    return true;
+  }
+  Now.MondaiName = MondaiName;
+  Now.BestSec = NoRecord;
+  Now.FindRecord();
+  return Now.KeepsTime(Sec);
+}
+
 TRecords::TRecorded TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date,
                                           bool KeepTime) {
   if (IsPattern(MondaiName)) return {};

@@ -76,6 +76,10 @@ class TRecords {
 
   // Whether a solve in Sec seconds is kept as the new best time of a record line.
   bool KeepsTime(int32_t Sec) const { return RecordIndex != NoIndex && Sec <= BestSec; }
+  // The same against the records file as it stands now, which another window
+  // may have changed since it was read (a file that cannot be read counts as
+  // the list held here).
+  bool KeepsTimeNow(int32_t Sec) const;
   // "ヌアラパズル　ベルトリム　　　" + name + best time.
   QString Title() const;
   QString AnswerFileName() const { return MondaiName + QStringLiteral("_Kotae.txt"); }

@@ -91,7 +91,11 @@ class Game:
     def __init__(self, binary, folder):
         self.folder = folder
         self.log = open(os.path.join(folder, "game.log"), "w")
-        self.proc = subprocess.Popen([binary], cwd=folder, stdout=self.log, stderr=self.log)
+        # The game's data folder (journals, helped games) is this run's own, so
+        # that no earlier run, killed at its end, offers its work back.
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, ".data"))
+        self.proc = subprocess.Popen([binary], cwd=folder, stdout=self.log, stderr=self.log,
+                                     env=env)
         self.main = wait_for("the main window", self._find_main)
         wait_for("the board", lambda: geometry(self.main)[2] > 0)
         time.sleep(0.5)

@@ -148,7 +148,7 @@ def full_session():
         check(moves[0].startswith("  10 "), f"moves header {moves[0]!r}")
         check(moves[10] == "  10   9   0", f"last move {moves[10]!r}")
         records = file_text(os.path.join(folder, "RecVelutorim.txt"))
-        check("\r\nVelutorimE3    " in records, f"records {records!r}")
+        check(records.startswith("VelutorimE3    "), f"records {records!r}")
         time.sleep(0.3)
         shutil.copy(game.shot("final.png", game.main), os.path.join(OUT, "solved.png"))
 

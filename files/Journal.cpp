@@ -1,0 +1,340 @@
+#include "files/Journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#include "board/RangeError.h"
+#include "files/FileError.h"
+#include "files/FileTexts.h"
+#include "files/TextLines.h"
+
+namespace velutorim {
+
+namespace {
+
+constexpr const char* Magic = "VJ1";
+// A journal holds at most one game: far below this.
+constexpr int64_t MaxJournalBytes = 64 * 1024 * 1024;
+
+uint32_t Checksum(std::string_view Text) {
+  uint32_t H = 2166136261u;  // FNV-1a
+  for (const char Ch : Text) {
+    H ^= static_cast<unsigned char>(Ch);
+    H *= 16777619u;
+  }
+  return H;
+}
+
+// A line as written: the payload, its checksum, the line end.
+std::string Sealed(const std::string& Payload) {
+  char Sum[16];
+  std::snprintf(Sum, sizeof Sum, " ~%08x\n", Checksum(Payload));
+  return Payload + Sum;
+}
+
+// The payload of a whole line, or nothing when its checksum does not match.
+std::optional<std::string_view> Opened(std::string_view Line) {
+  if (Line.size() < 10 || Line[Line.size() - 10] != ' ' || Line[Line.size() - 9] != '~')
+    return std::nullopt;
+  const std::string_view Payload = Line.substr(0, Line.size() - 10);
+  uint32_t Sum = 0;
+  const char* First = Line.data() + Line.size() - 8;
+  const auto [End, Error] = std::from_chars(First, Line.data() + Line.size(), Sum, 16);
+  if (Error != std::errc() || End != Line.data() + Line.size() || Sum != Checksum(Payload))
+    return std::nullopt;
+  return Payload;
+}
+
+std::string Hex(const QString& Text) {
+  const QByteArray Bytes = Text.toUtf8().toHex();
+  return Bytes.isEmpty() ? "-" : Bytes.toStdString();
+}
+
+QString Unhex(std::string_view Text) {
+  if (Text == "-") return {};
+  return QString::fromUtf8(
+      QByteArray::fromHex(QByteArray(Text.data(), static_cast<qsizetype>(Text.size()))));
+}
+
+// The words of a payload, split at blanks.
+std::vector<std::string_view> Words(std::string_view Payload) {
+  std::vector<std::string_view> Result;
+  size_t i = 0;
+  while (i < Payload.size()) {
+    const size_t End = std::min(Payload.find(' ', i), Payload.size());
+    Result.push_back(Payload.substr(i, End - i));
+    i = End + 1;
+  }
+  return Result;
+}
+
+std::optional<int32_t> Number(std::string_view Word) {
+  int32_t Value = 0;
+  const auto [End, Error] = std::from_chars(Word.data(), Word.data() + Word.size(), Value);
+  if (Error != std::errc() || End != Word.data() + Word.size()) return std::nullopt;
+  return Value;
+}
+
+std::optional<TJournalEntry> Entry(std::string_view Payload) {
+  const std::vector<std::string_view> W = Words(Payload);
+  if (W.empty() || W[0].size() != 1) return std::nullopt;
+  const char Tag = W[0][0];
+  size_t Count = 0;
+  switch (Tag) {
+    case TJournalEntry::jeMove:
+    case TJournalEntry::jeEdit:
+      Count = 3;
+      break;
+    case TJournalEntry::jeTime:
+      Count = 1;
+      break;
+    case TJournalEntry::jeUndo:
+    case TJournalEntry::jeRedo:
+    case TJournalEntry::jeStart:
+    case TJournalEntry::jeHint:
+      Count = 0;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (W.size() != Count + 1) return std::nullopt;
+  TJournalEntry E{static_cast<TJournalEntry::TKind>(Tag)};
+  int32_t* Fields[] = {&E.A, &E.B, &E.C};
+  for (size_t k = 0; k < Count; ++k) {
+    const std::optional<int32_t> V = Number(W[k + 1]);
+    if (!V) return std::nullopt;
+    *Fields[k] = *V;
+  }
+  return E;
+}
+
+std::string EntryLine(const TJournalEntry& E) {
+  std::string Payload(1, static_cast<char>(E.Kind));
+  switch (E.Kind) {
+    case TJournalEntry::jeMove:
+    case TJournalEntry::jeEdit:
+      Payload += " " + std::to_string(E.A) + " " + std::to_string(E.B) + " " + std::to_string(E.C);
+      break;
+    case TJournalEntry::jeTime:
+      Payload += " " + std::to_string(E.A);
+      break;
+    default:
+      break;
+  }
+  return Sealed(Payload);
+}
+
+[[noreturn]] void Unreadable(const QString& File) {
+  throw TFormatError(filetexts::JournalUnreadable(QDir::toNativeSeparators(File).toStdString()));
+}
+
+QString LockOf(const QString& File) {
+  return File + QStringLiteral(".lock");
+}
+
+}  // namespace
+
+TJournal ReadJournal(const QString& File) {
+  const std::string Bytes = ReadWholeFile(File, MaxJournalBytes);
+  std::string_view Rest(Bytes);
+  // Whole lines only: the part after the last line end was cut off.
+  std::vector<std::string_view> Lines;
+  for (size_t End; (End = Rest.find('\n')) != std::string_view::npos; Rest.remove_prefix(End + 1))
+    Lines.push_back(Rest.substr(0, End));
+  TJournal J;
+  J.Whole = Rest.empty();
+  if (Lines.size() < 2) Unreadable(File);
+  const std::optional<std::string_view> First = Opened(Lines[0]);
+  const std::optional<std::string_view> Second = Opened(Lines[1]);
+  if (!First || !Second) Unreadable(File);
+  const std::vector<std::string_view> H = Words(*First);
+  const std::vector<std::string_view> P = Words(*Second);
+  if (H.size() != 6 || H[0] != Magic || P.size() != 5 || P[0] != "P") Unreadable(File);
+  const auto Flag = [&](std::string_view W) {
+    if (W != "0" && W != "1") Unreadable(File);
+    return W == "1";
+  };
+  J.Head.Editor = Flag(H[1]);
+  J.Head.Recorded = Flag(H[2]);
+  J.Head.HintUsed = Flag(H[3]);
+  J.Head.Name = Unhex(H[4]);
+  J.Head.Folder = Unhex(H[5]);
+  const std::optional<int32_t> Rows = Number(P[1]), Cols = Number(P[2]), Sec = Number(P[3]);
+  if (!Rows || !Cols || !Sec || *Rows < 1 || *Rows > MaxBoardSize || *Cols < 1 ||
+      *Cols > MaxBoardSize ||
+      P[4].size() != static_cast<size_t>(*Rows) * static_cast<size_t>(*Cols))
+    Unreadable(File);
+  TPuzzle& Puzzle = J.Head.Puzzle;
+  Puzzle.Rows = static_cast<int16_t>(*Rows);
+  Puzzle.Cols = static_cast<int16_t>(*Cols);
+  Puzzle.HasMoves = !J.Head.Editor;
+  Puzzle.Sec = *Sec;
+  for (const char Ch : P[4]) {
+    if (Ch == '.')
+      Puzzle.Cells.push_back(TPuzzle::White);
+    else if (Ch >= '0' && Ch <= '5')
+      Puzzle.Cells.push_back(static_cast<uint8_t>(Ch - '0'));
+    else
+      Unreadable(File);
+  }
+  for (size_t i = 2; i < Lines.size(); ++i) {
+    const std::optional<std::string_view> Payload = Opened(Lines[i]);
+    const std::optional<TJournalEntry> E = Payload ? Entry(*Payload) : std::nullopt;
+    if (!E) {
+      J.Whole = false;
+      break;
+    }
+    J.Entries.push_back(*E);
+  }
+  return J;
+}
+
+TJournalEnd ReplayJournal(const TJournal& J, TGame& Game) {
+  Game.Load(J.Head.Puzzle);
+  // Nothing is drawn on the way; the observer comes back however it ends.
+  struct TDetached {
+    TGame& Game;
+    TCellObserver* Cells = Game.CellObserver();
+    ~TDetached() { Game.SetCellObserver(Cells); }
+  } Detached{Game};
+  Game.SetCellObserver(nullptr);
+  TJournalEnd End{J.Head.Puzzle.Sec, J.Head.HintUsed, 0};
+  const auto Inside = [&](int32_t Row, int32_t Col) {
+    return Row >= 1 && Row <= Game.Rows && Col >= 1 && Col <= Game.Cols;
+  };
+  try {
+    for (const TJournalEntry& E : J.Entries) {
+      switch (E.Kind) {
+        case TJournalEntry::jeMove:
+          if (!Inside(E.A, E.B) ||
+              Game.PlayMove(static_cast<int16_t>(E.A), static_cast<int16_t>(E.B),
+                            static_cast<uint8_t>(E.C)) == TMoveResult::mrLogFull)
+            return End;
+          break;
+        case TJournalEntry::jeUndo:
+          Game.UndoMove();
+          break;
+        case TJournalEntry::jeRedo:
+          Game.RedoMove();
+          break;
+        case TJournalEntry::jeStart:
+          Game.ResetPlay();
+          break;
+        case TJournalEntry::jeTime:
+          End.Sec = E.A;
+          break;
+        case TJournalEntry::jeHint:
+          End.HintUsed = true;
+          break;
+        case TJournalEntry::jeEdit:
+          if (!Inside(E.A, E.B) || E.C < 0 || E.C > 6) return End;
+          Game.SetHasira(static_cast<int16_t>(E.A), static_cast<int16_t>(E.B),
+                         static_cast<uint8_t>(E.C));
+          break;
+      }
+      ++End.Applied;
+    }
+  } catch (const TRangeError&) {
+    // An entry that does not fit the game: what came before it stands.
+  }
+  Game.BaseSec = End.Sec;
+  Game.ElapsedSec = End.Sec;
+  return End;
+}
+
+TJournalWriter::TJournalWriter(const QString& Folder, const TJournalHead& Head) {
+  const std::string What = filetexts::CannotSave(QDir::toNativeSeparators(Folder).toStdString());
+  if (!QDir().mkpath(Folder)) throw TFileError(What + filetexts::FolderNotMade());
+  File_ = QDir(Folder).filePath(QStringLiteral("journal-%1-%2.txt")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QDateTime::currentMSecsSinceEpoch()));
+  Lock_ = std::make_unique<QLockFile>(LockOf(File_));
+  Lock_->setStaleLockTime(0);  // a running window's journal is never taken over
+  if (!Lock_->tryLock(0)) throw TFileError(What + filetexts::JournalLocked());
+  Fd_ = ::open(QFile::encodeName(File_).constData(),
+               O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  if (Fd_ < 0) throw TFileError(What + std::strerror(errno));
+  const TPuzzle& P = Head.Puzzle;
+  std::string Cells;
+  Cells.reserve(P.Cells.size());
+  for (const uint8_t C : P.Cells) Cells += C == TPuzzle::White ? '.' : static_cast<char>('0' + C);
+  std::string Text =
+      Sealed(std::string(Magic) + (Head.Editor ? " 1" : " 0") + (Head.Recorded ? " 1" : " 0") +
+             (Head.HintUsed ? " 1 " : " 0 ") + Hex(Head.Name) + " " + Hex(Head.Folder));
+  Text += Sealed("P " + std::to_string(P.Rows) + " " + std::to_string(P.Cols) + " " +
+                 std::to_string(P.Sec) + " " + Cells);
+  for (const TMove& M : P.Moves) Text += EntryLine({TJournalEntry::jeMove, M.Row, M.Col, M.Action});
+  Write(Text);
+}
+
+TJournalWriter::~TJournalWriter() {
+  if (Fd_ >= 0) ::close(Fd_);
+}
+
+void TJournalWriter::Add(const TJournalEntry& Entry) {
+  Write(EntryLine(Entry));
+}
+
+void TJournalWriter::Write(const std::string& Line) {
+  const char* Data = Line.data();
+  size_t Left = Line.size();
+  while (Left > 0) {
+    const ssize_t Done = ::write(Fd_, Data, Left);
+    if (Done < 0 && errno == EINTR) continue;
+    if (Done <= 0)
+      throw TFileError(filetexts::CannotSave(QDir::toNativeSeparators(File_).toStdString()) +
+                       std::strerror(errno));
+    Data += Done;
+    Left -= static_cast<size_t>(Done);
+  }
+}
+
+void TJournalWriter::Sync() {
+  if (Fd_ >= 0) ::fdatasync(Fd_);
+}
+
+void TJournalWriter::Retire() {
+  if (Fd_ >= 0) ::close(Fd_);
+  Fd_ = -1;
+  QFile::remove(File_);
+  Lock_->unlock();
+}
+
+std::vector<QString> OrphanJournals(const QString& Folder) {
+  QDir Dir(Folder);
+  std::vector<QFileInfo> Found;
+  for (const QFileInfo& Info :
+       Dir.entryInfoList({QStringLiteral("journal-*.txt")}, QDir::Files, QDir::Time)) {
+    QLockFile Lock(LockOf(Info.absoluteFilePath()));
+    Lock.setStaleLockTime(0);  // only a window that is gone leaves its journal
+    if (!Lock.tryLock(0)) continue;
+    Lock.unlock();
+    Found.push_back(Info);
+  }
+  std::vector<QString> Result;
+  for (const QFileInfo& Info : Found) Result.push_back(Info.absoluteFilePath());
+  return Result;  // QDir::Time sorts the newest first
+}
+
+QString JournalBackup(const QString& Folder) {
+  return QDir(Folder).filePath(QStringLiteral("backup.txt"));
+}
+
+void SetJournalAside(const QString& File) {
+  const QString Backup = JournalBackup(QFileInfo(File).absolutePath());
+  QFile::remove(Backup);
+  QFile::rename(File, Backup);
+  QFile::remove(LockOf(File));
+}
+
+}  // namespace velutorim

@@ -1,0 +1,105 @@
+// The journal of a running window: what is needed to bring back a game or an
+// edit that was not saved when the program died. It lives in the program's
+// data folder, one file per window, and holds a head (the kind of work, the
+// puzzle's name and working folder, the puzzle and its game as they stood
+// when the journal began) followed by one entry per change, each appended and
+// flushed as it happens. Every line carries a checksum, so a journal cut off
+// or damaged anywhere gives back what it holds up to its last whole line.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Game.h"
+#include "board/Puzzle.h"
+
+namespace velutorim {
+
+// What the journal began with.
+struct TJournalHead {
+  bool Editor = false;    // an edit of the puzzle, else a game
+  QString Name;           // the puzzle's name
+  bool Recorded = false;  // whether the name was looked up in the records
+  QString Folder;         // the working folder
+  TPuzzle Puzzle;         // the puzzle, with the game's moves and time
+  bool HintUsed = false;
+};
+
+// One change after the head.
+struct TJournalEntry {
+  enum TKind : char {
+    jeMove = 'M',   // A row, B column, C action: a logged move
+    jeUndo = 'U',   // the last move taken back
+    jeRedo = 'R',   // a move taken back played again
+    jeStart = 'S',  // 開始: the board cleared for a new attempt
+    jeTime = 'T',   // A: the elapsed seconds
+    jeHint = 'H',   // a hint was shown
+    jeEdit = 'E',   // A row, B column, C the pillar chooser's choice
+  };
+  TKind Kind;
+  int32_t A = 0, B = 0, C = 0;
+  bool operator==(const TJournalEntry&) const = default;
+};
+
+struct TJournal {
+  TJournalHead Head;
+  std::vector<TJournalEntry> Entries;
+  bool Whole = true;  // false: a damaged or cut-off tail was left out
+};
+
+// Reads a journal: its head and every whole entry up to the first line that
+// is cut off or damaged. Throws TFormatError when the head cannot be read
+// (then nothing can be brought back), TFileError when the file cannot be read.
+TJournal ReadJournal(const QString& File);
+
+// Puts a journal's game or puzzle on the game, without drawing: the head's
+// puzzle and moves, then each entry in turn. Entries that do not fit the game
+// end the replay there. Returns the seconds and the hint state they end with.
+struct TJournalEnd {
+  int32_t Sec = 0;
+  bool HintUsed = false;
+  int Applied = 0;  // entries applied
+};
+TJournalEnd ReplayJournal(const TJournal& Journal, TGame& Game);
+
+// The journal a window writes while it has unsaved work.
+class TJournalWriter {
+ public:
+  // Begins a new journal in Folder (made if needed), locked for as long as
+  // this window lives, with the head written and flushed. Throws TFileError.
+  TJournalWriter(const QString& Folder, const TJournalHead& Head);
+  // Closes the journal and keeps it, as a crash would.
+  ~TJournalWriter();
+  TJournalWriter(const TJournalWriter&) = delete;
+  TJournalWriter& operator=(const TJournalWriter&) = delete;
+
+  // Appends an entry; it reaches the system at once. Throws TFileError.
+  void Add(const TJournalEntry& Entry);
+  // Asks the system to put what was written on the disk (done once a second,
+  // not for every entry: a power cut loses at most the last second).
+  void Sync();
+  // The work was saved, finished or left: the journal goes.
+  void Retire();
+  const QString& File() const { return File_; }
+
+ private:
+  void Write(const std::string& Line);
+
+  QString File_;
+  int Fd_ = -1;
+  std::unique_ptr<QLockFile> Lock_;
+};
+
+// Journals in Folder whose window no longer runs, newest first.
+std::vector<QString> OrphanJournals(const QString& Folder);
+// Sets a journal aside: it becomes the one backup of the folder, replacing
+// the one before; its lock goes.
+void SetJournalAside(const QString& File);
+// The backup a journal set aside becomes.
+QString JournalBackup(const QString& Folder);
+
+}  // namespace velutorim
