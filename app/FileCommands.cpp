@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "app/Texts.h"
 #include "files/Mondai.h"
@@ -54,6 +55,17 @@ int TFileCommands::NewSizeCount() {
 TFileCommands::TNewSize TFileCommands::NewSize(int Index) {
   const TSizeName& S = NewSizes[Index];
   return {S.Rows, S.Cols};
+}
+
+std::optional<TFileCommands::TNewSize> TFileCommands::ParseSize(const QString& Text) {
+  static const QRegularExpression Pattern(
+      QStringLiteral("^\\s*(\\d{1,3})\\s*(?:[xX×＊*,、]|\\s)\\s*(\\d{1,3})\\s*$"));
+  const QRegularExpressionMatch M = Pattern.match(Text.normalized(QString::NormalizationForm_KC));
+  if (!M.hasMatch()) return std::nullopt;
+  const int Rows = M.captured(1).toInt();
+  const int Cols = M.captured(2).toInt();
+  if (Rows < 1 || Rows > MaxBoardSize || Cols < 1 || Cols > MaxBoardSize) return std::nullopt;
+  return TNewSize{static_cast<int16_t>(Rows), static_cast<int16_t>(Cols)};
 }
 
 QString TFileCommands::NewPuzzleName(int Rows, int Cols) {

@@ -27,6 +27,9 @@ class TFileCommands {
     int16_t Cols;
   };
   static int NewSizeCount();
+  // Rows and columns typed as two numbers (between them a blank, "x", "×" or
+  // ","), each 1..MaxBoardSize; nothing for anything else.
+  static std::optional<TNewSize> ParseSize(const QString& Text);
   static TNewSize NewSize(int Index);
   // The name a new board of this size takes until it is saved: a pattern,
   // which names no file and keys no record.

@@ -1,5 +1,6 @@
 // The window's controls: what they are, where they stand, what they say.
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 
 #include "app/Texts.h"
@@ -78,6 +79,8 @@ QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W
 // and the relative place of its centre when the area is resized.
 constexpr QSize DesignPanelImage(926 - 134, 544);
 constexpr QRect DesignSetsumei(48, 3, 665, 519);
+// The editor's command panel: its buttons, then the symmetry chooser.
+constexpr int MondaiHeight = 211 + 20;
 
 // An item of a radio group that answers a click anywhere on its row, as the
 // items of the desktop the game comes from do, not only on its circle and text.
@@ -183,13 +186,14 @@ void TFormMain::CreateChoosers() {
   RadioGroupHasira->resize(97, 121);
   RadioGroupHasira->hide();
 
-  RadioGroupSize = new TRadioGroup(QStringLiteral("サイズ"),
-                                   {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
-                                    QStringLiteral("大　　25×25"), QStringLiteral("特大　50×64")},
-                                   1, PanelImage);
+  RadioGroupSize = new TRadioGroup(
+      QStringLiteral("サイズ"),
+      {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大　　25×25"),
+       QStringLiteral("特大　50×64"), QStringLiteral("その他…")},
+      1, PanelImage);
   RadioGroupSize->setFont(Gothic(16, false));
   SetTextColor(RadioGroupSize, Qt::black);
-  RadioGroupSize->setGeometry(512, 112, 185, 129);
+  RadioGroupSize->setGeometry(512, 112, 185, 129 + 29);  // the four sizes and その他…
   RadioGroupSize->hide();
 
   RadioGroupNanido = new TRadioGroup(
@@ -247,6 +251,16 @@ void TFormMain::CreateMenu() {
   ButtonSave = Button(PanelMondai, QStringLiteral("保存"), 8, 94, 120, 29, 1);
   ButtonKensho = Button(PanelMondai, QStringLiteral("検証"), 8, 128, 120, 29);
   ButtonJidoSakusei = Button(PanelMondai, QStringLiteral("自動作成"), 8, 162, 120, 29);
+  // How a pillar made by hand is mirrored.
+  LabelTaisho = new QLabel(QStringLiteral("対称"), PanelMondai);
+  LabelTaisho->setGeometry(8, 198, 40, 26);
+  SetTextColor(LabelTaisho, Qt::black);
+  ComboBoxTaisho = new QComboBox(PanelMondai);
+  ComboBoxTaisho->addItems({QStringLiteral("なし"), QStringLiteral("点対称"),
+                            QStringLiteral("左右対称"), QStringLiteral("上下対称")});
+  ComboBoxTaisho->setFont(PGothic(14, false));
+  ComboBoxTaisho->setGeometry(48, 198, 80, 26);
+  ComboBoxTaisho->setFocusPolicy(Qt::NoFocus);
   PanelMondai->hide();
 
   PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
@@ -277,6 +291,7 @@ void TFormMain::CreateMenu() {
 void TFormMain::NameControls() {
   for (auto [Name, Widget] : std::initializer_list<std::pair<const char*, QObject*>>{
            {"PanelImage", PanelImage},
+           {"ImageHost", ImageHost},
            {"TrackBarUnit", TrackBarUnit},
            {"ScrollBarYoko", ScrollBarYoko},
            {"ScrollBarTate", ScrollBarTate},
@@ -294,6 +309,7 @@ void TFormMain::NameControls() {
            {"ButtonSave", ButtonSave},
            {"ButtonKensho", ButtonKensho},
            {"ButtonJidoSakusei", ButtonJidoSakusei},
+           {"ComboBoxTaisho", ComboBoxTaisho},
            {"PanelPuzzle", PanelPuzzle},
            {"ButtonOpenAll", ButtonOpenAll},
            {"ButtonStart", ButtonStart},
@@ -338,8 +354,8 @@ void TFormMain::LayoutControls() {
   RadioGroupMenu->setGeometry(1, Y, 132, 65);
   Y += 65;
   if (!PanelMondai->isHidden()) {
-    PanelMondai->setGeometry(1, Y, 132, 211);
-    Y += 211;
+    PanelMondai->setGeometry(1, Y, 132, MondaiHeight);
+    Y += MondaiHeight;
   }
   if (!PanelPuzzle->isHidden()) PanelPuzzle->setGeometry(1, Y, 132, 328);
   PanelClose->setGeometry(1, H - 1 - 80, 132, 80);

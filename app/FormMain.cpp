@@ -49,7 +49,12 @@ TFormMain::TFormMain(TSeams Seams)
       DataFolder_(Seams.DataFolder.isEmpty()
                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                       : Seams.DataFolder),
-      Helped_(DataFolder_ + QStringLiteral("/helped.txt")) {
+      Helped_(DataFolder_ + QStringLiteral("/helped.txt")),
+      Settings_(Seams.SettingsFile.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                  QStringLiteral("velutorim"),
+                                                  QStringLiteral("velutorim"))
+                    : std::make_unique<QSettings>(Seams.SettingsFile, QSettings::IniFormat)) {
   setWindowTitle(texts::AppTitle());
   CreateControls();
   Navigator_.Attach(TrackBarUnit, ScrollBarYoko, ScrollBarTate);
@@ -59,6 +64,10 @@ TFormMain::TFormMain(TSeams Seams)
     move(Screen->availableGeometry().center() - rect().center());
   DesignGeometry_ = geometry();
   Game_->SetCellObserver(&View_);
+  // The symmetry chosen last time.
+  ComboBoxTaisho->setCurrentIndex(
+      std::clamp(Settings_->value(QStringLiteral("editor/symmetry"), 0).toInt(), 0, 3));
+  Editor_.Symmetry = static_cast<TSymmetry>(ComboBoxTaisho->currentIndex());
   ConnectHandlers();
   qApp->installEventFilter(this);  // key preview, and the help button's presses
   FormCreate();
@@ -100,6 +109,8 @@ void TFormMain::ConnectHandlers() {
   for (QPushButton* B : {ButtonSave, ButtonSaveAll})
     connect(B, &QPushButton::clicked, this,
             [this, B] { Command([=, this] { ButtonSaveClick(B); }); });
+  connect(ComboBoxTaisho, &QComboBox::activated, this,
+          [this](int i) { Guard([=, this] { ComboBoxTaishoChange(i); }); });
   connect(FlashTimer, &QTimer::timeout, this, [this] { Guard([this] { FlashTimerTimer(); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
 }
@@ -388,14 +399,24 @@ void TFormMain::ImageMouseWheel(const QWheelEvent& Event) {
   Navigator_.Wheel(Event);
 }
 
+// The window sees every key first: the open pillar chooser takes its keys,
+// then Ctrl+Z and Ctrl+Y (in the editor for the puzzle, in play for the
+// moves), then the arrows move the view.
 void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  if (RadioGroupHasira->isVisible() && ChooserKey(Key, Shift)) return;
   if (Key == Qt::Key_Escape) {  // closes a chooser without a choice
     HideChoosers();
     return;
   }
   if (Shift & Qt::ControlModifier) {
     if (Solver_.Busy()) return;
-    if (Key == Qt::Key_Y || (Key == Qt::Key_Z && (Shift & Qt::ShiftModifier))) {
+    const bool Redo = Key == Qt::Key_Y || (Key == Qt::Key_Z && (Shift & Qt::ShiftModifier));
+    if (Session_.Mode() == mdEdit) {
+      if (Redo) EditRedoClick();
+      if (Key == Qt::Key_Z && !Redo) EditUndoClick();
+      return;
+    }
+    if (Redo) {
       RedoClick();
       return;
     }
@@ -405,6 +426,47 @@ void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     }
   }
   Navigator_.KeyDown(Key, Shift);
+}
+
+// 0-4 a numbered pillar, N or Space one without a number, Delete or Backspace
+// a white cell, Escape no change; an arrow moves the chooser to the
+// neighbouring cell, bringing it into view.
+bool TFormMain::ChooserKey(int Key, Qt::KeyboardModifiers Shift) {
+  if (Shift & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  int Choice = -1;
+  if (Key >= Qt::Key_0 && Key <= Qt::Key_4) Choice = Key - Qt::Key_0;
+  if (Key == Qt::Key_N || Key == Qt::Key_Space) Choice = 5;
+  if (Key == Qt::Key_Delete || Key == Qt::Key_Backspace) Choice = 6;
+  if (Choice >= 0) {
+    RadioGroupHasira->SetItemIndex(Choice);
+    RadioGroupHasiraClick(Choice);
+    return true;
+  }
+  int dr = 0, dc = 0;
+  switch (Key) {
+    case Qt::Key_Escape:
+      RadioGroupHasira->hide();
+      return true;
+    case Qt::Key_Left:
+      dc = -1;
+      break;
+    case Qt::Key_Right:
+      dc = 1;
+      break;
+    case Qt::Key_Up:
+      dr = -1;
+      break;
+    case Qt::Key_Down:
+      dr = 1;
+      break;
+    default:
+      return false;
+  }
+  const int r = std::clamp(HasiraRow + dr, 1, static_cast<int>(Game_->Rows));
+  const int c = std::clamp(HasiraCol + dc, 1, static_cast<int>(Game_->Cols));
+  Navigator_.ShowCell({static_cast<int16_t>(r), static_cast<int16_t>(c)});
+  ShowPillarChooser(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  return true;
 }
 
 void TFormMain::FormKeyUp(int, Qt::KeyboardModifiers) {
@@ -433,20 +495,34 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
   }
 }
 
-// The chooser is centred on the middle of the right neighbour at the height
-// of the clicked cell's lower edge, in board view pixels taken as PanelImage
-// positions, then pushed back inside the board area.
+// The chooser stands beside the clicked cell, never over it: to its right,
+// else to its left, else below or above, centred on the cell along the other
+// axis, and always inside the board area.
 void TFormMain::ShowPillarChooser(int16_t Row, int16_t Col) {
-  const int W = RadioGroupHasira->width();
-  const int H = RadioGroupHasira->height();
-  int Left = View_.CellCentre(Row, Col + 1).x() - W / 2;
-  int Top = View_.CellRect(Row, Col).bottom() - H / 2;
-  if (Left < 0) Left = 0;
-  const int Right = TrackBarUnit->width() + Image_->width() - W;
-  if (Left > Right) Left = Right;
-  if (Top < 0) Top = 0;
-  if (Top > Image_->height() - H) Top = Image_->height() - H;
-  RadioGroupHasira->move(Left, Top);
+  const QSize Size = RadioGroupHasira->size();
+  const QRect Area = ImageHost->geometry();
+  const QRect Cell = View_.CellRect(Row, Col).translated(Image_->mapTo(PanelImage, QPoint(0, 0)));
+  const int Gap = 2;
+  const QPoint Centre = Cell.center();
+  const QPoint Tries[] = {
+      {Cell.right() + 1 + Gap, Centre.y() - Size.height() / 2},
+      {Cell.left() - Gap - Size.width(), Centre.y() - Size.height() / 2},
+      {Centre.x() - Size.width() / 2, Cell.bottom() + 1 + Gap},
+      {Centre.x() - Size.width() / 2, Cell.top() - Gap - Size.height()},
+  };
+  const auto Inside = [&](QPoint P) {
+    P.setX(std::clamp(P.x(), Area.left(), std::max(Area.left(), Area.right() + 1 - Size.width())));
+    P.setY(std::clamp(P.y(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Size.height())));
+    return P;
+  };
+  QPoint At = Inside(Tries[0]);
+  for (const QPoint& P : Tries) {
+    if (!QRect(Inside(P), Size).intersects(Cell)) {
+      At = Inside(P);
+      break;
+    }
+  }
+  RadioGroupHasira->move(At);
   HasiraRow = Row;
   HasiraCol = Col;
   RadioGroupHasira->SetItemIndex(-1);
@@ -462,14 +538,8 @@ void TFormMain::RadioGroupHasiraClick(int Index) {
       HasiraCol > Game_->Cols)
     return;
   ClearMarks();
-  const TCell Before = Game_->Board(HasiraRow, HasiraCol);
-  Game_->SetHasira(HasiraRow, HasiraCol, static_cast<uint8_t>(Index));
-  const TCell& After = Game_->Board(HasiraRow, HasiraCol);
-  // A choice of what the cell already is changes nothing to save.
-  if (After.Kind != Before.Kind || After.Number != Before.Number) {
-    Session_.PuzzleEdited();
-    Journal({TJournalEntry::jeEdit, HasiraRow, HasiraCol, static_cast<int32_t>(Index)});
-  }
+  // A choice of what the cell already is changes nothing, and is no step.
+  JournalCells(Editor_.Choose({HasiraRow, HasiraCol}, Index), true);
   // The pointer moves on to the next cell to the right, so a row is entered click by click.
   Pointer_->MoveTo(Image_->mapToGlobal(View_.CellCentre(HasiraRow, HasiraCol + 1)));
 }
@@ -481,16 +551,29 @@ void TFormMain::ButtonNewClick() {
 // A new board is a new puzzle: unsaved work is not dropped without a
 // question, and no move, time or change of the old puzzle stays with it.
 void TFormMain::RadioGroupSizeClick(int Index) {
-  if (Index < 0 || Index >= TFileCommands::NewSizeCount()) return;
+  if (Index < 0 || Index > TFileCommands::NewSizeCount()) return;
   RadioGroupSize->hide();
   if (Session_.Modified() && !Dialogs_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
+  // The last item, その他…, asks for rows and columns.
+  const std::optional<TFileCommands::TNewSize> Asked =
+      Index < TFileCommands::NewSizeCount() ? TFileCommands::NewSize(Index) : AskBoardSize();
+  if (!Asked) return;
   RadioGroupHasira->hide();
   ForgetHints();
-  const TFileCommands::TNewSize Size = TFileCommands::NewSize(Index);
+  const TFileCommands::TNewSize Size = *Asked;
   LoadMondai(
       TPuzzle(Size.Rows, Size.Cols,
               std::vector<uint8_t>(static_cast<size_t>(Size.Rows * Size.Cols), TPuzzle::White)));
   SetMondaiName(TFileCommands::NewPuzzleName(Size.Rows, Size.Cols));
+}
+
+std::optional<TFileCommands::TNewSize> TFormMain::AskBoardSize() {
+  const std::optional<QString> Text = Dialogs_->AskText(
+      texts::AskBoardSize(MaxBoardSize), QStringLiteral("%1 %2").arg(Game_->Rows).arg(Game_->Cols));
+  if (!Text) return std::nullopt;
+  const std::optional<TFileCommands::TNewSize> Size = TFileCommands::ParseSize(*Text);
+  if (!Size) Dialogs_->ShowError(texts::BadBoardSize(*Text, MaxBoardSize));
+  return Size;
 }
 
 void TFormMain::ButtonOpenClick(QPushButton* Sender) {
@@ -567,9 +650,57 @@ void TFormMain::RadioGroupNanidoClick(int Index) {
 void TFormMain::PutPuzzle(const TPuzzle& Puzzle) {
   HideChoosers();
   ForgetHints();
-  LoadMondai(Puzzle);
-  SetMondaiName(Files_.GeneratedName(Puzzle.Rows, Puzzle.Cols));
-  Session_.PuzzleEdited();
+  TNamedPuzzle Made{Puzzle, Files_.GeneratedName(Puzzle.Rows, Puzzle.Cols), true};
+  Editor_.NewBoard(BoardAsItStands(), Made);  // undo brings the board before back
+  PutBoard(Made);
+}
+
+TNamedPuzzle TFormMain::BoardAsItStands() const {
+  return {Game_->Puzzle(false), Files_.Records().MondaiName,
+          Files_.Records().RecordIndex != TRecords::NoIndex};
+}
+
+void TFormMain::PutBoard(const TNamedPuzzle& Board) {
+  Game_->Load(Board.Puzzle);
+  FitBoard();
+  Files_.RestoreName(Board.Name, Board.Recorded);
+  ShowTitle();
+  RetireJournal();  // a new whole puzzle: its journal begins again with it
+}
+
+void TFormMain::ComboBoxTaishoChange(int Index) {
+  Editor_.Symmetry = static_cast<TSymmetry>(std::clamp(Index, 0, 3));
+  Settings_->setValue(QStringLiteral("editor/symmetry"), Index);
+}
+
+void TFormMain::EditUndoClick() {
+  if (Session_.Mode() != mdEdit) return;
+  HideChoosers();
+  ClearMarks();
+  AfterEditStep(Editor_.Undo(), false);
+}
+
+void TFormMain::EditRedoClick() {
+  if (Session_.Mode() != mdEdit) return;
+  HideChoosers();
+  ClearMarks();
+  AfterEditStep(Editor_.Redo(), true);
+}
+
+// The cells of a step are on the board already; a whole puzzle is put there now.
+void TFormMain::AfterEditStep(const std::optional<TEditStep>& Step, bool Redo) {
+  if (!Step) return;
+  if (const std::optional<TNamedPuzzle>& Board = Redo ? Step->BoardAfter : Step->BoardBefore) {
+    ForgetHints();
+    PutBoard(*Board);
+  }
+  JournalCells(Step->Cells, Redo);
+}
+
+void TFormMain::JournalCells(const std::vector<TCellChange>& Cells, bool After) {
+  for (const TCellChange& C : Cells)
+    Journal(
+        {TJournalEntry::jeEdit, C.Row, C.Col, TPuzzleEditor::ChoiceOf(After ? C.After : C.Before)});
 }
 
 void TFormMain::ButtonHintClick() {
@@ -767,8 +898,9 @@ void TFormMain::ResumeJournal(const TJournal& J) {
   Files_.RestoreName(J.Head.Name, J.Head.Recorded);
   ShowTitle();
   FitBoard();
+  Session_.History().Clear();
   if (J.Head.Editor)
-    Session_.PuzzleEdited();
+    Session_.History().MarkUnsaved();
   else
     Session_.ResumedPaused();
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -18,6 +19,14 @@ bool TQtDialogs::AskYesCancel(const QString& Text) {
                   QMessageBox::Yes | QMessageBox::Cancel, Parent_);
   Box.setDefaultButton(QMessageBox::Cancel);
   return Box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> TQtDialogs::AskText(const QString& Prompt, const QString& Initial) {
+  bool Ok = false;
+  const QString Text =
+      QInputDialog::getText(Parent_, texts::AppTitle(), Prompt, QLineEdit::Normal, Initial, &Ok);
+  if (!Ok) return std::nullopt;
+  return Text;
 }
 
 void TQtDialogs::ShowMessage(const QString& Text) {

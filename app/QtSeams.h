@@ -19,6 +19,7 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(const QString& Text) override;
   void ShowResult(const QString& Title, const QString& Text) override;
   void ShowError(const QString& Text) override;
+  std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override;
   std::optional<QString> PickFile(TFileDialogState& State) override;
 
  private:

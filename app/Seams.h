@@ -40,6 +40,12 @@ class TDialogs {
     ShowMessage(Title + QLatin1Char('\n') + Text);
   }
   virtual void ShowError(const QString& Text) = 0;
+  // A line of text typed by the user, offered with Initial; nothing on Cancel.
+  virtual std::optional<QString> AskText(const QString& Prompt, const QString& Initial) {
+    (void)Prompt;
+    (void)Initial;
+    return std::nullopt;
+  }
   // Runs a file dialog; the chosen file's full path, or nothing on Cancel.
   // Updates the state's file name and filter index after a pick.
   virtual std::optional<QString> PickFile(TFileDialogState& State) = 0;

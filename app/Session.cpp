@@ -134,6 +134,14 @@ TSession::TMoveOutcome TSession::AfterMove(TMoveResult Result, uint8_t Action) {
   return Outcome;
 }
 
+void TSession::SetModified(bool Value) {
+  GameChanged_ = Value;
+  if (Value)
+    History_.MarkUnsaved();
+  else
+    History_.MarkSaved();
+}
+
 void TSession::ResumedPaused() {
   Mode_ = mdIdle;
   Running_ = false;
@@ -142,7 +150,8 @@ void TSession::ResumedPaused() {
 }
 
 void TSession::Loaded(bool WithMoves) {
-  SetModified(false);
+  History_.Clear();
+  GameChanged_ = false;
   if (WithMoves) Phase_ = TPhase::phGameLoaded;
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <cstdint>
 
+#include "app/EditHistory.h"
 #include "app/Seams.h"
 #include "board/Game.h"
 
@@ -51,11 +52,12 @@ class TSession {
   const TGame& Game() const { return Game_; }
   uint8_t Mode() const { return Mode_; }
   TPhase Phase() const { return Phase_; }
-  // Unsaved changes: an edit of the puzzle, or moves of the game.
-  bool Modified() const { return PuzzleEdited_ || GameChanged_; }
-  void SetModified(bool Value) { PuzzleEdited_ = GameChanged_ = Value; }
-  // The puzzle itself changed (an edit, a new puzzle made).
-  void PuzzleEdited() { PuzzleEdited_ = true; }
+  // Unsaved changes: the puzzle not where it was last saved (an edit, a new
+  // puzzle made), or moves of the game.
+  bool Modified() const { return History_.Unsaved() || GameChanged_; }
+  void SetModified(bool Value);
+  // The editor's changes to the puzzle, for undo and redo.
+  TEditHistory& History() { return History_; }
   // A hint was shown for this puzzle: its solves keep no time, also after 開始,
   // until another puzzle is put on the board.
   bool HintUsed() const { return HintUsed_; }
@@ -118,7 +120,7 @@ class TSession {
   TClock& Clock_;
   uint8_t Mode_ = mdIdle;
   TPhase Phase_ = TPhase::phNone;
-  bool PuzzleEdited_ = false;
+  TEditHistory History_;
   bool GameChanged_ = false;
   bool HintUsed_ = false;
   bool Running_ = false;

@@ -40,6 +40,18 @@ QString JournalFailed(const QString& Why) {
   return QStringLiteral("途中経過を記録できません．こまめに保存してください．\n") + Why;
 }
 
+QString AskBoardSize(int Max) {
+  return QStringLiteral("盤の大きさを，行数と列数で入れてください（どちらも 1 から %1，例：30 40）")
+      .arg(Max);
+}
+QString BadBoardSize(const QString& Typed, int Max) {
+  return QStringLiteral(
+             "「%1」は盤の大きさになりません．\n行数と列数を，どちらも 1 から %2 "
+             "までの数で入れてください（例：30 40）．")
+      .arg(Typed)
+      .arg(Max);
+}
+
 QString TimeText(int32_t Sec) {
   return QString::asprintf("%4d分%2d秒", Sec / 60, Sec % 60);
 }

@@ -29,6 +29,10 @@ QString AskResumeEdit();
 QString JournalSetAside(const QString& Why);
 QString JournalFailed(const QString& Why);
 
+// 新規 その他…: the question for rows and columns, and the answer refused.
+QString AskBoardSize(int Max);
+QString BadBoardSize(const QString& Typed, int Max);
+
 // The clock and the move counter.
 QString TimeText(int32_t Sec);
 QString MovesText(int Moves);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QTimer>
 #include <QWheelEvent>
@@ -24,6 +26,7 @@
 
 #include "app/FileCommands.h"
 #include "app/Navigator.h"
+#include "app/PuzzleEditor.h"
 #include "app/Seams.h"
 #include "app/Session.h"
 #include "app/SolverCommands.h"
@@ -63,6 +66,9 @@ struct TSeams {
   // Where the program keeps what must outlive a run (the games saved after a
   // hint); empty: the platform's application data folder.
   QString DataFolder;
+  // The file of the user's settings (the symmetry chosen); empty: the
+  // platform's settings store.
+  QString SettingsFile;
 };
 
 class TFormMain : public QWidget {
@@ -107,6 +113,11 @@ class TFormMain : public QWidget {
   void ButtonKenshoClick();
   void ButtonJidoSakuseiClick();
   void RadioGroupNanidoClick(int Index);
+  void ComboBoxTaishoChange(int Index);
+  // Ctrl+Z and Ctrl+Y in the editor: a change to the puzzle taken back, or
+  // played again.
+  void EditUndoClick();
+  void EditRedoClick();
   void ButtonHintClick();
   // Ctrl+Y and Ctrl+Shift+Z: the last move taken back, played again.
   void RedoClick();
@@ -163,6 +174,16 @@ class TFormMain : public QWidget {
   bool EndGameForEditor();
   void HideChoosers();
   void ShowPillarChooser(int16_t Row, int16_t Col);
+  // The keys of the open pillar chooser; false for a key it does not take.
+  bool ChooserKey(int Key, Qt::KeyboardModifiers Shift);
+  // A puzzle on the board without touching the history: the board, its name, the title.
+  void PutBoard(const TNamedPuzzle& Board);
+  TNamedPuzzle BoardAsItStands() const;
+  // An editor step's cells written to the journal as they now stand.
+  void JournalCells(const std::vector<TCellChange>& Cells, bool After);
+  void AfterEditStep(const std::optional<TEditStep>& Step, bool Redo);
+  // 新規 その他…: rows and columns typed by the user.
+  std::optional<TFileCommands::TNewSize> AskBoardSize();
   void ShowChooser(TRadioGroup* Chooser);
   void ShowCheck(const TCheck& Check);
   void ShowHint(const THint& Hint);
@@ -218,6 +239,8 @@ class TFormMain : public QWidget {
   QPushButton* ButtonKensho;       // 検証: the check of the puzzle being edited
   QPushButton* ButtonJidoSakusei;  // 自動作成: a new puzzle at a chosen difficulty
   TRadioGroup* RadioGroupNanido;   // 難易度: the difficulty chooser of 自動作成
+  QLabel* LabelTaisho;
+  QComboBox* ComboBoxTaisho;  // 対称: how a pillar made by hand is mirrored
   QFrame* PanelPuzzle;
   QLabel* LabelPuzzle;
   QPushButton* ButtonOpenAll;
@@ -246,8 +269,10 @@ class TFormMain : public QWidget {
   TNavigator Navigator_;
   TFileCommands Files_;
   TSolverCommands Solver_{this};
+  TPuzzleEditor Editor_{*Game_, Session_.History()};
   QString DataFolder_;
   THelpedGames Helped_;
+  std::unique_ptr<QSettings> Settings_;
   // The journal of unsaved work, while there is some; a journal that could
   // not be written is reported once and not tried again.
   std::unique_ptr<TJournalWriter> Journal_;

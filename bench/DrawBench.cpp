@@ -45,8 +45,9 @@ struct TWindow {
   TQuietClock Clock;
   TQuietDialogs Dialogs;
   TQuietPointer Pointer;
-  TFormMain Form{
-      TSeams{&Clock, &Dialogs, &Pointer, QDir::tempPath() + QStringLiteral("/velutorim-bench")}};
+  QTemporaryDir Data;  // the window's journal and settings, fresh for every run
+  TFormMain Form{TSeams{&Clock, &Dialogs, &Pointer, Data.path(),
+                        Data.filePath(QStringLiteral("settings.ini"))}};
 
   TWindow() {
     Form.setWindowState(Qt::WindowNoState);

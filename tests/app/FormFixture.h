@@ -35,6 +35,13 @@ class TFakeDialogs : public TDialogs {
     Results.emplace_back(Title, Text);
   }
   void ShowError(const QString& Text) override { Errors.push_back(Text); }
+  std::optional<QString> AskText(const QString& Prompt, const QString&) override {
+    Prompts.push_back(Prompt);
+    if (Texts.empty()) return std::nullopt;
+    std::optional<QString> T = Texts.front();
+    Texts.pop_front();
+    return T;
+  }
   std::optional<QString> PickFile(TFileDialogState& State) override {
     Shown.push_back(State);
     if (Files.empty()) return std::nullopt;
@@ -45,6 +52,8 @@ class TFakeDialogs : public TDialogs {
   }
   std::deque<bool> Answers;
   std::deque<std::optional<QString>> Files;
+  std::deque<std::optional<QString>> Texts;  // what AskText answers
+  std::vector<QString> Prompts;
   std::vector<QString> Asked, Messages, Errors;
   std::vector<std::pair<QString, QString>> Results;
   std::vector<TFileDialogState> Shown;
@@ -85,7 +94,8 @@ class FormTest : public InTempDir {
   }
 
   void Open(int W, int H) {
-    Form = std::make_unique<TFormMain>(TSeams{&Clock, &Dialogs, &Pointer, Path("data")});
+    Form = std::make_unique<TFormMain>(
+        TSeams{&Clock, &Dialogs, &Pointer, Path("data"), Path("settings.ini")});
     Form->setWindowState(Qt::WindowNoState);
     Form->resize(W, H);
     Form->show();

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   TStepClock Clock;
   TYesDialogs Dialogs;
   TNoPointer Pointer;
-  TFormMain Form(TSeams{&Clock, &Dialogs, &Pointer, QString::fromLocal8Bit(argv[1])});
+  TFormMain Form(TSeams{&Clock, &Dialogs, &Pointer, QString::fromLocal8Bit(argv[1]),
+                        QString::fromLocal8Bit(argv[1]) + QStringLiteral("/settings.ini")});
   Form.setWindowState(Qt::WindowNoState);
   Form.resize(1200, 800);
   Form.show();

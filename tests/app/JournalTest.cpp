@@ -91,7 +91,7 @@ TEST_F(Journals, EachWindowKeepsItsOwnJournalAndNoneIsOfferedWhileItRuns) {
   ClickButton("ButtonStart");
   ClickCell(1, 1, Qt::RightButton);
   TFakeDialogs OtherDialogs;
-  TFormMain Other(TSeams{&Clock, &OtherDialogs, &Pointer, Path("data")});
+  TFormMain Other(TSeams{&Clock, &OtherDialogs, &Pointer, Path("data"), Path("settings.ini")});
   Other.setWindowState(Qt::WindowNoState);
   Other.resize(1200, 800);
   Other.show();

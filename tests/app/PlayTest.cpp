@@ -309,35 +309,40 @@ TEST_F(Play, ClicksOffTheCellsDoNothingInAnyMode) {
   }
 }
 
+// The chooser opens beside the clicked cell, never over it, and always inside
+// the board area, wherever the cell stands in the view.
 TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   ChooseMenu(0);
+  const QRect Area = Find<QWidget>("ImageHost")->geometry();
+  const auto CellInPanel = [&](int r, int c) {
+    return Form->View().CellRect(r, c).translated(
+        Image()->mapTo(Find<QFrame>("PanelImage"), QPoint(0, 0)));
+  };
   ClickCell(5, 5);
-  // Right neighbour's middle x = 2*5+1-17 = -6, lower edge y = 2*5-17 = -7.
-  EXPECT_EQ(Radio("RadioGroupHasira")->pos(), QPoint(507 - 126 - 48, 390 - 147 - 60));
+  const QRect Chooser = Radio("RadioGroupHasira")->geometry();
   EXPECT_TRUE(Radio("RadioGroupHasira")->isVisible());
   EXPECT_EQ(Radio("RadioGroupHasira")->ItemIndex(), -1) << "no item selected";
+  EXPECT_EQ(Chooser.left(), CellInPanel(5, 5).right() + 3) << "just right of the cell";
+  EXPECT_EQ(Chooser.center().y(), CellInPanel(5, 5).center().y()) << "level with it";
 
   // A wide board panned so its cells reach every edge of the view.
   Session().Game().Load(TPuzzle(50, 64, std::vector<uint8_t>(50 * 64, TPuzzle::White)));
   Form->Navigator().FitBoard();
   const int W = Image()->width(), H = Image()->height();
-  struct Edge {
-    double CX, CY;
-    QPoint Pixel;
-    bool CheckLeft;
-    int Expected;
+  const std::pair<QPointF, QPoint> Edges[] = {
+      {{64, 0}, {4, H / 2}},      {{-64, 0}, {W - 4, H / 2}}, {{0, 50}, {W / 2, 4}},
+      {{0, -50}, {W / 2, H - 4}}, {{64, 50}, {4, 4}},         {{-64, -50}, {W - 4, H - 4}},
   };
-  const Edge Edges[] = {
-      {64, 0, {4, H / 2}, true, 0},
-      {-64, 0, {W - 4, H / 2}, true, 33 + W - 97},
-      {0, 50, {W / 2, 4}, false, 0},
-      {0, -50, {W / 2, H - 4}, false, H - 121},
-  };
-  for (const Edge& E : Edges) {
-    Form->Navigator().MoveCenter(E.CX, E.CY);
-    Click(E.Pixel);
-    const QPoint P = Radio("RadioGroupHasira")->pos();
-    EXPECT_EQ(E.CheckLeft ? P.x() : P.y(), E.Expected) << E.CX << "," << E.CY;
+  for (const auto& [Centre, Pixel] : Edges) {
+    Form->Navigator().MoveCenter(Centre.x(), Centre.y());
+    Click(Pixel);
+    ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible());
+    const QRect Box = Radio("RadioGroupHasira")->geometry();
+    const std::optional<TCellRef> Cell = Form->View().CellAt(Pixel);
+    ASSERT_TRUE(Cell.has_value());
+    EXPECT_TRUE(Area.contains(Box)) << Pixel.x() << "," << Pixel.y();
+    EXPECT_FALSE(Box.intersects(CellInPanel(Cell->Row, Cell->Col)))
+        << Pixel.x() << "," << Pixel.y();
   }
 }
 

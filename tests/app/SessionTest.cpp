@@ -99,7 +99,7 @@ TEST_F(SessionTest, TheEditorEndsTheGameKeepingItsTime) {
   EXPECT_EQ(Game->BaseSec, 20) << "a later start counts on from the time spent";
   EXPECT_TRUE(S.HintUsed()) << "the puzzle was helped";
   EXPECT_FALSE(S.Modified()) << "the dropped game leaves nothing unsaved";
-  S.PuzzleEdited();
+  S.History().Add({{{1, 1, TPuzzle::White, 5}}, std::nullopt, std::nullopt});  // an edit
   S.EnterPlayMenu();
   S.Start();
   S.PlayMove(2, 1, acLamp);

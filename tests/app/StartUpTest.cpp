@@ -57,7 +57,7 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Button("ButtonOpen")->property("Tag").toInt(), 1);
   EXPECT_EQ(Button("ButtonSaveAll")->property("Tag").toInt(), 2);
   EXPECT_EQ(Radio("RadioGroupHasira")->size(), QSize(97, 121));
-  EXPECT_EQ(Radio("RadioGroupSize")->geometry(), QRect(512, 112, 185, 129));
+  EXPECT_EQ(Radio("RadioGroupSize")->geometry(), QRect(512, 112, 185, 158));
   EXPECT_EQ(Find<QTimer>("Timer")->interval(), 1000);
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
 
@@ -65,7 +65,7 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Find<QFrame>("PanelPuzzle")->geometry(), QRect(1, 66, 132, 328))
       << "right under the menu";
   ChooseMenu(0);
-  EXPECT_EQ(Find<QFrame>("PanelMondai")->geometry(), QRect(1, 66, 132, 211))
+  EXPECT_EQ(Find<QFrame>("PanelMondai")->geometry(), QRect(1, 66, 132, 231))
       << "grown for two buttons";
 
   // The buttons beyond the first ones, in the same style, and when they work.

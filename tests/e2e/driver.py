@@ -142,12 +142,13 @@ class Game:
         return iw // 2 + unit * x, ih // 2 + unit * y
 
     def chooser_item(self, rows, cols, r, c, item):
-        """The pillar chooser opened on cell (r, c) stands beside the cell: its
-        centre on the right neighbour's middle at the cell's lower edge."""
-        iw, ih = self.w - 186, self.h - 19
-        x, y = self.image_pixel(rows, cols, 2 * c + 1 - cols, 2 * r - rows)
-        left = min(max(x - 97 // 2, 0), 33 + iw - 97)
-        top = min(max(y - 121 // 2, 0), ih - 121)
+        """The pillar chooser opened on cell (r, c) stands just right of the
+        cell, level with it (as long as there is room there)."""
+        ih = self.h - 19
+        x1, y1 = self.image_pixel(rows, cols, 2 * c - 2 - cols, 2 * r - 2 - rows)
+        x2, y2 = self.image_pixel(rows, cols, 2 * c - cols, 2 * r - rows)
+        left = 34 + x2 + 3
+        top = min(max(1 + (y1 + y2) // 2 - 121 // 2, 1), 1 + ih - 121)
         caption = 15
         height = 121 - caption - 4
         row, col = item % 4, item // 4

@@ -155,8 +155,19 @@ def full_session():
         # The answer file saved the game. An edit is unsaved: closing asks
         # first, and Cancel keeps the window.
         game.click(game.menu_item(0))  # 問題編集
-        game.click(game.cell(10, 10, 5, 5))
-        game.click(game.chooser_item(10, 10, 5, 5, 0))
+        # A pillar by the chooser's key, taken back and played again.
+        cx, cy = game.cell(10, 10, 5, 5)
+        corner = game.unit(10, 10) * 3 // 4
+        def cell_is_pillar(name):
+            shot = game.shot(name)
+            return pixel(shot, cx - corner, cy - corner) in ("srgb(0,0,0)", "black")
+        game.click((cx, cy))
+        game.key("2", window=game.main)
+        check(cell_is_pillar("key2.png"), "the key 2 makes a pillar")
+        game.key("ctrl+z", window=game.main)
+        check(not cell_is_pillar("undone.png"), "Ctrl+Z takes it back")
+        game.key("ctrl+y", window=game.main)
+        check(cell_is_pillar("redone.png"), "Ctrl+Y plays it again")
         before = visible_windows()
         game.key("alt+x", window=game.main)
         question = game.new_window(before, "the close question")
