@@ -1,8 +1,10 @@
 #include "files/Records.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QThread>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -216,9 +218,15 @@ TRecords::TRecorded TRecords::RecordSolve(const TPuzzle& Answer, const std::stri
     if (RecordFile.isEmpty()) throw TFileError(filetexts::RecordsUnread());
     Lock.emplace(RecordFile + QStringLiteral(".lock"));
     Lock->setStaleLockTime(StaleLockMs);
-    // A lock that cannot be made (a read-only folder) or that another window
-    // holds too long is no reason to lose this solve.
-    Lock->tryLock(LockWaitMs);
+    // Short polls rather than QLockFile's own growing waits, so that another
+    // window recording again and again cannot keep this one out. A lock that
+    // cannot be made (a read-only folder) or that another window holds too
+    // long is no reason to lose this solve.
+    QElapsedTimer Waited;
+    Waited.start();
+    while (!Lock->tryLock(0) && Lock->error() == QLockFile::LockFailedError &&
+           Waited.elapsed() < LockWaitMs)
+      QThread::msleep(5);
     // Another window may have recorded since the list was read.
     if (QFileInfo::exists(RecordFile)) MemoRecord.LoadFromFile(RecordFile);
     BestSec = NoRecord;
