@@ -214,16 +214,17 @@ void TFormMain::CreateChoosers() {
   SetTextColor(LabelPause, Qt::white);
   LabelPause->hide();
 
-  // The reason of a hint, in a small box beside the cells it marks.
+  // The words of a hint (or of the check's marks), in a strip under the
+  // board view: it never covers a cell.
   LabelHint = new QLabel(PanelImage);
   LabelHint->setFont(PGothic(15, true));
   LabelHint->setWordWrap(true);
-  LabelHint->setFrameStyle(QFrame::Box | QFrame::Plain);
+  LabelHint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   LabelHint->setMargin(6);
+  LabelHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   LabelHint->setAutoFillBackground(true);
   LabelHint->setPalette(QPalette(QColor(255, 255, 225)));
   SetTextColor(LabelHint, Qt::black);
-  LabelHint->setFixedWidth(300);
   LabelHint->hide();
 
   MemoSetsumei = new QPlainTextEdit(PanelImage);
@@ -339,8 +340,15 @@ void TFormMain::LayoutControls() {
   TrackBarUnit->setGeometry(1, 1, 33, std::max(0, PH - 2));
   ScrollBarYoko->setGeometry(34, PH - 1 - 17, std::max(0, PW - 2 - 33), 17);
   ScrollBarTate->setGeometry(PW - 1 - 17, 1, 17, std::max(0, PH - 2 - 17));
-  ImageHost->setGeometry(34, 1, std::max(1, PW - 2 - 33 - 17), std::max(1, PH - 2 - 17));
+  // The hint's strip, while it shows, takes the bottom of the board area,
+  // across the view's width; the view above it shows every cell it shows.
+  const int ViewW = std::max(1, PW - 2 - 33 - 17);
+  const int Strip = LabelHint->isHidden() ? 0
+                                          : std::clamp(LabelHint->heightForWidth(ViewW), 0,
+                                                       std::max(0, (PH - 19) / 3));
+  ImageHost->setGeometry(34, 1, ViewW, std::max(1, PH - 2 - 17 - Strip));
   if (Image_) Image_->setGeometry(ImageHost->rect());
+  LabelHint->setGeometry(34, 1 + ImageHost->height(), ViewW, Strip);
   LabelPause->setGeometry(ImageHost->geometry());
 
   const double Cx =

@@ -376,7 +376,6 @@ void TFormMain::ShowTitle() {
 
 void TFormMain::DrawBoard() {
   View_.DrawBoard();
-  PlaceHintBox();  // the hint's box follows its cells when the view moves
 }
 
 void TFormMain::TrackBarUnitChange() {
@@ -616,10 +615,12 @@ void TFormMain::ButtonKenshoClick() {
 void TFormMain::ShowCheck(const TCheck& Check) {
   const texts::TVerdictText Verdict = texts::CheckVerdict(Check);
   Dialogs_->ShowResult(Verdict.Title, Verdict.Text);
-  if (Check.Verdict == TVerdict::vdMultiple)
-    View_.SetFrames(TOverlay::olMarks, Frames(Check.Ambiguous, clCheckMark));
-  if (Check.Verdict == TVerdict::vdNone)
-    View_.SetFrames(TOverlay::olMarks, Frames(Check.Culprits, clCheckMark));
+  const std::vector<TCellRef>& Marked =
+      Check.Verdict == TVerdict::vdMultiple ? Check.Ambiguous : Check.Culprits;
+  if (Check.Verdict == TVerdict::vdMultiple || Check.Verdict == TVerdict::vdNone) {
+    View_.SetFrames(TOverlay::olMarks, Frames(Marked, clMarkCheck));
+    if (!Marked.empty()) ShowStrip(texts::CheckMarks(Check));
+  }
 }
 
 void TFormMain::ButtonJidoSakuseiClick() {
@@ -716,7 +717,22 @@ void TFormMain::ForgetHints() {
 
 void TFormMain::ClearMarks() {
   View_.ClearFrames(TOverlay::olMarks);
+  HideStrip();
+}
+
+void TFormMain::ShowStrip(const QString& Text) {
+  LabelHint->setText(texts::Breakable(Text));
+  const bool Was = !LabelHint->isHidden();
+  LabelHint->show();
+  LayoutControls();
+  if (!Was) Navigator_.Reframed();
+}
+
+void TFormMain::HideStrip() {
+  if (LabelHint->isHidden()) return;
   LabelHint->hide();
+  LayoutControls();
+  Navigator_.Reframed();
 }
 
 void TFormMain::ShowHint(const THint& Hint) {
@@ -728,66 +744,21 @@ void TFormMain::ShowHint(const THint& Hint) {
     case THint::TKind::hkDeduction: {
       const TDeduction& D = Hint.Deduction;
       Target = D.Cell;
-      Marks.push_back({D.Cell.Row, D.Cell.Col, D.Lamp ? clHintLamp : clHintNoLamp});
-      for (const TCellRef& C : D.Because) Marks.push_back({C.Row, C.Col, clHintReason});
+      Marks.push_back({D.Cell.Row, D.Cell.Col, D.Lamp ? clMarkLamp : clMarkNoLamp});
+      for (const TCellRef& C : D.Because) Marks.push_back({C.Row, C.Col, clMarkReason});
       break;
     }
     case THint::TKind::hkWrongLamp:
     case THint::TKind::hkWrongCross:
       Target = Hint.Cell;
-      Marks.push_back({Hint.Cell.Row, Hint.Cell.Col, clHintWrong});
+      Marks.push_back({Hint.Cell.Row, Hint.Cell.Col, clMarkWrong});
       break;
     default:
       break;
   }
   View_.SetFrames(TOverlay::olMarks, std::move(Marks));
+  ShowStrip(texts::HintText(Hint));
   if (Target.Row > 0) Navigator_.ShowCell(Target);  // the cell the hint is about comes into view
-  LabelHint->setText(texts::HintText(Hint));
-  LabelHint->adjustSize();
-  LabelHint->show();
-  LabelHint->raise();
-  PlaceHintBox();
-}
-
-// Beside the marked cells, below them if there is room, else above, right,
-// left, or in a corner of the board area that none of them covers.
-void TFormMain::PlaceHintBox() {
-  if (!Image_ || LabelHint->isHidden()) return;
-  const QRect Area = ImageHost->geometry();
-  const QPoint Offset = Image_->mapTo(PanelImage, QPoint(0, 0));
-  std::vector<QRect> Cells;
-  QRect Union;
-  for (const TCellFrame& C : View_.Frames(TOverlay::olMarks)) {
-    const QRect R = View_.CellRect(C.Row, C.Col).translated(Offset);
-    Cells.push_back(R);
-    Union |= R;
-  }
-  const QSize Size = LabelHint->size();
-  const int Gap = 6;
-  std::vector<QPoint> Tries;
-  if (!Union.isEmpty()) {
-    Tries = {{Union.left(), Union.bottom() + Gap},
-             {Union.left(), Union.top() - Gap - Size.height()},
-             {Union.right() + Gap, Union.top()},
-             {Union.left() - Gap - Size.width(), Union.top()}};
-  }
-  for (const QPoint& Corner :
-       {Area.topLeft() + QPoint(Gap, Gap),
-        QPoint(Area.right() - Gap - Size.width(), Area.top() + Gap),
-        QPoint(Area.left() + Gap, Area.bottom() - Gap - Size.height()),
-        QPoint(Area.right() - Gap - Size.width(), Area.bottom() - Gap - Size.height())})
-    Tries.push_back(Corner);
-  for (QPoint P : Tries) {
-    P.setX(std::clamp(P.x(), Area.left(), std::max(Area.left(), Area.right() - Size.width())));
-    P.setY(std::clamp(P.y(), Area.top(), std::max(Area.top(), Area.bottom() - Size.height())));
-    const QRect Box(P, Size);
-    if (std::none_of(Cells.begin(), Cells.end(),
-                     [&](const QRect& C) { return C.intersects(Box); })) {
-      LabelHint->move(P);
-      return;
-    }
-  }
-  LabelHint->move(Area.topLeft());
 }
 
 // A lamp click that changes nothing shows why for a moment: the lamps that
@@ -798,7 +769,7 @@ void TFormMain::FlashRefusal(int16_t Row, int16_t Col) {
   std::vector<TCellFrame> Flash;
   for (int i = 0; i < By.Count; ++i)
     Flash.push_back(TCellFrame{By.Cells[static_cast<size_t>(i)][0],
-                               By.Cells[static_cast<size_t>(i)][1], clRefused});
+                               By.Cells[static_cast<size_t>(i)][1], clMarkRefused});
   View_.SetFrames(TOverlay::olFlash, std::move(Flash));
   FlashTimer->start(FlashMs);
 }

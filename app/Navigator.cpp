@@ -40,6 +40,12 @@ void TNavigator::Resized() {
   DrawBoard();
 }
 
+void TNavigator::Reframed() {
+  if (!Image()) return;
+  UpdateCenter();
+  DrawBoard();
+}
+
 void TNavigator::MoveCenter(double X, double Y) {
   if (!Image()) return;
   X = std::clamp(X, -static_cast<double>(Game_.Cols), static_cast<double>(Game_.Cols));

@@ -38,6 +38,9 @@ class TNavigator {
   void Scrolled();
   // The view was resized: the same centre on its new middle pixel.
   void Resized();
+  // The view's bottom was moved (the hint's strip came or went): the zoom
+  // and the top-left cell stay where they are.
+  void Reframed();
   // Centres the view on a world point, clamped to the board; only the grid
   // is drawn, the cells come back when the movement ends.
   void MoveCenter(double X, double Y);

@@ -15,7 +15,7 @@
 namespace velutorim {
 
 bool TQtDialogs::AskYesCancel(const QString& Text) {
-  QMessageBox Box(QMessageBox::Warning, texts::ConfirmTitle(), Text,
+  QMessageBox Box(QMessageBox::Warning, texts::ConfirmTitle(), texts::Breakable(Text),
                   QMessageBox::Yes | QMessageBox::Cancel, Parent_);
   Box.setDefaultButton(QMessageBox::Cancel);
   return Box.exec() == QMessageBox::Yes;
@@ -23,24 +23,27 @@ bool TQtDialogs::AskYesCancel(const QString& Text) {
 
 std::optional<QString> TQtDialogs::AskText(const QString& Prompt, const QString& Initial) {
   bool Ok = false;
-  const QString Text =
-      QInputDialog::getText(Parent_, texts::AppTitle(), Prompt, QLineEdit::Normal, Initial, &Ok);
+  const QString Text = QInputDialog::getText(Parent_, texts::AppTitle(), texts::Breakable(Prompt),
+                                             QLineEdit::Normal, Initial, &Ok);
   if (!Ok) return std::nullopt;
   return Text;
 }
 
 void TQtDialogs::ShowMessage(const QString& Text) {
-  QMessageBox Box(QMessageBox::Information, texts::AppTitle(), Text, QMessageBox::Ok, Parent_);
+  QMessageBox Box(QMessageBox::Information, texts::AppTitle(), texts::Breakable(Text),
+                  QMessageBox::Ok, Parent_);
   Box.exec();
 }
 
 void TQtDialogs::ShowResult(const QString& Title, const QString& Text) {
-  QMessageBox Box(QMessageBox::Information, Title, Text, QMessageBox::Ok, Parent_);
+  QMessageBox Box(QMessageBox::Information, Title, texts::Breakable(Text), QMessageBox::Ok,
+                  Parent_);
   Box.exec();
 }
 
 void TQtDialogs::ShowError(const QString& Text) {
-  QMessageBox Box(QMessageBox::Critical, texts::ErrorTitle(), Text, QMessageBox::Ok, Parent_);
+  QMessageBox Box(QMessageBox::Critical, texts::ErrorTitle(), texts::Breakable(Text),
+                  QMessageBox::Ok, Parent_);
   Box.exec();
 }
 

@@ -133,13 +133,13 @@ QString GenerateFailed() {
 QString HintText(const THint& Hint) {
   switch (Hint.Kind) {
     case THint::TKind::hkDeduction:
-      return (Hint.Deduction.Lamp ? QStringLiteral("青い枠のマスには●が入ります．\n")
-                                  : QStringLiteral("オレンジの枠のマスには●を置けません．\n")) +
+      return (Hint.Deduction.Lamp ? QStringLiteral("緑の枠のマスには●が入ります．\n")
+                                  : QStringLiteral("橙色の枠のマスには●を置けません．\n")) +
              QString::fromUtf8(RuleReason(Hint.Deduction.Rule));
     case THint::TKind::hkWrongLamp:
-      return QStringLiteral("紫の枠の●は正解の配置にありません．");
+      return QStringLiteral("赤紫の枠の●は正解の配置にありません．");
     case THint::TKind::hkWrongCross:
-      return QStringLiteral("紫の枠の×のマスには，正解では●が入ります．");
+      return QStringLiteral("赤紫の枠の×のマスには，正解では●が入ります．");
     case THint::TKind::hkNoSolution:
       return QStringLiteral("この問題には解がありません．");
     case THint::TKind::hkMultiple:
@@ -150,6 +150,61 @@ QString HintText(const THint& Hint) {
       break;
   }
   return QStringLiteral("もう決まっていないマスはありません．");
+}
+
+QString CheckMarks(const TCheck& Check) {
+  if (Check.Verdict == TVerdict::vdMultiple)
+    return QStringLiteral("青い枠：解によって●が入ったり入らなかったりするマス（%1 個）")
+        .arg(Check.Ambiguous.size());
+  return QStringLiteral("青い枠：解がなくなる原因になっている数字やマス");
+}
+
+namespace {
+
+enum class TClass { Open, Close, Hiragana, Katakana, Kanji, Symbol, Latin, Space };
+
+TClass ClassOf(char32_t C) {
+  static const std::u32string Closing =
+      U"、。，．・：；？！）」』】〕ーゃゅょぁぃぅぇぉっゎャュョァィゥェォッヮ)]!?,.:;…";
+  static const std::u32string Opening = U"（「『【〔([";
+  if (Closing.find(C) != std::u32string::npos) return TClass::Close;
+  if (Opening.find(C) != std::u32string::npos) return TClass::Open;
+  if (C == U' ' || C == U'\n' || C == U'　') return TClass::Space;
+  if (C >= 0x3041 && C <= 0x309F) return TClass::Hiragana;
+  if ((C >= 0x30A0 && C <= 0x30FF) || (C >= 0xFF66 && C <= 0xFF9F)) return TClass::Katakana;
+  if ((C >= 0x4E00 && C <= 0x9FFF) || C == U'々' || C == U'〆' || (C >= 0x3400 && C <= 0x4DBF))
+    return TClass::Kanji;
+  if (C < 0x2000 || (C >= 0xFF10 && C <= 0xFF5A)) return TClass::Latin;
+  return TClass::Symbol;
+}
+
+bool BreakBetween(TClass A, TClass B) {
+  if (B == TClass::Close || A == TClass::Open) return false;
+  if (A == TClass::Space || B == TClass::Space || A == TClass::Close || B == TClass::Open)
+    return true;
+  // A particle's kana before the next word: 「枠の|マス」「●が|入る」.
+  if (A == TClass::Hiragana)
+    return B == TClass::Kanji || B == TClass::Katakana || B == TClass::Symbol || B == TClass::Latin;
+  return false;
+}
+
+}  // namespace
+
+QString Breakable(const QString& Text) {
+  const std::u32string In = Text.toStdU32String();
+  std::u32string Out;
+  Out.reserve(In.size() * 2);
+  for (size_t i = 0; i < In.size(); ++i) {
+    if (i > 0 && In[i - 1] != U'\n' && In[i] != U'\n') {
+      const TClass A = ClassOf(In[i - 1]), B = ClassOf(In[i]);
+      if (A != TClass::Space && B != TClass::Space)
+        Out += BreakBetween(A, B) ? U'\u200B' : U'\u2060';  // a break here, or none
+    }
+    // A blank before punctuation (「か ? 」) holds the two together.
+    const bool Holds = In[i] == U' ' && i + 1 < In.size() && ClassOf(In[i + 1]) == TClass::Close;
+    Out += Holds ? U'\u00A0' : In[i];
+  }
+  return QString::fromStdU32String(Out);
 }
 
 QString Checking() {

@@ -57,6 +57,16 @@ QString GenerateFailed();
 
 // The hint's words: what the marks mean and why.
 QString HintText(const THint& Hint);
+// The strip's words for the check's marks on the board.
+QString CheckMarks(const TCheck& Check);
+
+// Text laid out so that a line breaks only between words: after punctuation,
+// before an opening bracket, or where a particle's kana meet the next word;
+// never before punctuation or a small kana, never after an opening bracket.
+// The text is the same to read (word joiners, zero-width spaces and a
+// no-break space before punctuation mark the places); the strip and every
+// message box use it.
+QString Breakable(const QString& Text);
 
 // What the progress box says while long work runs, and its button.
 QString Checking();

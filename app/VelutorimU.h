@@ -124,13 +124,6 @@ class TFormMain : public QWidget {
   // The end of a refused lamp's flash.
   void FlashTimerTimer();
 
-  // Frame colours of the marks: the editor's check, the hint's cells, a refused lamp.
-  static constexpr TColor clCheckMark = RGB(0, 128, 255);
-  static constexpr TColor clHintLamp = clBlue;
-  static constexpr TColor clHintNoLamp = RGB(255, 128, 0);
-  static constexpr TColor clHintReason = RGB(128, 128, 255);
-  static constexpr TColor clHintWrong = RGB(160, 0, 255);
-  static constexpr TColor clRefused = RGB(255, 176, 0);
   static constexpr int FlashMs = 1000;  // how long a refused lamp's reason stays framed
 
  protected:
@@ -187,7 +180,10 @@ class TFormMain : public QWidget {
   void ShowChooser(TRadioGroup* Chooser);
   void ShowCheck(const TCheck& Check);
   void ShowHint(const THint& Hint);
-  void PlaceHintBox();
+  // The words of a hint or a check's marks in the strip under the board
+  // view, never over a cell; the view keeps its zoom and top-left cell.
+  void ShowStrip(const QString& Text);
+  void HideStrip();
   void FlashRefusal(int16_t Row, int16_t Col);
   void PutPuzzle(const TPuzzle& Puzzle);
   void FormCreate();
@@ -252,7 +248,7 @@ class TFormMain : public QWidget {
   QPushButton* ButtonSaveAll;
   QLabel* PanelTime;
   QPushButton* ButtonHint;  // ヒント
-  QLabel* LabelHint;        // the reason of a hint
+  QLabel* LabelHint;        // the strip under the board view: a hint's words
   QLabel* LabelPause;       // covers the board while the clock is paused
   QFrame* PanelClose;
   QPushButton* ButtonSetsumei;

@@ -19,6 +19,17 @@ inline constexpr TColor clFuchsia = RGB(255, 0, 255);
 inline constexpr TColor clAqua = RGB(0, 255, 255);
 inline constexpr TColor clYellow = RGB(255, 255, 0);
 
+// The frames the window lays over cells: apart from each other and from the
+// board's own colours (the red of lamps and light, the blue of a cross, the
+// numbers' colours, the fills), so that each is told at a glance. The words
+// that name them are the window's (app/Texts.cpp).
+inline constexpr TColor clMarkLamp = RGB(0, 150, 0);        // a lamp goes here: green
+inline constexpr TColor clMarkNoLamp = RGB(255, 140, 0);    // no lamp here: orange
+inline constexpr TColor clMarkReason = RGB(120, 120, 120);  // what the reason rests on: grey
+inline constexpr TColor clMarkWrong = RGB(200, 0, 100);     // a wrong mark: crimson
+inline constexpr TColor clMarkCheck = RGB(0, 128, 255);     // the check's cells: sky blue
+inline constexpr TColor clMarkRefused = RGB(195, 180, 90);  // why a lamp was refused: khaki
+
 // A pillar's number in the colour of the lamps it still lacks; white when its
 // count is exactly met. Entry 5 belongs to unnumbered pillars, which show no text.
 inline constexpr std::array<TColor, 6> RemainColors{clWhite, clLime,   clFuchsia,

@@ -117,6 +117,16 @@ class FormTest : public InTempDir {
   QSlider* Zoom() const { return Find<QSlider>("TrackBarUnit"); }
   TMyImage* Image() const { return Form->Image(); }
 
+  // The words of the strip under the board, as read (without the marks
+  // that tell where a line may break).
+  QString StripText() const {
+    QString T = Label("LabelHint")->text();
+    T.remove(QChar(0x2060));
+    T.remove(QChar(0x200B));
+    T.replace(QChar(0x00A0), u' ');
+    return T;
+  }
+
   // The game and the session's state.
   const TGame& Game() const { return Form->Game(); }
   TSession& Session() const { return Form->Session(); }

@@ -95,12 +95,11 @@ TEST_F(Solving, TheCheckMarksWhereSolutionsDifferUntilTheNextClickEditOrModeChan
   // Two solutions differ in every cell of a row without pillars.
   OpenPuzzle("   2   3\r\n...\r\n555\r\n", false);
   Check();
-  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, TFormMain::clCheckMark},
-                                                                {1, 2, TFormMain::clCheckMark},
-                                                                {1, 3, TFormMain::clCheckMark}}));
+  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{
+                         {1, 1, clMarkCheck}, {1, 2, clMarkCheck}, {1, 3, clMarkCheck}}));
   const QRect Cell =
       CellInPanel(1, 2).translated(-Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()));
-  EXPECT_EQ(Image()->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), TFormMain::clCheckMark)
+  EXPECT_EQ(Image()->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), clMarkCheck)
       << "a frame inside the cell";
   ClickCell(2, 2);  // the next click on the board
   EXPECT_TRUE(Marks().empty());
@@ -122,9 +121,9 @@ TEST_F(Solving, TheCheckMarksWhereSolutionsDifferUntilTheNextClickEditOrModeChan
   OpenPuzzle(Impossible, false);
   Check();
   const auto Culprits = Marks();
-  EXPECT_NE(std::find(Culprits.begin(), Culprits.end(),
-                      std::tuple<int, int, TColor>{1, 2, TFormMain::clCheckMark}),
-            Culprits.end());
+  EXPECT_NE(
+      std::find(Culprits.begin(), Culprits.end(), std::tuple<int, int, TColor>{1, 2, clMarkCheck}),
+      Culprits.end());
 }
 
 TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
@@ -223,13 +222,10 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
   const Case Cases[] = {
       {&Four,
        {},
-       {{1, 2, TFormMain::clHintLamp}, {2, 2, TFormMain::clHintReason}},
+       {{1, 2, clMarkLamp}, {2, 2, clMarkReason}},
        "この数字のまわりの空きマスはすべて●になります"},
-      {&OneTwo, {}, {{1, 3, TFormMain::clHintLamp}}, "印のマスを照らせるのはここだけです"},
-      {&OneTwo,
-       {{1, 3}},
-       {{1, 1, TFormMain::clHintNoLamp}, {1, 2, TFormMain::clHintReason}},
-       "もう●がそろっている"},
+      {&OneTwo, {}, {{1, 3, clMarkLamp}}, "印のマスを照らせるのはここだけです"},
+      {&OneTwo, {{1, 3}}, {{1, 1, clMarkNoLamp}, {1, 2, clMarkReason}}, "もう●がそろっている"},
   };
   for (const Case& C : Cases) {
     StartPlay(*C.Text);
@@ -239,7 +235,7 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
     // The cell a lamp must light may be marked as a reason of its own.
     Got.erase(std::remove_if(Got.begin(), Got.end(),
                              [&](const auto& F) {
-                               return std::get<2>(F) == TFormMain::clHintReason &&
+                               return std::get<2>(F) == clMarkReason &&
                                       std::find(C.Frames.begin(), C.Frames.end(), F) ==
                                           C.Frames.end() &&
                                       std::get<0>(F) == std::get<0>(C.Frames[0]) &&
@@ -248,8 +244,7 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
               Got.end());
     EXPECT_EQ(Got, C.Frames) << C.Says;
     ASSERT_TRUE(Label("LabelHint")->isVisible()) << C.Says;
-    EXPECT_TRUE(Label("LabelHint")->text().contains(QString::fromUtf8(C.Says)))
-        << Label("LabelHint")->text().toStdString();
+    EXPECT_TRUE(StripText().contains(QString::fromUtf8(C.Says))) << StripText().toStdString();
     for (const auto& [r, c, Color] : Got)
       EXPECT_FALSE(Label("LabelHint")->geometry().intersects(CellInPanel(r, c)))
           << "the box leaves cell " << r << "," << c << " visible";
@@ -265,14 +260,14 @@ TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
   StartPlay(Four);
   ClickCell(1, 1);  // not in the solution
   Hint();
-  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, TFormMain::clHintWrong}}));
-  EXPECT_TRUE(Label("LabelHint")->text().contains(QStringLiteral("正解の配置にありません")));
+  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, clMarkWrong}}));
+  EXPECT_TRUE(StripText().contains(QStringLiteral("正解の配置にありません")));
   ClickCell(1, 1);
   EXPECT_TRUE(Marks().empty()) << "the next move takes the hint away";
 
   ClickCell(1, 2, Qt::RightButton);  // a cross where a lamp belongs
   Hint();
-  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clHintWrong}}));
+  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkWrong}}));
 
   const std::pair<const std::string*, const char*> Boards[] = {{&TwoWhite, "解が複数"},
                                                                {&Blocked, "解がありません"}};
@@ -281,8 +276,7 @@ TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
     StartPlay(*Text);
     Hint();
     EXPECT_TRUE(Marks().empty()) << Says;
-    EXPECT_TRUE(Label("LabelHint")->text().contains(QString::fromUtf8(Says)))
-        << Label("LabelHint")->text().toStdString();
+    EXPECT_TRUE(StripText().contains(QString::fromUtf8(Says))) << StripText().toStdString();
   }
 }
 
@@ -298,8 +292,43 @@ TEST_F(Solving, TheViewScrollsToTheCellAHintIsAbout) {
   const auto& [Row, Col, Color] = Framed.front();
   const QRect Area(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()), Image()->size());
   EXPECT_TRUE(Area.contains(CellInPanel(Row, Col))) << Row << "," << Col;
-  EXPECT_TRUE(Area.contains(Label("LabelHint")->geometry()));
   EXPECT_EQ(Image()->UnitLen, 40) << "the zoom stays";
+}
+
+// The hint's words stand in a strip under the board view, across its width:
+// at every zoom no cell lies under it, and the view keeps its zoom and its
+// top-left cell as the strip comes and goes.
+TEST_F(Solving, TheHintsStripNeverCoversACellAndLeavesTheViewInPlace) {
+  for (const QSize Window : {QSize(926, 544), QSize(1600, 1000)}) {
+    Form.reset();
+    Open(Window.width(), Window.height());
+    StartPlay(OneTwo);
+    for (int Unit = 3; Unit <= 40; Unit += Unit < 10 ? 1 : 6) {
+      Zoom()->setValue(Unit);
+      double X0, Y0;
+      Image()->ScreenToWorld(0, 0, X0, Y0);
+      Hint();
+      QLabel* Strip = Label("LabelHint");
+      ASSERT_TRUE(Strip->isVisible());
+      const QRect View(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()), Image()->size());
+      EXPECT_FALSE(Strip->geometry().intersects(View)) << Unit;
+      EXPECT_EQ(Strip->geometry().top(), View.bottom() + 1) << "directly under the view";
+      EXPECT_EQ(Strip->geometry().left(), View.left());
+      EXPECT_EQ(Strip->geometry().width(), View.width()) << "across its width";
+      EXPECT_GE(Strip->height(), Strip->heightForWidth(Strip->width()))
+          << Window.width() << ": every line of the words shows";
+      double X1, Y1;
+      Image()->ScreenToWorld(0, 0, X1, Y1);
+      EXPECT_EQ(Image()->UnitLen, Unit);
+      EXPECT_EQ(std::pair(X1, Y1), std::pair(X0, Y0)) << "the same top-left point";
+      ClickCell(2, 2, Qt::RightButton);  // a move: the hint goes
+      ClickCell(2, 2, Qt::RightButton);
+      EXPECT_FALSE(Strip->isVisible());
+      double X2, Y2;
+      Image()->ScreenToWorld(0, 0, X2, Y2);
+      EXPECT_EQ(std::pair(X2, Y2), std::pair(X0, Y0));
+    }
+  }
 }
 
 // A solve with a hint is congratulated and its answer file written, but its
@@ -392,7 +421,7 @@ TEST_F(Solving, ARefusedLampFlashesWhatRefusesIt) {
   ClickCell(1, 3);
   ClickCell(1, 1);  // next to the 1 that has its lamp
   EXPECT_EQ(Marks(TOverlay::olFlash),
-            (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clRefused}}));
+            (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkRefused}}));
   EXPECT_TRUE(Find<QTimer>("FlashTimer")->isActive());
   EXPECT_EQ(Find<QTimer>("FlashTimer")->interval(), TFormMain::FlashMs);
   EXPECT_EQ(Game().NKifu, 1);
@@ -403,7 +432,7 @@ TEST_F(Solving, ARefusedLampFlashesWhatRefusesIt) {
   ClickCell(1, 2);
   ClickCell(1, 1);  // lit by the lamp on (1,2)
   EXPECT_EQ(Marks(TOverlay::olFlash),
-            (std::vector<std::tuple<int, int, TColor>>{{1, 2, TFormMain::clRefused}}));
+            (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkRefused}}));
   ClickCell(1, 1, Qt::RightButton);
   EXPECT_EQ(Marks(TOverlay::olFlash).size(), 1u) << "a cross is no refused lamp";
 }
