@@ -1,12 +1,17 @@
 // The solver: deciding a 100 x 100 puzzle with one solution, answering the
-// largest board without pillars, and the next hint on a 50 x 64 board in the
-// middle of a game. Each beside one full propagation of the same board and
-// marks (the state built and every rule applied to a fixpoint), which every
-// solver call begins with.
+// largest board without pillars, the next hint on a 50 x 64 board in the
+// middle of a game, the first hint that needs a trial (with its chain) on a
+// hard 50 x 64 puzzle, and the editor's check of a 252 x 252 board without
+// solution under small budgets. Each beside one full propagation of the
+// same board and marks (the state built and every rule applied to a
+// fixpoint), which every solver call begins with.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/PuzzleMaker.h"
 #include "solve/Layout.h"
@@ -185,6 +190,119 @@ void Hint_FindCachedSlowest50x64(benchmark::State& State) {
   FindNext(State, Game50x64().Slowest, &Game50x64().Solution);
 }
 BENCHMARK(Hint_FindCachedSlowest50x64)->Unit(benchmark::kMicrosecond);
+
+// A hard 50 x 64 puzzle played by the hints' deductions up to the first
+// state where only a trial goes on: the hint there carries its chain.
+struct TTrial50x64 {
+  TPuzzle P;
+  TLamps Solution;
+  TMarks Marks;
+};
+
+const TTrial50x64& Trial50x64() {
+  static const TTrial50x64 T = [] {
+    TTrial50x64 T;
+    T.P = GeneratePuzzle({50, 64, 3, 1}, TBudget{60}).value().Puzzle;
+    T.Solution = CountSolutions(T.P, TBudget{}).First;
+    TMarks M(T.P.Cells.size(), TKnown::Unknown);
+    for (;;) {
+      const std::vector<TDeduction> D = NextDeductions(T.P, M, 3, TBudget{});
+      if (D.empty() || D.front().Level == 3) break;
+      M = Apply(T.P, M, D);
+    }
+    T.Marks = M;
+    return T;
+  }();
+  return T;
+}
+
+void Hint_PropagateTrial50x64(benchmark::State& State) {
+  Propagate(State, Trial50x64().P, Trial50x64().Marks);
+}
+BENCHMARK(Hint_PropagateTrial50x64)->Unit(benchmark::kMicrosecond);
+
+// The window's hint there, with the solution it keeps: a trial and its
+// chain, to be shown within one frame (16 ms).
+void Hint_ChainTrial50x64(benchmark::State& State) {
+  const TTrial50x64& T = Trial50x64();
+  size_t Chain = 0;
+  for (auto _ : State) {
+    const THint H = FindHint(T.P, T.Marks, &T.Solution, TBudget{});
+    if (H.Kind != THint::TKind::hkDeduction || H.Deduction.Level != 3)
+      State.SkipWithError("no trial");
+    Chain = H.Deduction.Chain.size();
+  }
+  State.counters["chain_steps"] = static_cast<double>(Chain);
+}
+BENCHMARK(Hint_ChainTrial50x64)->Unit(benchmark::kMicrosecond);
+
+// A 252 x 252 board without solution: a 1 in the corner needs the cell
+// below it, which a 0 under that forbids; numbers all over, so that each
+// culprit try (the board built anew without one number) costs a settling
+// of the whole board.
+const TPuzzle& NoSolution252() {
+  static const TPuzzle P = [] {
+    constexpr int N = 252;
+    TPuzzle P{N, N, std::vector<uint8_t>(N * N, TPuzzle::White)};
+    uint32_t X = 12345;
+    const auto Next = [&] { return X = X * 1664525u + 1013904223u; };
+    for (uint8_t& Cell : P.Cells)
+      if (Next() % 5 == 0) Cell = 5;
+    // A lamp on every cell not yet lit, row by row: a set of lamps that
+    // lights the board, whose counts number every other pillar.
+    std::vector<uint8_t> Lamp(P.Cells.size(), 0), Lit(P.Cells.size(), 0);
+    const auto At = [&](int r, int c) { return static_cast<size_t>(r * N + c); };
+    for (int r = 0; r < N; ++r)
+      for (int c = 0; c < N; ++c) {
+        if (P.Cells[At(r, c)] != TPuzzle::White || Lit[At(r, c)]) continue;
+        Lamp[At(r, c)] = 1;
+        for (const auto& [dr, dc] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}})
+          for (int y = r, x = c; y >= 0 && y < N && x >= 0 && x < N &&
+                                 P.Cells[At(y, x)] == TPuzzle::White;
+               y += dr, x += dc)
+            Lit[At(y, x)] = 1;
+      }
+    for (int r = 0; r < N; ++r)
+      for (int c = 0; c < N; ++c) {
+        if (P.Cells[At(r, c)] != 5 || Next() % 2 == 0) continue;
+        int Around = 0;
+        for (const auto& [dr, dc] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
+          const int y = r + dr, x = c + dc;
+          if (y >= 0 && y < N && x >= 0 && x < N) Around += Lamp[At(y, x)];
+        }
+        P.Cells[At(r, c)] = static_cast<uint8_t>(Around);
+      }
+    P.Cells[0] = 1;
+    P.Cells[1] = 0;
+    P.Cells[N] = TPuzzle::White;
+    P.Cells[2 * N] = 0;
+    return P;
+  }();
+  return P;
+}
+
+void Check_PropagateNoSolution252(benchmark::State& State) {
+  Propagate(State, NoSolution252(), {});
+}
+BENCHMARK(Check_PropagateNoSolution252)->Unit(benchmark::kMillisecond);
+
+// The check within a budget of range(0) ms: the time it takes, and the
+// worst overrun of the budget in counters (the target: 10 ms).
+void Check_BudgetNoSolution252(benchmark::State& State) {
+  const double Budget = static_cast<double>(State.range(0)) / 1000;
+  double Worst = 0;
+  for (auto _ : State) {
+    const auto Start = std::chrono::steady_clock::now();
+    const TCheck R = CheckPuzzle(NoSolution252(), TBudget{Budget});
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    if (R.Verdict == TVerdict::vdUnique || R.Verdict == TVerdict::vdMultiple)
+      State.SkipWithError("the board has no solution");
+    Worst = std::max(Worst, Seconds - Budget);
+  }
+  State.counters["overrun_ms"] = Worst * 1000;
+}
+BENCHMARK(Check_BudgetNoSolution252)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velutorim

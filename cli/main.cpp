@@ -17,15 +17,18 @@ namespace velutorim {
 namespace {
 
 constexpr const char* Usage =
-    "usage: velutorim-check [--lamps] [--budget SECONDS] FILE...\n"
+    "usage: velutorim-check [--lamps] [--steps] [--cells] [--budget SECONDS] FILE...\n"
     "\n"
     "Reads each puzzle file (a problem or a saved game; a game's moves are\n"
     "ignored) and prints one line for it:\n"
     "  FILE: VERDICT, details\n"
     "VERDICT is one of\n"
-    "  unique     one solution; details: the grade (\"logic level N, S steps\" when\n"
-    "             deductions alone solve it, else \"needs search\"), the lamp count\n"
-    "  multiple   more than one; details: a cell where two solutions differ\n"
+    "  unique     one solution; details: the grade (\"logic level N (TECHNIQUE),\n"
+    "             S steps\" when deductions alone solve it, TECHNIQUE the hardest\n"
+    "             they use; else \"needs search\"), the lamp count\n"
+    "  multiple   more than one; details: a cell where two solutions differ and\n"
+    "             how many cells the two differ in (with --cells: every cell\n"
+    "             that is not the same in all solutions)\n"
     "  none       no solution; details: the culprits, as far as can be told: where\n"
     "             the rules run into a contradiction, numbers without which it\n"
     "             would have a solution\n"
@@ -35,7 +38,16 @@ constexpr const char* Usage =
     "\n"
     "  --lamps           after a unique line, print one line \"ROW COL\" per lamp of\n"
     "                    the solution (1-based, row by row)\n"
-    "  --budget SECONDS  time allowed for each file (default 10)\n"
+    "  --steps           after a unique line, print every deduction in the order\n"
+    "                    the grader applies them, one line each:\n"
+    "                    \"ROW COL lamp|no-lamp level L TECHNIQUE; from ROW COL, ...\"\n"
+    "                    (the cells it rests on; for a trial, \"via\" the chain of\n"
+    "                    consequences that ends in a contradiction)\n"
+    "  --cells           after a multiple line, print one line \"ROW COL\" per cell\n"
+    "                    that differs between solutions (this costs many times\n"
+    "                    the count)\n"
+    "  --budget SECONDS  time allowed for each file (default 10), kept within\n"
+    "                    about 10 ms\n"
     "  --help            print this and exit\n"
     "\n"
     "Exit status: 0 when every file is unique, 1 when any is not, 2 when a file\n"
@@ -43,6 +55,8 @@ constexpr const char* Usage =
 
 struct TOptions {
   bool Lamps = false;
+  bool Steps = false;
+  bool Cells = false;
   double Budget = 10;
   std::vector<std::string> Files;
 };
@@ -69,20 +83,26 @@ std::string OneLine(std::string Text) {
   return Text;
 }
 
-std::string Details(const TCheck& R) {
+std::string Details(const TCheck& R, bool Every) {
   switch (R.Verdict) {
     case TVerdict::vdUnique: {
       int Lamps = 0;
       for (const uint8_t L : R.Solution) Lamps += L;
+      const std::string Hardest = R.Grade.Hardest == TRule::rlFromSolution
+                                      ? ""
+                                      : std::string(" (") + RuleName(R.Grade.Hardest) + ")";
       const std::string Grade = R.Grade.LogicOnly
-                                    ? "logic level " + std::to_string(R.Grade.Level) + ", " +
-                                          std::to_string(R.Grade.Steps) + " steps"
+                                    ? "logic level " + std::to_string(R.Grade.Level) + Hardest +
+                                          ", " + std::to_string(R.Grade.Steps) + " steps"
                                 : R.Grade.OutOfBudget ? "grade unknown (budget spent)"
                                                       : "needs search";
       return Grade + ", " + std::to_string(Lamps) + " lamps";
     }
     case TVerdict::vdMultiple: {
       std::string Text = "differs at " + Cell(R.Ambiguous.front());
+      if (!Every)
+        return Text + ", two solutions differ in " + std::to_string(R.Ambiguous.size()) +
+               " cells";
       Text += ", " + std::string(R.AmbiguousComplete ? "" : "at least ") +
               std::to_string(R.Ambiguous.size()) + " cells differ";
       return Text;
@@ -98,6 +118,20 @@ std::string Details(const TCheck& R) {
       break;
   }
   return "budget spent";
+}
+
+// "ROW COL lamp|no-lamp level L TECHNIQUE; from ROW COL, ..." and for a
+// trial "; via ROW COL lamp|no-lamp, ..." up to the contradiction.
+std::string StepLine(const TDeduction& D) {
+  const auto At = [](TCellRef C) { return std::to_string(C.Row) + " " + std::to_string(C.Col); };
+  const auto Value = [](bool Lamp) { return Lamp ? "lamp" : "no-lamp"; };
+  std::string Line = At(D.Cell) + " " + Value(D.Lamp) + " level " + std::to_string(D.Level) + " " +
+                     RuleName(D.Rule);
+  for (size_t i = 0; i < D.Because.size(); ++i)
+    Line += (i == 0 ? "; from " : ", ") + At(D.Because[i]);
+  for (size_t i = 1; i < D.Chain.size(); ++i)
+    Line += (i == 1 ? "; via " : ", ") + At(D.Chain[i].Cell) + " " + Value(D.Chain[i].Lamp);
+  return Line;
 }
 
 const char* Word(TVerdict V) {
@@ -126,12 +160,20 @@ int CheckFile(const std::string& Path, const TOptions& O) {
     return 2;
   }
   const auto Start = std::chrono::steady_clock::now();
-  const TCheck R = CheckPuzzle(P, TBudget{O.Budget, UINT64_MAX, nullptr});
+  std::vector<TDeduction> Steps;
+  TCheckOptions Options;
+  Options.EveryAmbiguous = O.Cells;
+  Options.GradeSteps = O.Steps ? &Steps : nullptr;
+  const TCheck R = CheckPuzzle(P, TBudget{O.Budget, UINT64_MAX, nullptr}, {}, Options);
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  std::printf("%s: %s, %s, %s\n", Path.c_str(), Word(R.Verdict), Details(R).c_str(),
+  std::printf("%s: %s, %s, %s\n", Path.c_str(), Word(R.Verdict), Details(R, O.Cells).c_str(),
               Duration(Seconds).c_str());
+  if (R.Verdict == TVerdict::vdMultiple && O.Cells)
+    for (const TCellRef C : R.Ambiguous) std::printf("%d %d\n", C.Row, C.Col);
   if (R.Verdict != TVerdict::vdUnique) return 1;
+  if (O.Steps)
+    for (const TDeduction& D : Steps) std::printf("%s\n", StepLine(D).c_str());
   if (O.Lamps)
     for (int r = 1; r <= P.Rows; ++r)
       for (int c = 1; c <= P.Cols; ++c)
@@ -171,6 +213,10 @@ int main(int argc, char** argv) {
       return 0;
     } else if (Arg == "--lamps") {
       O.Lamps = true;
+    } else if (Arg == "--steps") {
+      O.Steps = true;
+    } else if (Arg == "--cells") {
+      O.Cells = true;
     } else if (Arg == "--budget" || Arg.starts_with("--budget=")) {
       std::string Value;
       if (Arg == "--budget") {

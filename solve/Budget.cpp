@@ -27,12 +27,21 @@ bool TBudgetClock::Expired() {
   return false;
 }
 
+bool TBudgetClock::ExpiredNow() {
+  Polls_ = 0;
+  return Expired();
+}
+
 double TBudgetClock::SpentShare(TClock::time_point Now) const {
   const double Time = std::chrono::duration<double>(Now - Start_).count() /
                       std::chrono::duration<double>(Deadline_ - Start_).count();
   const double Nodes =
       NodeLimit_ == 0 ? 1 : static_cast<double>(Nodes_) / static_cast<double>(NodeLimit_);
   return std::max(Time, Nodes);
+}
+
+double TBudgetClock::SecondsSpent() const {
+  return std::chrono::duration<double>(TClock::now() - Start_).count();
 }
 
 double TBudgetClock::SecondsLeft() const {

@@ -55,9 +55,13 @@ class TBudgetClock {
 
   // Polls the cancel flag each time and the clock every few calls.
   bool Expired();
+  // The same, reading the clock now: before work that takes long.
+  bool ExpiredNow();
   // Takes one search node; false when none is left or the budget is spent.
   bool TakeNode();
   uint64_t Nodes() const { return Nodes_; }
+  // Seconds since the clock started.
+  double SecondsSpent() const;
   // Seconds until the deadline, 0 once spent.
   double SecondsLeft() const;
   bool Spent() const { return Spent_; }

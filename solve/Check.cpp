@@ -1,6 +1,7 @@
 #include "solve/Check.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -22,6 +23,17 @@ void AddOnce(std::vector<TCellRef>& List, TCellRef Cell) {
   if (std::find(List.begin(), List.end(), Cell) == List.end()) List.push_back(Cell);
 }
 
+// Settles a new state for the search within the clock: false on a
+// contradiction or when the clock ran out (Clock.Spent() tells which).
+bool SettleWithin(TState& S, TBudgetClock& Clock) {
+  S.SetClock(&Clock);
+  const bool Settled = SettleForSearch(S);
+  S.SetClock(nullptr);
+  return Settled;
+}
+
+// Whether the board has a solution, as far as its share of the budget
+// tells.
 bool Solvable(const TPuzzle& Puzzle, TBudgetClock& Outer, const TBudget& Budget) {
   const TLayout L(Puzzle);
   TBudget Own = Budget;
@@ -29,15 +41,17 @@ bool Solvable(const TPuzzle& Puzzle, TBudgetClock& Outer, const TBudget& Budget)
   Own.Nodes = RemovalNodes;
   TBudgetClock Clock(Own);
   TState S(L);
-  if (!SettleForSearch(S)) return false;
-  TSearch Search(S, Clock);
   int Found = 0;
-  Search.Run(1, [&](const TLamps&) { ++Found; });
+  if (SettleWithin(S, Clock)) {
+    TSearch Search(S, Clock);
+    Search.Run(1, [&](const TLamps&) { ++Found; });
+  }
   return Found > 0;
 }
 
 std::vector<TCellRef> FindCulprits(const TPuzzle& P, const TLayout& L, const TState& Root,
-                                   TBudgetClock& Clock, const TBudget& Budget, TProgressBar& Bar) {
+                                   TBudgetClock& Clock, const TBudget& Budget, double Setup,
+                                   TProgressBar& Bar) {
   std::vector<TCellRef> Culprits;
   if (Root.Failed()) Culprits.push_back(Root.ConflictAt());
   for (int n = 0; n < L.NNumbers(); ++n) {
@@ -59,12 +73,20 @@ std::vector<TCellRef> FindCulprits(const TPuzzle& P, const TLayout& L, const TSt
   }
   TPuzzle Without = P;
   const int Tries = std::min(RemovalTries, L.NNumbers());
-  for (int i = 0; i < Tries && !Clock.Expired(); ++i) {
+  // Each try builds and settles the whole board anew, which no clock can
+  // interrupt: the clock is read before every one, and a try starts only
+  // while the time left exceeds what the last one took.
+  double Took = Setup;
+  for (int i = 0; i < Tries && !Clock.ExpiredNow() && Clock.SecondsLeft() > Took; ++i) {
+    const auto Start = std::chrono::steady_clock::now();
     const TCellRef Ref = L.NumberRef(Order[static_cast<size_t>(i)]);
     uint8_t& Cell = Without.Cells[static_cast<size_t>((Ref.Row - 1) * P.Cols + (Ref.Col - 1))];
     const uint8_t Was = Cell;
     Cell = 5;
+    // A board found to have a solution without the number convicts it;
+    // one whose search ran out of time tells nothing.
     if (Solvable(Without, Clock, Budget)) AddOnce(Culprits, Ref);
+    Took = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     Cell = Was;
     Bar.Set(static_cast<double>(i + 1) / Tries);
   }
@@ -118,15 +140,22 @@ void FindAmbiguous(TState& S, TSearch& Search, TBudgetClock& Clock, const TLamps
 // The search for solutions, whose length is not known beforehand, moves the
 // bar with the budget it spends; what follows it counts its own work on the
 // rest of the bar.
-TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, TProgressBar& Bar) {
+TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& Options,
+             TProgressBar& Bar) {
   TCheck R;
-  const TLayout L(Puzzle);
+  // The clock starts first: on the largest boards the layout alone takes
+  // a good part of a small budget.
   TBudgetClock Clock(Budget);
   if (Clock.Expired()) return R;
+  const TLayout L(Puzzle);
   TState S(L);
-  if (!SettleForSearch(S)) {
+  const bool Settled = SettleWithin(S, Clock);
+  // What a culprit try costs at least: the board built and settled anew.
+  const double Setup = Clock.SecondsSpent();
+  if (!Settled) {
+    if (S.Conflict() == TState::TConflict::Stopped) return R;
     R.Verdict = TVerdict::vdNone;
-    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget, Bar);
+    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget, Setup, Bar);
     return R;
   }
   TSearch Search(S, Clock);
@@ -139,24 +168,39 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, TProgressBar& Bar) {
   Bar.NextPart();
   if (Count == 0) {
     R.Verdict = TVerdict::vdNone;
-    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget, Bar);
+    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget, Setup, Bar);
   } else if (Count == 1) {
     R.Verdict = TVerdict::vdUnique;
     R.Solution = std::move(First);
     TState Fresh(L);
-    if (Fresh.Settle()) R.Grade = GradeFrom(Fresh, Clock, [&Bar](double Part) { Bar.Set(Part); });
+    Fresh.SetClock(&Clock);
+    const bool Settled = Fresh.Settle();
+    Fresh.SetClock(nullptr);
+    if (Settled)
+      R.Grade = GradeFrom(Fresh, Clock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
+    else
+      R.Grade.OutOfBudget = true;
   } else {
     R.Verdict = TVerdict::vdMultiple;
-    FindAmbiguous(S, Search, Clock, First, Second, R, Bar);
+    if (Options.EveryAmbiguous) {
+      FindAmbiguous(S, Search, Clock, First, Second, R, Bar);
+    } else {
+      for (int w = 0; w < L.NWhite(); ++w) {
+        const size_t g = static_cast<size_t>(L.White(w).Grid);
+        if (First[g] != Second[g]) R.Ambiguous.push_back(L.Ref(w));
+      }
+      R.AmbiguousComplete = false;
+    }
   }
   return R;
 }
 
 }  // namespace
 
-TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget, const TProgress& Progress) {
+TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget, const TProgress& Progress,
+                   const TCheckOptions& Options) {
   TProgressBar Bar(Progress);
-  TCheck R = Check(Puzzle, Budget, Bar);
+  TCheck R = Check(Puzzle, Budget, Options, Bar);
   Bar.Done();
   return R;
 }

@@ -8,6 +8,7 @@
 #include "solve/Count.h"
 #include "solve/Grade.h"
 #include "solve/Puzzle.h"
+#include "solve/Rule.h"
 
 namespace velutorim {
 
@@ -24,8 +25,19 @@ struct TCheck {
   std::vector<TCellRef> Culprits;
 };
 
+struct TCheckOptions {
+  // Every cell that differs between solutions (a search per open cell, many
+  // times the count), or only those where the first two found differ
+  // (AmbiguousComplete false).
+  bool EveryAmbiguous = true;
+  // Grading a board with one solution, which lists the deductions' steps
+  // when GradeSteps is given.
+  std::vector<TDeduction>* GradeSteps = nullptr;
+};
+
 // Progress (optional) moves with the budget spent while solutions are
 // sought, then with the cells graded, the cells decided or the numbers tried.
-TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget, const TProgress& Progress = {});
+TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget, const TProgress& Progress = {},
+                   const TCheckOptions& Options = {});
 
 }  // namespace velutorim

@@ -10,8 +10,12 @@ TSolutions CountWith(const TLayout& L, TBudgetClock& Clock, const TMarks* Marks)
   TSolutions R;
   if (Clock.Expired()) return R;
   TState S(L);
-  if ((Marks && !S.ApplyMarks(*Marks)) || !SettleForSearch(S)) {
-    R.Verdict = TVerdict::vdNone;
+  // The settling of a large board polls the clock too.
+  S.SetClock(&Clock);
+  const bool Settled = (!Marks || S.ApplyMarks(*Marks)) && SettleForSearch(S);
+  S.SetClock(nullptr);
+  if (!Settled) {
+    if (S.Conflict() != TState::TConflict::Stopped) R.Verdict = TVerdict::vdNone;
     return R;
   }
   int Count = 0;
@@ -28,8 +32,8 @@ TSolutions CountWith(const TLayout& L, TBudgetClock& Clock, const TMarks* Marks)
 }
 
 TSolutions CountSolutions(const TPuzzle& Puzzle, const TBudget& Budget, const TMarks* Marks) {
+  TBudgetClock Clock(Budget);  // started first: the layout of a large board takes time
   const TLayout L(Puzzle);
-  TBudgetClock Clock(Budget);
   return CountWith(L, Clock, Marks);
 }
 

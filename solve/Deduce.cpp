@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "solve/Layout.h"
+#include "solve/Pairs.h"
 #include "solve/State.h"
 
 namespace velutorim {
@@ -14,7 +15,8 @@ using TList = std::vector<TDeduction>;
 
 void Add(const TState& S, TList& Out, int Cell, bool Lamp, TRule Rule,
          std::vector<TCellRef> Because) {
-  Out.push_back(TDeduction{S.Layout().Ref(Cell), Lamp, Rule, RuleLevel(Rule), std::move(Because)});
+  Out.push_back(
+      TDeduction{S.Layout().Ref(Cell), Lamp, Rule, RuleLevel(Rule), std::move(Because), {}, {}, {}});
 }
 
 // The rules of level 1 as the state applies them, each conclusion with the
@@ -63,6 +65,75 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock) {
   return true;
 }
 
+// Two constraints at once, when one at a time gives nothing. False when the
+// state has no solution.
+bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock) {
+  const TLayout& L = S.Layout();
+  TPairSweep Sweep(L);
+  const TPairSweep::TEnd End =
+      Sweep.Run(S, Clock, [&](const TState::TWays& A, const TState::TWays& B,
+                              const std::vector<TCellRef>& Because) {
+        const TRule Rule = TPairSweep::RuleOf(A, B);
+        for (const auto& [Cell, Value] : S.Agreed())
+          Add(S, Out, Cell, Value == TKnown::Lamp, Rule, Because);
+        return true;
+      });
+  return End != TPairSweep::TEnd::Contradiction;
+}
+
+// The rule a reason recorded by the propagation stands for.
+TRule RuleOfWhy(TState::TWhy Why) {
+  switch (Why) {
+    case TState::TWhy::Full:
+      return TRule::rlNumberFull;
+    case TState::TWhy::NeedsAll:
+      return TRule::rlNumberNeedsAll;
+    case TState::TWhy::Only:
+      return TRule::rlOnlyLighter;
+    case TState::TWhy::Darken:
+      return TRule::rlWouldDarken;
+    case TState::TWhy::Diagonal:
+      return TRule::rlWouldStarve;
+    case TState::TWhy::Pattern:
+      return TRule::rlNumberPattern;
+    default:
+      return TRule::rlFromSolution;
+  }
+}
+
+TBreak BreakOf(TState::TConflict Conflict) {
+  switch (Conflict) {
+    case TState::TConflict::Dark:
+      return TBreak::bkDark;
+    case TState::TConflict::Overfull:
+      return TBreak::bkTooMany;
+    case TState::TConflict::Starved:
+    case TState::TConflict::NoPattern:
+      return TBreak::bkTooFew;
+    case TState::TConflict::Clash:
+      return TBreak::bkSeeEachOther;
+    default:
+      return TBreak::bkNone;
+  }
+}
+
+// The deduction a failed trial of Cell gives, with its chain: the trial
+// and only the consequences the contradiction rests on, in order. The
+// cells a lamp lights are left out; they follow from the lamp at sight.
+TDeduction TrialDeduction(const TState& S, size_t Mark, int Cell, bool Lamp) {
+  const TLayout& L = S.Layout();
+  const TRule Rule = Lamp ? TRule::rlLampContradiction : TRule::rlEmptyContradiction;
+  TDeduction D{L.Ref(Cell), !Lamp, Rule, RuleLevel(Rule), {S.ConflictAt()}, {}, {}, {}};
+  D.Break = BreakOf(S.Conflict());
+  D.BreakCell = S.ConflictAt();
+  D.Chain.push_back({L.Ref(Cell), Lamp, Rule});
+  for (const int32_t c : S.ConflictTrail(Mark)) {
+    if (c == Cell || S.Why(c) == TState::TWhy::Lit) continue;
+    D.Chain.push_back({L.Ref(c), S.Known(c) == TKnown::Lamp, RuleOfWhy(S.Why(c))});
+  }
+  return D;
+}
+
 // Each open cell tried both ways with the rules of levels 1-2. A value that
 // a trial without contradiction implied cannot fail on its own (what it
 // implies is part of what that trial implied), so it is not tried again.
@@ -75,8 +146,7 @@ bool Level3(TState& S, TList& Out, TBudgetClock& Clock, bool FirstOnly) {
     const size_t M = S.Mark();
     const bool Fails = !(Lamp ? S.Place(w) : S.Exclude(w)) || !S.Propagate();
     if (Fails)
-      Add(S, Out, w, !Lamp, Lamp ? TRule::rlLampContradiction : TRule::rlEmptyContradiction,
-          {S.ConflictAt()});
+      Out.push_back(TrialDeduction(S, M, w, Lamp));
     else
       for (size_t i = M; i < S.Mark(); ++i) {
         const int c = S.Changed(i);
@@ -88,7 +158,8 @@ bool Level3(TState& S, TList& Out, TBudgetClock& Clock, bool FirstOnly) {
   bool Possible = true;
   for (int w = 0; w < L.NWhite() && Possible; ++w) {
     if (S.Known(w) != TKnown::Unknown) continue;
-    if (!Clock.TakeNode()) break;
+    // A trial on a large board can take a while: the clock is read before each.
+    if (!Clock.TakeNode() || Clock.ExpiredNow()) break;
     const bool LampFails = !(Holds[static_cast<size_t>(w)] & 1) && Trial(w, true);
     const bool EmptyFails = !(Holds[static_cast<size_t>(w)] & 2) && Trial(w, false);
     Possible = !(LampFails && EmptyFails);
@@ -98,27 +169,13 @@ bool Level3(TState& S, TList& Out, TBudgetClock& Clock, bool FirstOnly) {
   return Possible;
 }
 
-// Which reason a cell keeps when several give it: at level 2 a single trial
-// lamp is the plainer story than the ways a number can take its lamps.
-int Preference(TRule Rule) {
-  switch (Rule) {
-    case TRule::rlWouldStarve:
-      return 0;
-    case TRule::rlWouldDarken:
-      return 1;
-    case TRule::rlNumberPattern:
-      return 2;
-    default:
-      return static_cast<int>(Rule);
-  }
-}
-
-// Sorts the deductions row-major, keeps one per cell (the preferred rule), and
-// tries them all together: a cell forced both ways, or a set that runs into a
-// contradiction, shows the state has no solution.
+// Sorts the deductions row-major, keeps one per cell (the plainest story: the
+// rule of lowest RuleRank, so at level 2 a single trial lamp before the ways
+// of a number), and tries them all together: a cell forced both ways, or a
+// set that runs into a contradiction, shows the state has no solution.
 bool Tidy(TState& S, TList& Out) {
   std::stable_sort(Out.begin(), Out.end(), [](const TDeduction& A, const TDeduction& B) {
-    const int PA = Preference(A.Rule), PB = Preference(B.Rule);
+    const int PA = RuleRank(A.Rule), PB = RuleRank(B.Rule);
     return std::tie(A.Cell.Row, A.Cell.Col, PA) < std::tie(B.Cell.Row, B.Cell.Col, PB);
   });
   size_t Kept = 0;
@@ -160,7 +217,7 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
     if (Level == 1)
       Level1(S, Out);
     else if (Level == 2)
-      Possible = Level2(S, Out, Clock);
+      Possible = Level2(S, Out, Clock) && (!Out.empty() || Level2Pairs(S, Out, Clock));
     else
       Possible = Level3(S, Out, Clock, FirstOnly);
     if (!Possible || (!Out.empty() && !Tidy(S, Out))) {

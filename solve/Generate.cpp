@@ -9,6 +9,7 @@
 #include "solve/Count.h"
 #include "solve/Layout.h"
 #include "solve/Lighting.h"
+#include "solve/Pairs.h"
 #include "solve/State.h"
 
 namespace velutorim {
@@ -78,8 +79,31 @@ constexpr int PillarSlack = 4;
 constexpr int WindowRadius = 10;
 // Removals that passed on their windows, checked on the whole board at once.
 constexpr size_t BatchSize = 16;
+// Hard boards of at least this many cells rank their lamps flat (see
+// TDraft::Flat); smaller ones, whose attempts cost little, keep the ranking
+// by count and the puzzles they had.
+constexpr int FlatFrom = 400;
 
 enum class TOutcome : uint8_t { Solved, Stuck, Broken, Spent };
+
+// How far the deductions go: the levels of the grade, level 2 with or
+// without its pairs of constraints (tried, as in the grader, once the rest
+// of level 2 is quiet).
+struct TDepth {
+  int Level;
+  bool Pairs = true;
+};
+
+// A normal puzzle that one constraint at a time solves is made again this
+// many times before it is taken: on the smallest boards two constraints
+// seldom meet, and there it is taken.
+constexpr int MaxWithoutPairs = 12;
+
+
+bool NeedsPairs(TRule Hardest) {
+  return Hardest == TRule::rlNumberPair || Hardest == TRule::rlNumberLighter ||
+         Hardest == TRule::rlLighterPair;
+}
 
 // The four directions from a cell: up, down, left, right.
 constexpr std::pair<int, int> Steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -96,7 +120,28 @@ bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules) {
   return Fails;
 }
 
-// The deductions of levels 1..MaxLevel applied until none is left: the
+// Level 2's pairs of constraints, each conclusion applied (with the rules of
+// levels 1-2 propagated) as soon as it is found. Stuck when that is all;
+// Solved never: the caller goes on from the cells settled.
+TOutcome ApplyPairs(TState& S, TBudgetClock& Clock) {
+  TPairSweep Sweep(S.Layout());
+  std::vector<std::pair<int32_t, TKnown>> Agreed;
+  bool Broken = false;
+  const TPairSweep::TEnd End =
+      Sweep.Run(S, Clock, [&](const TState::TWays&, const TState::TWays&,
+                              const std::vector<TCellRef>&) {
+        // The propagation tries number patterns, which reuse S.Agreed().
+        Agreed = S.Agreed();
+        for (const auto& [Cell, Value] : Agreed)
+          if (!(Value == TKnown::Lamp ? S.Place(Cell) : S.Exclude(Cell))) break;
+        Broken = !S.Propagate();
+        return !Broken;
+      });
+  if (End == TPairSweep::TEnd::Spent) return TOutcome::Spent;
+  return End == TPairSweep::TEnd::Contradiction ? TOutcome::Broken : TOutcome::Stuck;
+}
+
+// The deductions of levels 1..Depth applied until none is left: the
 // cells GradePuzzle settles with them, reached in another order (every
 // deduction stays true as more becomes known, so the order does not change
 // where they end). Levels 1 and the trial-free part of 2 run as the state's
@@ -105,8 +150,10 @@ bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules) {
 // each deduction applied as soon as it is found. Level 3 takes one pass over
 // the board and hands back to the cheaper trials, rather than one cell at a
 // time: on a large board with many places that need it, each handing back
-// costs a round of the whole board.
-TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
+// costs a round of the whole board. The pairs of level 2 come once the
+// rest of level 2 is quiet.
+TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
+  const int MaxLevel = Depth.Level;
   // Level 1 first: the number patterns are then tried only where it left
   // something open.
   S.SetRules(Level1Rules);
@@ -134,6 +181,11 @@ TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
     const int Before = S.NUnknown();
     if (!S.Settle()) return TOutcome::Broken;
     if (S.NUnknown() < Before) continue;
+    if (Depth.Pairs) {
+      const TOutcome Outcome = ApplyPairs(S, Clock);
+      if (Outcome != TOutcome::Stuck) return Outcome;
+      if (S.NUnknown() < Before) continue;
+    }
     if (MaxLevel < 3) break;
     bool Found = false;
     for (int w = 0; w < NWhite; ++w) {
@@ -155,6 +207,13 @@ TOutcome Deduce(TState& S, int MaxLevel, TBudgetClock& Clock) {
 struct TDraft {
   TPuzzle P;
   TLamps Lamps;
+  // Lamps beside two or three pillars ranked no higher than those beside
+  // one: for a hard puzzle, whose numbers should leave some place that only
+  // a trial settles. Ranked by the count, the corner lamps make numbers that
+  // the pairs of level 2 almost always see through, and most hard attempts
+  // were thrown away; ranked alike, the layout keeps the same share of
+  // pillars and numbers.
+  bool Flat = false;
 
   size_t Size() const { return P.Cells.size(); }
   size_t Mirror(size_t i) const { return Size() - 1 - i; }
@@ -164,9 +223,9 @@ struct TDraft {
   }
 
   // Lamps on unlit white cells until every white cell is lit: cells beside
-  // more pillars first, in random order among equals. Lamps that touch
-  // pillars make numbers that pin them down, so far fewer pillars are needed
-  // before the numbers leave one solution.
+  // more pillars first (or, when Flat, beside any), in random order among
+  // equals. Lamps that touch pillars make numbers that pin them down, so far
+  // fewer pillars are needed before the numbers leave one solution.
   void LightAll(TRandom& Rng) {
     std::vector<uint8_t> Lit = LitCells(P, Lamps);
     std::vector<size_t> Order;
@@ -178,25 +237,26 @@ struct TDraft {
       const int r = static_cast<int>(i) / P.Cols, c = static_cast<int>(i) % P.Cols;
       for (const auto& [dr, dc] : Steps)
         if (Inside(r + dr, c + dc) && !White(r + dr, c + dc)) ++Pillars[i];
+      if (Flat) Pillars[i] = std::min<uint8_t>(Pillars[i], 1);
     }
     std::stable_sort(Order.begin(), Order.end(),
                      [&](size_t A, size_t B) { return Pillars[A] > Pillars[B]; });
     LightInOrder(P, Order, Lamps, Lit);
   }
 
+  // The lamps beside the pillar at i.
+  uint8_t NumberOf(size_t i) const {
+    const int r = static_cast<int>(i) / P.Cols, c = static_cast<int>(i) % P.Cols;
+    int Around = 0;
+    for (const auto& [dr, dc] : Steps)
+      if (White(r + dr, c + dc)) Around += Lamps[static_cast<size_t>((r + dr) * P.Cols + c + dc)];
+    return static_cast<uint8_t>(Around);
+  }
+
   // Every pillar numbered with the lamps beside it.
   void NumberAll() {
-    for (int r = 0; r < P.Rows; ++r) {
-      for (int c = 0; c < P.Cols; ++c) {
-        uint8_t& Cell = P.Cells[static_cast<size_t>(r * P.Cols + c)];
-        if (Cell == TPuzzle::White) continue;
-        int Around = 0;
-        for (const auto& [dr, dc] : Steps)
-          if (White(r + dr, c + dc))
-            Around += Lamps[static_cast<size_t>((r + dr) * P.Cols + c + dc)];
-        Cell = static_cast<uint8_t>(Around);
-      }
-    }
+    for (size_t i = 0; i < Size(); ++i)
+      if (P.Cells[i] != TPuzzle::White) P.Cells[i] = NumberOf(i);
   }
 
   void MakePillar(size_t i) {
@@ -216,8 +276,9 @@ struct TDraft {
 
 // Pillars on random cells in mirrored pairs, lamps lighting every white cell,
 // every pillar numbered from them.
-TDraft RandomDraft(int Rows, int Cols, TRandom& Rng) {
+TDraft RandomDraft(int Rows, int Cols, bool Flat, TRandom& Rng) {
   TDraft D;
+  D.Flat = Flat;
   D.P.Rows = static_cast<int16_t>(Rows);
   D.P.Cols = static_cast<int16_t>(Cols);
   D.P.Cells.assign(static_cast<size_t>(Rows) * static_cast<size_t>(Cols), TPuzzle::White);
@@ -407,18 +468,29 @@ class TGenerator {
   // the level asked for reach the solution with every pillar numbered; as
   // many numbers taken away as they allow. A board that the levels below
   // also settle, or that the grader and the count do not confirm, is no
-  // puzzle of this level: nothing.
+  // puzzle of this level: nothing. Nor, at level 2, is one that a player
+  // solves with one constraint at a time, as long as the board has let
+  // other attempts find a pair to reason about.
   std::optional<TGenerated> Attempt(TRandom& Rng) {
     const int Level = Request_.Level;
-    TDraft D = RandomDraft(Request_.Rows, Request_.Cols, Rng);
-    if (Repair(D, Level, Rng) != TOutcome::Solved) return std::nullopt;
+    // A hard puzzle is built and thinned with trials but without the pairs
+    // of level 2: trials settle whatever pairs do, and a sweep of pairs
+    // before every round of trials costs more than it saves there. The
+    // pairs come in the check below, which must find the puzzle stuck
+    // without a trial.
+    const TDepth Asked{Level, Level != 3};
+    const bool Flat = Level == 3 && Request_.Rows * Request_.Cols >= FlatFrom;
+    TDraft D = RandomDraft(Request_.Rows, Request_.Cols, Flat, Rng);
+    if (Repair(D, Asked, Rng) != TOutcome::Solved) return std::nullopt;
     Bar_.Set(0.1);
-    if (!RemoveNumbers(D, Rng, Level, 0.1, 0.85)) return std::nullopt;
-    if (Level > 1 && Check(D.P, Level - 1) != TOutcome::Stuck) return std::nullopt;
+    if (!RemoveNumbers(D, Rng, Asked, 0.1, 0.85)) return std::nullopt;
+    if (Level > 1 && Check(D.P, TDepth{Level - 1}) != TOutcome::Stuck) return std::nullopt;
 
     TGenerated Made;
     Made.Grade = GradePuzzle(D.P, Rest());
     if (!Made.Grade.LogicOnly || Made.Grade.Level != Level) return std::nullopt;
+    if (Level == 2 && !NeedsPairs(Made.Grade.Hardest) && WithoutPairs_++ < MaxWithoutPairs)
+      return std::nullopt;
     Bar_.Set(0.95);
     if (CountSolutions(D.P, Rest()).Verdict != TVerdict::vdUnique) return std::nullopt;
     Made.Puzzle = std::move(D.P);
@@ -426,12 +498,12 @@ class TGenerator {
     return Made;
   }
 
-  // The deductions up to MaxLevel on a puzzle; with Unknown, the grid cells
+  // The deductions up to Depth on a puzzle; with Unknown, the grid cells
   // they leave unknown.
-  TOutcome Check(const TPuzzle& P, int MaxLevel, std::vector<size_t>* Unknown = nullptr) {
+  TOutcome Check(const TPuzzle& P, TDepth Depth, std::vector<size_t>* Unknown = nullptr) {
     const TLayout L(P);
     TState S(L);
-    const TOutcome Outcome = Deduce(S, MaxLevel, Clock_);
+    const TOutcome Outcome = Deduce(S, Depth, Clock_);
     if (Unknown) {
       Unknown->clear();
       for (int w = 0; w < L.NWhite(); ++w)
@@ -441,20 +513,20 @@ class TGenerator {
   }
 
   // The same on the window around one pillar.
-  TOutcome CheckNear(const TDraft& D, size_t Center, int MaxLevel) {
+  TOutcome CheckNear(const TDraft& D, size_t Center, TDepth Depth) {
     Window_.Build(D.P, D.Lamps, Center, WindowRadius);
     const TLayout L(Window_.Board());
     TState S(L);
     if (!S.ApplyMarks(Window_.Marks())) return TOutcome::Broken;
-    return Deduce(S, MaxLevel, Clock_);
+    return Deduce(S, Depth, Clock_);
   }
 
-  // Pillars are added where the deductions up to MaxLevel get stuck on the
+  // Pillars are added where the deductions up to Depth get stuck on the
   // fully numbered board, until they reach the solution.
-  TOutcome Repair(TDraft& D, int MaxLevel, TRandom& Rng) {
+  TOutcome Repair(TDraft& D, TDepth Depth, TRandom& Rng) {
     std::vector<size_t> Unknown;
     for (int Round = 0; Round < MaxRepairs; ++Round) {
-      const TOutcome Outcome = Check(D.P, MaxLevel, &Unknown);
+      const TOutcome Outcome = Check(D.P, Depth, &Unknown);
       if (Outcome != TOutcome::Stuck) return Outcome;
       if (!AddPillars(D, Unknown, Rng) || D.Crowded()) break;
     }
@@ -462,12 +534,12 @@ class TGenerator {
   }
 
   // Takes numbers away in random order as long as the deductions up to
-  // MaxLevel still reach the solution; false when the budget ran out. Each
+  // Depth still reach the solution; false when the budget ran out. Each
   // removal is tried on its window first; those that pass there wait to be
   // checked on the whole board in batches. A number the window kept while
   // a removal was waiting that then proves wrong is tried again, so every
   // number left is needed once this ends.
-  bool RemoveNumbers(TDraft& D, TRandom& Rng, int MaxLevel, double From, double To) {
+  bool RemoveNumbers(TDraft& D, TRandom& Rng, TDepth Depth, double From, double To) {
     std::vector<size_t> Work = Numbers(D.P);
     Rng.Shuffle(Work);
     const size_t First = Work.size();
@@ -479,7 +551,7 @@ class TGenerator {
       const size_t i = Work[Next];
       const uint8_t Was = D.P.Cells[i];
       D.P.Cells[i] = 5;
-      const TOutcome Outcome = CheckNear(D, i, MaxLevel);
+      const TOutcome Outcome = CheckNear(D, i, Depth);
       if (Outcome == TOutcome::Spent) return false;
       if (Outcome == TOutcome::Solved) {
         Pending_.emplace_back(i, Was);
@@ -488,7 +560,7 @@ class TGenerator {
         Kept.push_back(i);
       }
       if (Pending_.size() < BatchSize && Next + 1 < Work.size()) continue;
-      const int Undone = Confirm(D.P, MaxLevel);
+      const int Undone = Confirm(D.P, Depth);
       if (Undone < 0) return false;
       if (Undone > 0) Work.insert(Work.end(), Kept.begin(), Kept.end());
       Kept.clear();
@@ -499,14 +571,14 @@ class TGenerator {
   // The waiting removals, made on P, checked on the whole board; those up to
   // the first that breaks it stay, that one is undone, and the rest are
   // checked again. The count of those undone, or -1 when the budget ran out.
-  int Confirm(TPuzzle& P, int MaxLevel) {
+  int Confirm(TPuzzle& P, TDepth Depth) {
     const auto Set = [&](size_t Count, bool Remove) {
       for (size_t k = 0; k < Count; ++k)
         P.Cells[Pending_[k].first] = Remove ? 5 : Pending_[k].second;
     };
     int Undone = 0;
     while (!Pending_.empty()) {
-      TOutcome Outcome = Check(P, MaxLevel);
+      TOutcome Outcome = Check(P, Depth);
       if (Outcome == TOutcome::Spent) return -1;
       if (Outcome == TOutcome::Solved) {
         Pending_.clear();
@@ -519,7 +591,7 @@ class TGenerator {
       while (Good < Bad) {
         const size_t Mid = (Good + Bad) / 2;
         Set(Mid + 1, true);
-        Outcome = Check(P, MaxLevel);
+        Outcome = Check(P, Depth);
         Set(Mid + 1, false);
         if (Outcome == TOutcome::Spent) return -1;
         if (Outcome == TOutcome::Solved)
@@ -556,6 +628,7 @@ class TGenerator {
   TProgressBar Bar_;
   TWindow Window_;
   std::vector<std::pair<size_t, uint8_t>> Pending_;  // removals not yet confirmed: cell, number
+  int WithoutPairs_ = 0;  // normal puzzles made so far that needed no pair
 };
 
 }  // namespace

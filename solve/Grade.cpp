@@ -8,11 +8,13 @@
 
 namespace velutorim {
 
-TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress) {
+TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
+                 std::vector<TDeduction>* Steps) {
   TGrade G;
   const TLayout& L = S.Layout();
   TProgressBar Bar(Progress);
   const double Open = S.NUnknown();
+  int Hardest = -1;  // the rank of G.Hardest once a deduction is applied
   S.SetRules({});
   while (!S.Failed()) {
     const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
@@ -24,6 +26,12 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress) {
     if (!S.Propagate()) break;
     G.Steps += static_cast<int>(Next.size());
     G.Level = std::max(G.Level, Next.front().Level);
+    for (const TDeduction& D : Next)
+      if (RuleRank(D.Rule) > Hardest) {
+        G.Hardest = D.Rule;
+        Hardest = RuleRank(D.Rule);
+      }
+    if (Steps) Steps->insert(Steps->end(), Next.begin(), Next.end());
     Bar.Set(1 - S.NUnknown() / Open);
   }
   G.LogicOnly = !S.Failed() && S.NUnknown() == 0;
@@ -31,13 +39,13 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress) {
   return G;
 }
 
-TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget) {
+TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget, std::vector<TDeduction>* Steps) {
   const TLayout L(Puzzle);
   TState S(L);
   TBudgetClock Clock(Budget);
   if (Clock.Expired()) return TGrade{.OutOfBudget = true};
   if (!S.Settle()) return {};
-  return GradeFrom(S, Clock);
+  return GradeFrom(S, Clock, {}, Steps);
 }
 
 }  // namespace velutorim

@@ -1,8 +1,11 @@
 // How hard a puzzle is for a player who reasons without guessing.
 #pragma once
 
+#include <vector>
+
 #include "solve/Budget.h"
 #include "solve/Puzzle.h"
+#include "solve/Rule.h"
 
 namespace velutorim {
 
@@ -13,14 +16,23 @@ struct TGrade {
   int Level = 0;  // highest level they need (1..3); 0 only for a board with nothing to deduce
   int Steps = 0;  // deductions applied (cells settled by them)
   bool OutOfBudget = false;  // the budget ran out before the deductions did
+  // The hardest rule among the deductions applied, by RuleRank: the rule of
+  // a deduction of the highest level, the hardest of that level.
+  // rlFromSolution when none was applied.
+  TRule Hardest = TRule::rlFromSolution;
 };
 
 // For a board with one solution: applies the deductions of the lowest level
-// available, all of them, again and again until none is left.
-TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget);
+// available, all of them, again and again until none is left. Steps
+// (optional) receives every deduction applied, in the order applied: round
+// by round, row-major within a round (each rests on the cells known before
+// its round).
+TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget,
+                   std::vector<TDeduction>* Steps = nullptr);
 
 // The same from a quiet state, which is left with the deductions applied.
 // Progress (optional): the share of the open cells settled so far.
-TGrade GradeFrom(TState& State, TBudgetClock& Clock, const TProgress& Progress = {});
+TGrade GradeFrom(TState& State, TBudgetClock& Clock, const TProgress& Progress = {},
+                 std::vector<TDeduction>* Steps = nullptr);
 
 }  // namespace velutorim

@@ -10,8 +10,8 @@ namespace velutorim {
 THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solution,
                const TBudget& Budget) {
   THint H;
+  TBudgetClock Clock(Budget);  // started first: the layout of a large board takes time
   const TLayout L(Puzzle);
-  TBudgetClock Clock(Budget);
   TState S(L);
   const bool Consistent = S.ApplyMarks(Marks);  // throws for marks of the wrong size
 
@@ -69,7 +69,8 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
   if (Pick < 0) return H;
   H.Kind = THint::TKind::hkDeduction;
   H.Deduction = TDeduction{
-      L.Ref(Pick), InSolution(Pick), TRule::rlFromSolution, RuleLevel(TRule::rlFromSolution), {}};
+      L.Ref(Pick), InSolution(Pick), TRule::rlFromSolution, RuleLevel(TRule::rlFromSolution), {}, {},
+      {}, {}};
   return H;
 }
 

@@ -15,6 +15,17 @@ TLayout::TLayout(const TPuzzle& P) : Rows_(P.Rows), Cols_(P.Cols) {
     throw std::invalid_argument("the board has " + std::to_string(P.Cells.size()) +
                                 " cells for a size of " + std::to_string(N));
 
+  // Everything sized once: on the largest boards growing the vectors step
+  // by step costs more than filling them.
+  size_t NWhites = 0, NNums = 0;
+  for (const uint8_t Cell : P.Cells) {
+    NWhites += Cell == TPuzzle::White ? 1 : 0;
+    NNums += Cell <= 4 ? 1 : 0;
+  }
+  Whites_.reserve(NWhites);
+  Numbers_.reserve(NNums);
+  SegCells_.reserve(2 * NWhites);
+  SegBegin_.reserve(2 * NWhites + 2);
   WhiteOf_.assign(N, -1);
   for (size_t i = 0; i < N; ++i) {
     if (P.Cells[i] != TPuzzle::White) continue;

@@ -235,8 +235,13 @@ bool TState::Settle() {
 }
 
 bool TState::Propagate() {
+  const bool Polls = Clock_ && !InPattern_;
   for (;;) {
     while (!Queue_.empty() && !Failed()) {
+      if (Polls && Clock_->Expired()) {
+        Fail(TConflict::Stopped, ConflictAt_, -1);
+        break;
+      }
       const int Item = Queue_.back();
       Queue_.pop_back();
       At(Queued_, Item) = 0;
@@ -247,6 +252,10 @@ bool TState::Propagate() {
     }
     if (Failed()) break;
     if (!Rules_.Pattern || InPattern_ || PatternQueue_.empty()) return true;
+    if (Polls && Clock_->Expired()) {
+      Fail(TConflict::Stopped, ConflictAt_, -1);
+      break;
+    }
     const int n = PatternQueue_.back();
     PatternQueue_.pop_back();
     At(PatternQueued_, n) = 0;
@@ -254,6 +263,33 @@ bool TState::Propagate() {
   }
   ClearQueue();
   return false;
+}
+
+std::vector<int32_t> TState::ConflictTrail(size_t Mark) const {
+  std::vector<int32_t> Out;
+  const int32_t From = static_cast<int32_t>(Mark);
+  std::vector<uint8_t> Needed(Trail_.size() - Mark, 0);
+  std::vector<int32_t> Work;
+  const auto Need = [&](int Cell) {
+    const int32_t Pos = Pos_[static_cast<size_t>(Cell)];
+    if (Pos < From || Pos >= static_cast<int32_t>(Trail_.size()) ||
+        Trail_[static_cast<size_t>(Pos)].Cell != Cell)
+      return;
+    uint8_t& Seen = Needed[static_cast<size_t>(Pos - From)];
+    if (Seen) return;
+    Seen = 1;
+    Work.push_back(Cell);
+  };
+  if (!Failed() || Trail_.size() <= Mark || !ForEachConflictCause(Need)) return Out;
+  Need(Trail_[Mark].Cell);
+  while (!Work.empty()) {
+    const int Cell = Work.back();
+    Work.pop_back();
+    ForEachCause(Cell, Need);
+  }
+  for (size_t i = 0; i < Needed.size(); ++i)
+    if (Needed[i]) Out.push_back(Trail_[Mark + i].Cell);
+  return Out;
 }
 
 // The unlit cells of a segment with few unknown cells left: none to light one
@@ -361,21 +397,94 @@ bool TState::TryPattern(int n, std::vector<TCellRef>* Because, bool CollectCause
       Undo(M);
       continue;
     }
-    if (Possible++ == 0) {
-      for (size_t i = M; i < Trail_.size(); ++i)
-        Agreed_.emplace_back(Trail_[i].Cell, Known(Trail_[i].Cell));
-    } else {
-      if (++StampNow_ == 0) {
-        std::fill(Stamp_.begin(), Stamp_.end(), 0);
-        StampNow_ = 1;
-      }
-      for (size_t i = M; i < Trail_.size(); ++i) {
-        At(Stamp_, Trail_[i].Cell) = StampNow_;
-        At(StampValue_, Trail_[i].Cell) = Known(Trail_[i].Cell);
-      }
-      std::erase_if(Agreed_, [&](const std::pair<int32_t, TKnown>& A) {
-        return At(Stamp_, A.first) != StampNow_ || At(StampValue_, A.first) != A.second;
-      });
+    Agree(M, ++Possible);
+    Undo(M);
+  }
+  Rules_ = Outer;
+  InPattern_ = OuterInPattern;
+  if (Possible == 0) Agreed_.clear();
+  return Possible > 0;
+}
+
+void TState::Agree(size_t M, int Possible) {
+  if (Possible == 1) {
+    for (size_t i = M; i < Trail_.size(); ++i)
+      Agreed_.emplace_back(Trail_[i].Cell, Known(Trail_[i].Cell));
+    return;
+  }
+  if (++StampNow_ == 0) {
+    std::fill(Stamp_.begin(), Stamp_.end(), 0);
+    StampNow_ = 1;
+  }
+  for (size_t i = M; i < Trail_.size(); ++i) {
+    At(Stamp_, Trail_[i].Cell) = StampNow_;
+    At(StampValue_, Trail_[i].Cell) = Known(Trail_[i].Cell);
+  }
+  std::erase_if(Agreed_, [&](const std::pair<int32_t, TKnown>& A) {
+    return At(Stamp_, A.first) != StampNow_ || At(StampValue_, A.first) != A.second;
+  });
+}
+
+bool TState::NumberWays(int n, TWays& W) const {
+  const int Need = L_.Number(n).Count - Lamps(n);
+  W.Kind = TWays::TKind::Number;
+  W.Anchor = n;
+  W.NCells = 0;
+  for (const int32_t c : L_.Number(n).Cells)
+    if (c >= 0 && Known(c) == TKnown::Unknown) W.Cells[static_cast<size_t>(W.NCells++)] = c;
+  if (Need <= 0 || Need >= W.NCells) return false;
+  W.NWays = 0;
+  for (unsigned Mask = 1; Mask < (1u << W.NCells); ++Mask)
+    if (std::popcount(Mask) == Need) W.Masks[static_cast<size_t>(W.NWays++)] = static_cast<uint8_t>(Mask);
+  return true;
+}
+
+bool TState::LighterWays(int Cell, int MaxCells, TWays& W) const {
+  if (Lit(Cell)) return false;
+  const int Count = Candidates(Cell);
+  if (Count < 2 || Count > std::min(MaxCells, MaxWayCells)) return false;
+  W.Kind = TWays::TKind::Lighter;
+  W.Anchor = Cell;
+  W.NCells = W.NWays = Count;
+  for (int k = 0; k < Count; ++k) W.Cells[static_cast<size_t>(k)] = Candidate(Cell, k);
+  return true;
+}
+
+bool TState::ApplyWay(const TWays& W, int Way) {
+  if (W.Kind == TWays::TKind::Lighter) return Place(W.Cells[static_cast<size_t>(Way)]);
+  const unsigned Mask = W.Masks[static_cast<size_t>(Way)];
+  bool Ok = true;
+  for (int i = 0; i < W.NCells && Ok; ++i) {
+    const int c = W.Cells[static_cast<size_t>(i)];
+    Ok = (Mask >> i & 1) ? Place(c) : Exclude(c);
+  }
+  return Ok;
+}
+
+bool TState::TryJoint(const TWays& A, const TWays& B, std::vector<TCellRef>* Because) {
+  Agreed_.clear();
+  const TRules Outer = Rules_;
+  const bool OuterInPattern = InPattern_;
+  Rules_ = TRules{};
+  InPattern_ = true;
+  const auto Ruled = [&] {
+    if (Because) Because->push_back(ConflictAt_);
+  };
+  int Possible = 0;
+  for (int a = 0; a < A.NWays && (Possible == 0 || !Agreed_.empty()); ++a) {
+    const size_t M = Mark();
+    if (!ApplyWay(A, a) || !Propagate()) {
+      Ruled();
+      Undo(M);
+      continue;
+    }
+    for (int b = 0; b < B.NWays && (Possible == 0 || !Agreed_.empty()); ++b) {
+      const size_t Inner = Mark();
+      if (ApplyWay(B, b) && Propagate())
+        Agree(M, ++Possible);
+      else
+        Ruled();
+      Undo(Inner);
     }
     Undo(M);
   }

@@ -4,11 +4,13 @@
 // when the state is made; nothing is allocated afterwards.
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "solve/Budget.h"
 #include "solve/Layout.h"
 #include "solve/Puzzle.h"
 
@@ -24,7 +26,8 @@ class TState {
     bool Direct = false;   // would darken, would starve, in the forms that need no trial
     bool Pattern = false;  // number patterns, for numbers near each change
   };
-  enum class TConflict : uint8_t { None, Overfull, Starved, Dark, Clash, NoPattern };
+  // Stopped is no contradiction: the clock given to SetClock ran out.
+  enum class TConflict : uint8_t { None, Overfull, Starved, Dark, Clash, NoPattern, Stopped };
   // Why a cell was set, for tracing a contradiction back to the search's
   // decisions. Anchor names the lamp, number or unlit cell a rule read.
   enum class TWhy : uint8_t {
@@ -68,6 +71,11 @@ class TState {
 
   void SetRules(TRules Rules) { Rules_ = Rules; }
   TRules Rules() const { return Rules_; }
+  // While a clock is set, Propagate polls it between the items it takes up
+  // (never inside a pattern's tries) and stops with the conflict Stopped
+  // once it has run out: for settling a large board within a budget. Only
+  // for callers that tell Stopped from a contradiction.
+  void SetClock(TBudgetClock* Clock) { Clock_ = Clock; }
 
   // Sets a cell, with what it implies at once: a lamp lights its segments, so
   // their other cells are empty. False on a contradiction (then Undo).
@@ -80,6 +88,9 @@ class TState {
   bool Settle();
   // The givens: lamps and empty cells (crosses); pillars' entries are ignored.
   // Empty marks give nothing; marks of another size throw std::invalid_argument.
+  // The checks the marks queue are left pending: Settle before taking a Mark,
+  // or the next Propagate takes them up along with a trial's own, in another
+  // order, and may meet another contradiction first.
   bool ApplyMarks(const TMarks& Marks);
 
   // A point on the trail to come back to; taken only when the state is
@@ -102,6 +113,12 @@ class TState {
   // The cells the contradiction rests on; false when it cannot tell.
   template <typename F>
   bool ForEachConflictCause(F&& Visit) const;
+
+  // The cells set since Mark that a contradiction found since then rests on,
+  // through the reasons recorded, in the order they were set; the cell set
+  // first (the trial's own) is always among them. Empty when the state has
+  // not failed or the contradiction's causes cannot be told.
+  std::vector<int32_t> ConflictTrail(size_t Mark) const;
 
   bool Failed() const { return Conflict_ != TConflict::None; }
   TConflict Conflict() const { return Conflict_; }
@@ -133,6 +150,33 @@ class TState {
   // on are gathered as the causes of the conclusions.
   bool TryPattern(int Number, std::vector<TCellRef>* Because, bool CollectCauses = false);
   const std::vector<std::pair<int32_t, TKnown>>& Agreed() const { return Agreed_; }
+
+  static constexpr int MaxWayCells = 4;
+  // The ways one constraint can still be met, for reasoning about two at
+  // once: the placements of a number's missing lamps among its unknown
+  // neighbours (a lamp on the cells of a way's mask, none on the others), or
+  // a lamp on one of the cells that could light an unlit cell.
+  struct TWays {
+    enum class TKind : uint8_t { Number, Lighter };
+    TKind Kind = TKind::Number;
+    int32_t Anchor = -1;  // the number, or the unlit cell
+    int NCells = 0;
+    std::array<int32_t, MaxWayCells> Cells{};
+    int NWays = 0;
+    std::array<uint8_t, 6> Masks{};  // Number only
+  };
+  // A number that still has a choice: some but not all of its unknown
+  // neighbours take its missing lamps.
+  bool NumberWays(int Number, TWays& Ways) const;
+  // An unlit cell with two to MaxCells (at most MaxWayCells) cells left that
+  // could light it.
+  bool LighterWays(int Cell, int MaxCells, TWays& Ways) const;
+  // Every way of A with every way of B, each pair tried with what it implies
+  // at once and no rule. False when no pair is possible. Otherwise Agreed()
+  // holds what every possible pair implies; the tries stop as soon as two
+  // possible pairs disagree everywhere. With Because, the cells where pairs
+  // ran into contradictions are added to it.
+  bool TryJoint(const TWays& A, const TWays& B, std::vector<TCellRef>* Because);
 
  private:
   struct TEntry {
@@ -184,6 +228,10 @@ class TState {
   void TryDarken(int Cell);
   void TryDiagonals(int Number);
   bool RunPattern(int Number);
+  bool ApplyWay(const TWays& W, int Way);
+  // Narrows Agreed_ to what the trail since M holds too; Possible counts the
+  // possible tries so far, this one included.
+  void Agree(size_t M, int Possible);
   int KeepCauses(int Number);
   void AddCause(int Cell) {
     if (CauseSeen_[static_cast<size_t>(Cell)] == CauseNow_) return;
@@ -193,6 +241,7 @@ class TState {
 
   const TLayout& L_;
   TRules Rules_;
+  TBudgetClock* Clock_ = nullptr;
   std::vector<TKnown> Known_;
   std::vector<int32_t> SegUnknown_, SegLamp_;
   std::vector<uint8_t> NumLamps_, NumUnknown_;

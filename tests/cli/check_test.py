@@ -1,5 +1,6 @@
 """Runs velutorim-check on puzzle files written to a temporary folder and
-checks its lines, its lamp listing, its errors and its exit codes.
+checks its lines, its lamp, step and cell listings, its errors and its exit
+codes.
 
 usage: check_test.py PATH_TO_VELUTORIM_CHECK"""
 
@@ -42,17 +43,24 @@ class CheckTest(unittest.TestCase):
 
     # The 2 takes both its neighbours; they light all but the far corner.
     CORNER = ("2..", "...", "...")
+    ONLY = "照らせるのは一か所だけ"
+    # Levels 1 and 2 leave the top left open: a trial settles it.
+    TRIAL = ("......", ".11...", ".5..1.", ".1..1.", "...52.", "......")
 
     def test_verdict_lines(self):
         cases = [
             ("unique", puzzle(*self.CORNER),
-             rf"unique, logic level 1, 3 steps, 3 lamps, {TIME}", 0),
+             rf"unique, logic level 1 \({self.ONLY}\), 3 steps, 3 lamps, {TIME}", 0),
             ("game file, moves ignored", puzzle(*self.CORNER, moves=[(2, 2, 0), (3, 3, 1)]),
-             rf"unique, logic level 1, 3 steps, 3 lamps, {TIME}", 0),
+             rf"unique, logic level 1 \({self.ONLY}\), 3 steps, 3 lamps, {TIME}", 0),
+            ("needs a trial", puzzle(*self.TRIAL),
+             rf"unique, logic level 3 \(仮に●(を置く|なしにする)と矛盾\), 14 steps, 8 lamps, {TIME}",
+             0),
             ("line ends LF only", puzzle(*self.CORNER, end="\n"), r"unique, .*", 0),
             ("line ends CR only", puzzle(*self.CORNER, end="\r"), r"unique, .*", 0),
+            # Without --cells only the two solutions found are compared.
             ("multiple", puzzle("..."),
-             rf"multiple, differs at row 1 col 1, 3 cells differ, {TIME}", 1),
+             rf"multiple, differs at row 1 col \d, two solutions differ in 2 cells, {TIME}", 1),
             # The 1 needs the one cell the 0 forbids.
             ("none", puzzle("0.1"), rf"none, culprits row 1 col 1, {TIME}", 1),
             ("pillars only", puzzle("50", "55"),
@@ -76,6 +84,52 @@ class CheckTest(unittest.TestCase):
         self.assertTrue(out[0].startswith("many.txt: multiple"))
         self.assertTrue(out[1].startswith("one.txt: unique"))
         self.assertEqual(out[2:], ["1 2", "2 1", "3 3"])
+
+    def test_steps_in_the_graders_order(self):
+        corner = self.write("corner.txt", puzzle(*self.CORNER))
+        code, out, _ = self.run_check("--steps", "--lamps", corner)
+        self.assertEqual(code, 0)
+        self.assertEqual(out[1:], [
+            "1 2 lamp level 1 残りのマスがすべて●; from 1 1",
+            "2 1 lamp level 1 残りのマスがすべて●; from 1 1",
+            f"3 3 lamp level 1 {self.ONLY}; from 3 3",
+            "1 2", "2 1", "3 3"])
+
+        trial = self.write("trial.txt", puzzle(*self.TRIAL))
+        code, out, _ = self.run_check("--steps", trial)
+        self.assertEqual(code, 0)
+        steps = out[1:]
+        self.assertEqual(len(steps), 14, steps)
+        line = re.compile(r"^(\d+) (\d+) (lamp|no-lamp) level ([123]) (\S+); from \d+ \d+(, \d+ \d+)*"
+                          r"(; via \d+ \d+ (lamp|no-lamp)(, \d+ \d+ (lamp|no-lamp))*)?$")
+        levels, cells = [], set()
+        for step in steps:
+            m = line.match(step)
+            self.assertIsNotNone(m, step)
+            level = int(m.group(4))
+            levels.append(level)
+            self.assertEqual(level == 3, "; via " in step, step)
+            cells.add((m.group(1), m.group(2)))
+        self.assertEqual(len(cells), 14, "each cell settled once")
+        self.assertEqual(max(levels), 3)
+        # The grader applies the lowest level available each round: a trial
+        # comes only after the rounds of levels 1 and 2 found nothing more.
+        first_trial = levels.index(3)
+        self.assertIn(2, levels[:first_trial])
+        # Nothing follows a line that is not unique.
+        many = self.write("many.txt", puzzle("..."))
+        self.assertEqual(len(self.run_check("--steps", many)[1]), 1)
+
+    def test_cells_lists_every_differing_cell(self):
+        many = self.write("many.txt", puzzle("..."))
+        code, out, _ = self.run_check("--cells", many)
+        self.assertEqual(code, 1)
+        self.assertRegex(out[0], rf"^many.txt: multiple, differs at row 1 col 1, 3 cells differ, {TIME}$")
+        self.assertEqual(out[1:], ["1 1", "1 2", "1 3"])
+        # A pillar splits the row: the single cell is settled, the pair is not.
+        split = self.write("split.txt", puzzle("..5."))
+        code, out, _ = self.run_check("--cells", split)
+        self.assertEqual(out[1:], ["1 1", "1 2"])
 
     def test_unreadable_files(self):
         cases = [
@@ -116,6 +170,20 @@ class CheckTest(unittest.TestCase):
         code, out, _ = self.run_check("--budget", "0.000001", big)
         self.assertEqual(code, 1)
         self.assertRegex(out[0], rf"^big.txt: undecided, budget spent, {TIME}$")
+        # Without a solution: the 1 in the corner needs the cell below it,
+        # which the 0 under that forbids. With time the culprits are found;
+        # with almost none the answer is undecided or the culprit the rules
+        # meet first, never a wrong one. (How long it takes is measured by
+        # the benchmarks.)
+        rows = ["10" + "." * 250, "." * 252, "0" + "." * 251] + ["." * 252] * 249
+        none = self.write("none.txt", puzzle(*rows))
+        for budget in ("0.005", "10"):
+            with self.subTest(budget=budget):
+                code, out, _ = self.run_check("--budget", budget, none)
+                self.assertEqual(code, 1)
+                self.assertRegex(out[0], rf"^none.txt: (undecided, budget spent|none, culprits row 1 col 1"
+                                         rf"(, row 3 col 1)?), {TIME}$")
+        self.assertIn("row 3 col 1", out[0], "with time both numbers are named")
         one = self.write("one.txt", puzzle(*self.CORNER))
         for args in (["--budget", "5"], ["--budget=0.5"], ["--budget", "1e1"]):
             with self.subTest(args=args):
@@ -151,8 +219,8 @@ class CheckTest(unittest.TestCase):
         code, out, err = self.run_check("--help")
         self.assertEqual(code, 0)
         text = "\n".join(out)
-        for word in ("--lamps", "--budget", "unique", "multiple", "none", "undecided",
-                     "Exit status"):
+        for word in ("--lamps", "--steps", "--cells", "--budget", "unique", "multiple", "none",
+                     "undecided", "Exit status"):
             self.assertIn(word, text)
         self.assertEqual(err, [])
 

@@ -36,6 +36,14 @@ inline TBoard ParseBoard(const std::vector<std::string>& Rows) {
   return B;
 }
 
+// A 6 x 6 puzzle with one solution, at the point where the deductions of
+// levels 1-2 stop: the next step needs a trial. The 3 still wants a lamp
+// above it or on its left; either one, followed through the 1 on its right,
+// the 3 below, the bottom row and the left column, decides it, and no two
+// of those constraints at once are enough.
+inline const std::vector<std::string> TrialBoard = {"x.xx.x", ".3L11.", "xLxxxx",
+                                                    "xxxxLx", "x0#L3.", ".x.x.x"};
+
 // A board without pillars: propagation settles nothing, so every answer
 // needs search.
 inline TPuzzle OpenBoard(int Rows, int Cols) {

@@ -48,6 +48,14 @@ void ExpectContract(const TGenerateRequest& R, const TGenerated& G) {
   EXPECT_EQ(G.Grade.LogicOnly, Grade.LogicOnly);
   EXPECT_EQ(G.Grade.Level, Grade.Level);
   EXPECT_EQ(G.Grade.Steps, Grade.Steps);
+  EXPECT_EQ(G.Grade.Hardest, Grade.Hardest);
+  // A normal puzzle asks for two constraints at once somewhere, once the
+  // board is large enough for two to meet often.
+  if (R.Level == 2 && R.Rows * R.Cols >= 64) {
+    EXPECT_TRUE(Grade.Hardest == TRule::rlNumberPair || Grade.Hardest == TRule::rlNumberLighter ||
+                Grade.Hardest == TRule::rlLighterPair)
+        << RuleName(Grade.Hardest);
+  }
 
   for (int r = 1; r <= P.Rows; ++r) {
     for (int c = 1; c <= P.Cols; ++c) {
@@ -134,11 +142,12 @@ TEST(Generate, SameRequestSamePuzzle) {
 }
 
 // Boards small enough to try every set of lamps: the referee finds the one
-// solution the generator claims, and no other.
+// solution the generator claims, and no other. On 4 x 4 two constraints at
+// once settle whatever the board allows, so it has no hard puzzle.
 TEST(Generate, SmallBoardsHaveOneSolutionByBruteForce) {
   int Refereed = 0;
   for (const auto& [Rows, Cols] : {std::pair{4, 4}, {4, 5}, {5, 4}, {5, 5}}) {
-    for (int Level = 1; Level <= 3; ++Level) {
+    for (int Level = 1; Level <= (Rows * Cols > 16 ? 3 : 2); ++Level) {
       for (uint64_t Seed = 1; Seed <= 4; ++Seed) {
         const TGenerateRequest R{static_cast<int16_t>(Rows), static_cast<int16_t>(Cols), Level,
                                  Seed};

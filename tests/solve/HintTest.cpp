@@ -20,23 +20,29 @@ TEST(Hint, SolvedBoardHasNothingLeft) {
 // With the trials out of budget the hint comes from the solution: the first
 // open cell that holds a lamp in it.
 TEST(Hint, FromTheSolutionWhenLogicGivesNothing) {
-  const TPuzzle P = ParseBoard({"##...", "##.2.", "..2..", ".#...", "..1##"}).Puzzle;
+  const TBoard B = ParseBoard(TrialBoard);
+  const TPuzzle& P = B.Puzzle;
   const std::vector<TLamps> All = AllSolutions(P);
   ASSERT_EQ(All.size(), 1u);
-  const THint H = FindHint(P, TMarks{}, &All.front(), TBudget{10, 0, nullptr});
+  const THint H = FindHint(P, B.Marks, &All.front(), TBudget{10, 0, nullptr});
   ASSERT_EQ(H.Kind, THint::TKind::hkDeduction);
   EXPECT_EQ(H.Deduction.Rule, TRule::rlFromSolution);
   EXPECT_EQ(H.Deduction.Level, 4);
   EXPECT_TRUE(H.Deduction.Lamp);
+  // Open: neither marked nor lit by a marked lamp.
+  std::vector<uint8_t> Marked(P.Cells.size(), 0);
+  for (size_t i = 0; i < P.Cells.size(); ++i) Marked[i] = B.Marks[i] == TKnown::Lamp;
+  const std::vector<uint8_t> Lit = LitBy(P, Marked);
   size_t First = 0;
-  while (!All.front()[First]) ++First;
-  EXPECT_EQ(H.Deduction.Cell,
-            (TCellRef{static_cast<int16_t>(First / 5 + 1), static_cast<int16_t>(First % 5 + 1)}));
+  while (!All.front()[First] || Lit[First]) ++First;
+  EXPECT_EQ(H.Deduction.Cell, (TCellRef{static_cast<int16_t>(First / 6 + 1),
+                                        static_cast<int16_t>(First % 6 + 1)}));
 
-  // With the budget the trials find the first step themselves.
-  const THint Logic = FindHint(P, TMarks{}, &All.front(), TBudget{});
+  // With the budget the trials find the next step themselves.
+  const THint Logic = FindHint(P, B.Marks, &All.front(), TBudget{});
   ASSERT_EQ(Logic.Kind, THint::TKind::hkDeduction);
-  EXPECT_EQ(Logic.Deduction, NextDeductions(P, TMarks{}, 3, TBudget{}).front());
+  EXPECT_EQ(Logic.Deduction.Level, 3);
+  EXPECT_EQ(Logic.Deduction, NextDeductions(P, B.Marks, 3, TBudget{}).front());
 }
 
 TEST(Hint, WrongMarksBeforeDeductions) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Boards.h"
 #include "Referee.h"
 #include "solve/Layout.h"
+#include "solve/Pairs.h"
 #include "solve/Search.h"
 #include "solve/Solver.h"
 #include "solve/State.h"
@@ -93,6 +95,20 @@ bool Adjacent(TCellRef A, TCellRef B) {
   return std::abs(A.Row - B.Row) + std::abs(A.Col - B.Col) == 1;
 }
 
+// The two constraints a pair rule reasons about come first: numbers, or
+// unlit cells, as the rule says.
+void ExpectPairAnchors(const TPuzzle& P, const std::vector<uint8_t>& Lit, TRule Rule,
+                       const std::vector<TCellRef>& Because) {
+  ASSERT_GE(Because.size(), 2u);
+  const auto Unlit = [&](TCellRef C) { return IsWhite(P, C.Row - 1, C.Col - 1) && !Lit[Index(P, C)]; };
+  const int Numbers = IsNumber(P, Because[0]) + IsNumber(P, Because[1]);
+  EXPECT_EQ(Numbers, Rule == TRule::rlNumberPair ? 2 : Rule == TRule::rlNumberLighter ? 1 : 0);
+  for (const TCellRef C : {Because[0], Because[1]}) {
+    EXPECT_TRUE(IsNumber(P, C) || Unlit(C));
+  }
+  EXPECT_NE(Because[0], Because[1]);
+}
+
 // The cells the rules reason from: a number beside the cell for the number
 // rules, an unlit cell the deduced cell sees for the only lighter, an unlit
 // cell the deduced cell does not see for a darkened one.
@@ -113,6 +129,11 @@ void CheckBecause(const TPuzzle& P, const std::vector<uint8_t>& Lit, const TDedu
       break;
     case TRule::rlWouldDarken:
       EXPECT_TRUE(IsWhite(P, B.Row - 1, B.Col - 1) && !Lit[Index(P, B)] && !Sees(P, B, D.Cell));
+      break;
+    case TRule::rlNumberPair:
+    case TRule::rlNumberLighter:
+    case TRule::rlLighterPair:
+      ExpectPairAnchors(P, Lit, D.Rule, D.Because);
       break;
     default:
       break;
@@ -325,6 +346,57 @@ TEST(Referee, TableOfBoards) {
 TEST(Referee, RandomBoards) {
   unsigned Seed = 1000;
   for (const TPuzzle& P : RandomBoards()) CheckBoard(P, Seed++);
+}
+
+// Two constraints reasoned about at once, on their own rather than only
+// where the simpler rules give nothing: from states with marks kept from a
+// solution, settled by no rule or by all of them, every conclusion of every
+// pair holds in every solution that keeps the marks, no pair finds a
+// contradiction, and each kind of pair concludes something often.
+TEST(Referee, PairsAgreeWithEveryLampSet) {
+  std::map<TRule, int> Conclusions;
+  unsigned Seed = 7000;
+  for (const TPuzzle& P : RandomBoards()) {
+    const std::vector<TLamps> All = AllSolutions(P);
+    if (All.empty()) continue;
+    SCOPED_TRACE("board:" + Text(P));
+    const TLayout L(P);
+    std::mt19937 Rng(Seed++);
+    for (const double Share : {0.0, 0.25, 0.5}) {
+      for (const bool Settled : {false, true}) {
+        const TLamps& From = All[std::uniform_int_distribution<size_t>(0, All.size() - 1)(Rng)];
+        const TMarks Marks = PartialMarks(P, From, Rng, Share);
+        std::vector<TLamps> Kept;
+        for (const TLamps& S : All)
+          if (Keeps(S, Marks)) Kept.push_back(S);
+        TState S(L);
+        if (Settled) S.SetRules(SearchRules);
+        ASSERT_TRUE(S.ApplyMarks(Marks) && S.Settle());
+        S.SetRules({});
+        TBudgetClock Clock(TBudget{});
+        TPairSweep Sweep(L);
+        const TPairSweep::TEnd End = Sweep.Run(
+            S, Clock,
+            [&](const TState::TWays& A, const TState::TWays& B, const std::vector<TCellRef>&) {
+              const TRule Rule = TPairSweep::RuleOf(A, B);
+              for (const auto& [Cell, Value] : S.Agreed()) {
+                const size_t i = static_cast<size_t>(L.White(Cell).Grid);
+                for (const TLamps& K : Kept) {
+                  EXPECT_EQ(K[i] != 0, Value == TKnown::Lamp)
+                      << RuleName(Rule) << " unsound at row " << L.Ref(Cell).Row << " col "
+                      << L.Ref(Cell).Col;
+                }
+                ++Conclusions[Rule];
+              }
+              return true;
+            });
+        EXPECT_EQ(End, TPairSweep::TEnd::Done);
+      }
+    }
+  }
+  for (const TRule Rule : {TRule::rlNumberPair, TRule::rlNumberLighter, TRule::rlLighterPair}) {
+    EXPECT_GT(Conclusions[Rule], 200) << RuleName(Rule);
+  }
 }
 
 // A wrong mark is reported before anything else: the first wrong lamp in

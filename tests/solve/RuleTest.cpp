@@ -3,10 +3,12 @@
 // the puzzle, which give none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Boards.h"
+#include "HandMade.h"
 #include "Referee.h"
 #include "solve/Solver.h"
 
@@ -73,6 +75,28 @@ const std::vector<TRuleCase>& RuleCases() {
       // The crossed corner can be lit from its right or from below; the
       // cell that sees both would take them both.
       {"would darken", {"x.#", "..#", "###"}, {{2, 2, Empty, rlWouldDarken, {At(1, 1)}}}},
+      // Each 1 takes a corner above or below it, but two corners on one row
+      // would see each other: the 1s take opposite corners, which light
+      // both middle cells whichever way round.
+      {"two numbers",
+       {"...", "1#1", "..."},
+       {{1, 2, Empty, rlNumberPair, {At(2, 1), At(2, 3), At(1, 3)}},
+        {3, 2, Empty, rlNumberPair, {At(2, 1), At(2, 3), At(1, 3)}}}},
+      // The middle cell of the right column is lit from that column. A
+      // lamp in the far corner would light the bottom row and the top
+      // right cell, and the neighbour of the 1 without its lamp would stay
+      // dark; a lamp higher up lights the corner.
+      {"a number and a cell to light",
+       {"1..", ".#.", "..."},
+       {{3, 3, Empty, rlNumberLighter, {At(1, 1), At(2, 3), At(1, 2), At(1, 3), At(2, 1)}}}},
+      // The top-left cross is lit from the top row, the middle cell of the
+      // right column from that column: one lamp in the top right corner
+      // does both; otherwise the top middle cell and the bottom right
+      // corner, as a lamp on the middle cell itself would leave the
+      // bottom-left cross dark. Either way the middle cell is lit.
+      {"two cells to light",
+       {"x..", "#x.", "x.."},
+       {{2, 3, Empty, rlLighterPair, {At(1, 1), At(2, 3), At(1, 3), At(3, 1), At(3, 3)}}}},
   };
   return Cases;
 }
@@ -95,14 +119,17 @@ TEST(Rules, EachRuleWhereItIsTheLowest) {
   }
 }
 
-// A board whose first step needs a trial: levels 1 and 2 give nothing, level
-// 3 gives deductions that the referee confirms.
+// A position whose next step needs a trial: levels 1 and 2 give nothing,
+// level 3 gives deductions that the referee confirms; the puzzle grades
+// level 3.
 TEST(Rules, TrialWhenNothingSimplerApplies) {
-  const TPuzzle P = ParseBoard({"##...", "##.2.", "..2..", ".#...", "..1##"}).Puzzle;
+  const TBoard B = ParseBoard(TrialBoard);
+  const TPuzzle& P = B.Puzzle;
   const std::vector<TLamps> All = AllSolutions(P);
   ASSERT_EQ(All.size(), 1u);
-  EXPECT_TRUE(NextDeductions(P, TMarks{}, 2, TBudget{}).empty());
-  const std::vector<TDeduction> Found = NextDeductions(P, TMarks{}, 3, TBudget{});
+  ASSERT_TRUE(Keeps(All.front(), B.Marks));
+  EXPECT_TRUE(NextDeductions(P, B.Marks, 2, TBudget{}).empty());
+  const std::vector<TDeduction> Found = NextDeductions(P, B.Marks, 3, TBudget{});
   ASSERT_FALSE(Found.empty());
   for (const TDeduction& D : Found) {
     EXPECT_TRUE(D.Rule == rlLampContradiction || D.Rule == rlEmptyContradiction);
@@ -134,24 +161,34 @@ TEST(Rules, ContradictionsGiveNothing) {
   }
 }
 
-// Grading applies the lowest level's deductions round by round.
+// Grading applies the lowest level's deductions round by round, and names
+// the hardest rule it applied.
 TEST(Rules, GradeCountsTheCellsSettled) {
   struct TGradeCase {
     const char* Name;
     std::vector<std::string> Rows;
     bool LogicOnly;
     int Level, Steps;
+    TRule Hardest;
   };
   const std::vector<TGradeCase> Cases = {
       // Nothing to deduce: no white cell.
-      {"pillars only", {"##", "#0"}, true, 0, 0},
-      {"one white cell", {"."}, true, 1, 1},
+      {"pillars only", {"##", "#0"}, true, 0, 0, rlFromSolution},
+      {"one white cell", {"."}, true, 1, 1, rlOnlyLighter},
       // The 2 takes both its neighbours; they light all but the far corner,
-      // which must light itself.
-      {"two in a corner", {"2..", "...", "..."}, true, 1, 3},
+      // which must light itself: the only lighter is the harder rule.
+      {"two in a corner", {"2..", "...", "..."}, true, 1, 3, rlOnlyLighter},
       // Any lamp of the row solves it: nothing is forced.
-      {"a row of three", {"..."}, false, 0, 0},
-      {"the open three", {".....", ".....", "..3..", ".....", "....."}, false, 2, 4},
+      {"a row of three", {"..."}, false, 0, 0, rlFromSolution},
+      {"the open three",
+       {".....", ".....", "..3..", ".....", "....."},
+       false,
+       2,
+       4,
+       rlWouldStarve},
+      // The 1s take opposite corners: the middle cells are empty, and then
+      // both ways round remain.
+      {"two numbers", {"...", "1#1", "..."}, false, 2, 2, rlNumberPair},
   };
   for (const TGradeCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -159,7 +196,39 @@ TEST(Rules, GradeCountsTheCellsSettled) {
     EXPECT_EQ(G.LogicOnly, Case.LogicOnly);
     EXPECT_EQ(G.Level, Case.Level);
     EXPECT_EQ(G.Steps, Case.Steps);
+    EXPECT_EQ(G.Hardest, Case.Hardest) << RuleName(G.Hardest);
     EXPECT_FALSE(G.OutOfBudget);
+  }
+}
+
+// The hardest rule of a grade is of the grade's level, and the one of
+// highest RuleRank among the steps the grader lists.
+TEST(Rules, HardestRuleOfTheGrade) {
+  std::vector<TPuzzle> Boards = {ParseBoard(TrialBoard).Puzzle};
+  for (const THandMade& H : HandMadePuzzles()) Boards.push_back(HandMadePuzzle(H));
+  for (const TPuzzle& P : Boards) {
+    std::vector<TDeduction> Steps;
+    const TGrade G = GradePuzzle(P, TBudget{}, &Steps);
+    ASSERT_FALSE(Steps.empty());
+    EXPECT_EQ(RuleLevel(G.Hardest), G.Level);
+    const auto Hardest = std::max_element(
+        Steps.begin(), Steps.end(),
+        [](const TDeduction& A, const TDeduction& B) { return RuleRank(A.Rule) < RuleRank(B.Rule); });
+    EXPECT_EQ(G.Hardest, Hardest->Rule);
+  }
+}
+
+// Puzzles made by hand to be solved by reasoning, as a beginners' book
+// would print them: each has one solution, which people's techniques reach
+// without a trial.
+TEST(Rules, HandMadePuzzlesNeedNoTrial) {
+  for (const THandMade& H : HandMadePuzzles()) {
+    SCOPED_TRACE(H.Name);
+    const TPuzzle P = HandMadePuzzle(H);
+    EXPECT_EQ(CountSolutions(P, TBudget{}).Verdict, TVerdict::vdUnique);
+    const TGrade G = GradePuzzle(P, TBudget{});
+    EXPECT_TRUE(G.LogicOnly);
+    EXPECT_LE(G.Level, 2) << "needs " << RuleName(G.Hardest);
   }
 }
 

@@ -75,5 +75,84 @@ TEST(RuleText, EveryRuleHasItsOwnNameAndReason) {
   }
 }
 
+// The sentences a hint shows, for every rule and both values: each names
+// the value the cell takes where the rule concludes either way, the only
+// lighter says so plainly when the cell to light is the hinted cell, and
+// none keeps a word a player misread: a free cell where lit cells do not
+// count, "this number" beside two framed numbers, "the same" without
+// saying what, lamps "complete" around a 0, and 考え進める.
+TEST(RuleText, HintSentencesSayWhatTheyMean) {
+  const char* Faulty[] = {"空きマス", "この数字", "同じになります", "そろ", "考え進め", "印の"};
+  const auto Clean = [&](const std::string& Text) {
+    EXPECT_TRUE(IsUtf8(Text));
+    EXPECT_FALSE(Text.empty());
+    for (const char* Word : Faulty) {
+      EXPECT_EQ(Text.find(Word), std::string::npos) << Text << " has " << Word;
+    }
+  };
+  for (int r = 0; r <= static_cast<int>(TRule::rlFromSolution); ++r) {
+    const TRule Rule = static_cast<TRule>(r);
+    SCOPED_TRACE(RuleName(Rule));
+    Clean(RuleReason(Rule));
+    TDeduction D{{2, 3}, true, Rule, RuleLevel(Rule), {{1, 3}}, {}, {}, {}};
+    const std::string Lamp = DeductionReason(D);
+    D.Lamp = false;
+    const std::string Empty = DeductionReason(D);
+    Clean(Lamp);
+    Clean(Empty);
+    const bool Either = Rule == TRule::rlNumberPattern || Rule == TRule::rlNumberPair ||
+                        Rule == TRule::rlNumberLighter || Rule == TRule::rlLighterPair;
+    if (Either) {
+      EXPECT_NE(Lamp.find("●が置かれます"), std::string::npos) << Lamp;
+      EXPECT_NE(Empty.find("●が置かれません"), std::string::npos) << Empty;
+    } else {
+      EXPECT_EQ(Lamp, Empty);
+    }
+  }
+  const std::string Other = DeductionReason({{2, 3}, true, TRule::rlOnlyLighter, 1, {{1, 3}}, {}, {}, {}});
+  const std::string Itself = DeductionReason({{2, 3}, true, TRule::rlOnlyLighter, 1, {{2, 3}}, {}, {}, {}});
+  EXPECT_NE(Other.find("灰色の枠のマス"), std::string::npos) << Other;
+  EXPECT_EQ(Itself.find("灰色の枠"), std::string::npos) << Itself;
+  EXPECT_NE(Itself.find("このマス"), std::string::npos) << Itself;
+
+  std::set<std::string> Breaks;
+  for (const TBreak B : {TBreak::bkDark, TBreak::bkTooMany, TBreak::bkTooFew, TBreak::bkSeeEachOther}) {
+    Clean(BreakReason(B));
+    EXPECT_TRUE(Breaks.insert(BreakReason(B)).second) << BreakReason(B);
+  }
+  EXPECT_STREQ(BreakReason(TBreak::bkNone), "");
+}
+
+// One word per level, shared by the grade, the generator's choices and the
+// hint that comes from the solution (level 4).
+TEST(RuleText, LevelWords) {
+  const std::pair<int, const char*> Cases[] = {
+      {0, "かんたん"}, {1, "かんたん"},        {2, "ふつう"},
+      {3, "むずかしい"}, {4, "推測が必要です"},
+  };
+  for (const auto& [Level, Word] : Cases) {
+    SCOPED_TRACE(Level);
+    EXPECT_STREQ(LevelWord(Level), Word);
+  }
+  EXPECT_STREQ(LevelWord(RuleLevel(TRule::rlFromSolution)), "推測が必要です");
+  EXPECT_STREQ(LevelWord(RuleLevel(TRule::rlLighterPair)), "ふつう");
+}
+
+// Every rule has its own place in the order of difficulty, which puts the
+// levels one after another.
+TEST(RuleText, RanksFollowTheLevels) {
+  std::set<int> Ranks;
+  for (int a = 0; a <= static_cast<int>(TRule::rlFromSolution); ++a) {
+    const TRule A = static_cast<TRule>(a);
+    EXPECT_TRUE(Ranks.insert(RuleRank(A)).second) << RuleName(A);
+    for (int b = 0; b <= static_cast<int>(TRule::rlFromSolution); ++b) {
+      const TRule B = static_cast<TRule>(b);
+      if (RuleLevel(A) < RuleLevel(B)) {
+        EXPECT_LT(RuleRank(A), RuleRank(B)) << RuleName(A) << " / " << RuleName(B);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velutorim::test
