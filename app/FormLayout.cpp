@@ -79,8 +79,9 @@ QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W
 // and the relative place of its centre when the area is resized.
 constexpr QSize DesignPanelImage(926 - 134, 544);
 constexpr QRect DesignSetsumei(48, 3, 665, 519);
-// The editor's command panel: its buttons, then the symmetry chooser.
-constexpr int MondaiHeight = 211 + 20;
+// The editor's command panel: its buttons, the symmetry chooser, then
+// 印刷・出力 under them.
+constexpr int MondaiHeight = 211 + 20 + 34;
 
 // An item of a radio group that answers a click anywhere on its row, as the
 // items of the desktop the game comes from do, not only on its circle and text.
@@ -262,6 +263,21 @@ void TFormMain::CreateMenu() {
   ComboBoxTaisho->setFont(PGothic(14, false));
   ComboBoxTaisho->setGeometry(48, 198, 80, 26);
   ComboBoxTaisho->setFocusPolicy(Qt::NoFocus);
+  // The author's publishing: a button that opens a small menu.
+  ButtonInsatsu = Button(PanelMondai, QStringLiteral("印刷・出力"), 8, 230, 120, 29);
+  MenuInsatsu = new QMenu(ButtonInsatsu);
+  MenuInsatsu->setFont(PGothic(14, false));
+  const auto Item = [this](const QString& Caption, const char* Name, void (TFormMain::*Handler)()) {
+    QAction* Action = MenuInsatsu->addAction(Caption);
+    Action->setObjectName(QString::fromLatin1(Name));
+    connect(Action, &QAction::triggered, this,
+            [this, Handler] { Command([=, this] { (this->*Handler)(); }); });
+  };
+  Item(QStringLiteral("問題を書き出す…"), "ActionExportProblem", &TFormMain::ExportProblemClick);
+  Item(QStringLiteral("解答を書き出す…"), "ActionExportAnswer", &TFormMain::ExportAnswerClick);
+  Item(QStringLiteral("印刷…"), "ActionPrint", &TFormMain::PrintClick);
+  Item(QStringLiteral("複数の問題を印刷…"), "ActionPrintMany", &TFormMain::PrintManyClick);
+  ButtonInsatsu->setMenu(MenuInsatsu);
   PanelMondai->hide();
 
   PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
@@ -286,6 +302,31 @@ void TFormMain::CreateMenu() {
        {ButtonOpen, ButtonNew, ButtonSave, ButtonOpenAll, ButtonStart, ButtonContinue, ButtonUndo,
         ButtonPause, ButtonSaveAll, ButtonKensho, ButtonJidoSakusei, ButtonHint})
     B->setEnabled(false);
+
+  // A key for each command button, with Ctrl or a function key, so that no
+  // key of a chooser or of the cell cursor is taken from them; only the
+  // buttons of the panel in sight answer, and only while enabled. 一手戻る
+  // answers to Ctrl+Z in the window's key table, 説明表示 to F1 held down,
+  // 終了 to Alt+X.
+  for (const auto& [B, Key] : std::initializer_list<std::pair<QPushButton*, QKeySequence>>{
+           {ButtonOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+           {ButtonNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+           {ButtonSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+           {ButtonKensho, QKeySequence(Qt::CTRL | Qt::Key_K)},
+           {ButtonJidoSakusei, QKeySequence(Qt::CTRL | Qt::Key_G)},
+           {ButtonInsatsu, QKeySequence(Qt::CTRL | Qt::Key_P)},  // opens its menu
+           {ButtonOpenAll, QKeySequence(Qt::CTRL | Qt::Key_O)},
+           {ButtonStart, QKeySequence(Qt::Key_F5)},
+           {ButtonContinue, QKeySequence(Qt::Key_F6)},
+           {ButtonPause, QKeySequence(Qt::Key_F6)},
+           {ButtonSaveAll, QKeySequence(Qt::CTRL | Qt::Key_S)},
+           {ButtonHint, QKeySequence(Qt::CTRL | Qt::Key_H)},
+       }) {
+    B->setShortcut(Key);
+    B->setToolTip(Key.toString(QKeySequence::NativeText));
+  }
+  ButtonUndo->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
+  ButtonSetsumei->setToolTip(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText));
 }
 
 // Each control answers to its name, as the window's description calls it.
@@ -311,6 +352,8 @@ void TFormMain::NameControls() {
            {"ButtonKensho", ButtonKensho},
            {"ButtonJidoSakusei", ButtonJidoSakusei},
            {"ComboBoxTaisho", ComboBoxTaisho},
+           {"ButtonInsatsu", ButtonInsatsu},
+           {"MenuInsatsu", MenuInsatsu},
            {"PanelPuzzle", PanelPuzzle},
            {"ButtonOpenAll", ButtonOpenAll},
            {"ButtonStart", ButtonStart},

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWheelEvent>
@@ -16,6 +18,7 @@
 #include "app/Texts.h"
 #include "app/VelutorimU.h"
 #include "files/FileError.h"
+#include "files/Mondai.h"
 #include "files/Sample.h"
 #include "view/BoardColors.h"
 
@@ -398,15 +401,21 @@ void TFormMain::ImageMouseWheel(const QWheelEvent& Event) {
   Navigator_.Wheel(Event);
 }
 
-// The window sees every key first: the open pillar chooser takes its keys,
-// then Ctrl+Z and Ctrl+Y (in the editor for the puzzle, in play for the
-// moves), then the arrows move the view.
+// The window sees every key first and hands it on in one order: an open
+// chooser takes its keys; then, while the cell cursor shows, the cursor's
+// keys; then the window's own: the zoom keys, Ctrl+Z and Ctrl+Y (in the
+// editor for the puzzle, in play for the moves), the modes, the help, Enter
+// for the cursor, and the arrows move the view. The command buttons'
+// shortcuts (Ctrl or a function key) reach their buttons before any of this.
 void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   if (RadioGroupHasira->isVisible() && ChooserKey(Key, Shift)) return;
+  if (ListChooserKey(Key, Shift)) return;
+  if (Navigator_.Cursor() && CursorKey(Key, Shift)) return;
   if (Key == Qt::Key_Escape) {  // closes a chooser without a choice
     HideChoosers();
     return;
   }
+  if ((Shift & Qt::ControlModifier) && ZoomKey(Key)) return;
   if (Shift & Qt::ControlModifier) {
     if (Solver_.Busy()) return;
     const bool Redo = Key == Qt::Key_Y || (Key == Qt::Key_Z && (Shift & Qt::ShiftModifier));
@@ -424,6 +433,7 @@ void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
       return;
     }
   }
+  if (!(Shift & (Qt::ControlModifier | Qt::AltModifier)) && WindowKey(Key)) return;
   Navigator_.KeyDown(Key, Shift);
 }
 
@@ -439,6 +449,8 @@ bool TFormMain::ChooserKey(int Key, Qt::KeyboardModifiers Shift) {
   if (Choice >= 0) {
     RadioGroupHasira->SetItemIndex(Choice);
     RadioGroupHasiraClick(Choice);
+    // The cursor moves on to the right as the mouse pointer does.
+    if (Navigator_.Cursor()) Navigator_.MoveCursor(0, 1);
     return true;
   }
   int dr = 0, dc = 0;
@@ -463,12 +475,17 @@ bool TFormMain::ChooserKey(int Key, Qt::KeyboardModifiers Shift) {
   }
   const int r = std::clamp(HasiraRow + dr, 1, static_cast<int>(Game_->Rows));
   const int c = std::clamp(HasiraCol + dc, 1, static_cast<int>(Game_->Cols));
-  Navigator_.ShowCell({static_cast<int16_t>(r), static_cast<int16_t>(c)});
-  ShowPillarChooser(static_cast<int16_t>(r), static_cast<int16_t>(c));
+  const TCellRef To{static_cast<int16_t>(r), static_cast<int16_t>(c)};
+  if (Navigator_.Cursor())
+    Navigator_.PutCursor(To);  // the cursor goes along, and the view follows it
+  else
+    Navigator_.ShowCell(To);
+  ShowPillarChooser(To.Row, To.Col);
   return true;
 }
 
-void TFormMain::FormKeyUp(int, Qt::KeyboardModifiers) {
+void TFormMain::FormKeyUp(int Key, Qt::KeyboardModifiers) {
+  if (Key == Qt::Key_F1) ButtonSetsumeiMouseUp();  // the help shows while F1 is held
   Navigator_.KeyUp();
 }
 
@@ -477,9 +494,13 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
   if (Solver_.Busy()) return;
   const std::optional<TCellRef> Cell = View_.CellAt(QPoint(X, Y));
   if (!Cell) return;
-  const int16_t r = Cell->Row;
-  const int16_t c = Cell->Col;
+  if (Navigator_.Cursor()) Navigator_.PutCursor(*Cell);  // a shown cursor goes where the click went
+  CellClick(Cell->Row, Cell->Col, Button);
+}
 
+// What a click on a cell does, from the mouse or from the cursor's keys.
+void TFormMain::CellClick(int16_t r, int16_t c, Qt::MouseButton Button) {
+  if (Solver_.Busy()) return;
   if (Session_.Mode() == mdPlay) {
     if (Game_->Board(r, c).Kind != ckWhite) return;
     if (Button != Qt::LeftButton && Button != Qt::RightButton) return;
@@ -609,18 +630,47 @@ void TFormMain::LoadSample() {
 
 void TFormMain::ButtonKenshoClick() {
   ClearMarks();
-  Solver_.Check(Game_->Puzzle(false), [this](TCheck Check) { Guard([&] { ShowCheck(Check); }); });
+  // Suggestions mirror a new pillar as the editor would now.
+  const TSymmetry Symmetry = Editor_.Symmetry;
+  const int Rows = Game_->Rows, Cols = Game_->Cols;
+  Solver_.Check(
+      Game_->Puzzle(false),
+      [=](TCellRef Cell) { return TPuzzleEditor::Partner(Cell, Rows, Cols, Symmetry); },
+      [this](TSolverCommands::TCheckResult Result) { Guard([&] { ShowCheck(Result); }); });
 }
 
-void TFormMain::ShowCheck(const TCheck& Check) {
-  const texts::TVerdictText Verdict = texts::CheckVerdict(Check);
-  Dialogs_->ShowResult(Verdict.Title, Verdict.Text);
-  const std::vector<TCellRef>& Marked =
-      Check.Verdict == TVerdict::vdMultiple ? Check.Ambiguous : Check.Culprits;
-  if (Check.Verdict == TVerdict::vdMultiple || Check.Verdict == TVerdict::vdNone) {
+// The marks stand on the board before the box opens, so that they show
+// behind it; its buttons show solutions there, or put a number.
+void TFormMain::ShowCheck(const TSolverCommands::TCheckResult& Result) {
+  const TCheck& Check = Result.Check;
+  const TSuggestions& Suggested = Result.Suggestions;
+  const bool Multiple = Check.Verdict == TVerdict::vdMultiple;
+  const texts::TVerdictText Verdict = texts::CheckVerdict(Check, Multiple ? &Suggested : nullptr);
+  const std::vector<TCellRef>& Marked = Multiple ? Check.Ambiguous : Check.Culprits;
+  if (Multiple || Check.Verdict == TVerdict::vdNone) {
     View_.SetFrames(TOverlay::olMarks, Frames(Marked, clMarkCheck));
-    if (!Marked.empty()) ShowStrip(texts::CheckMarks(Check));
+    if (!Marked.empty()) ShowStrip(texts::CheckMarks(Check, !Suggested.Best.empty()));
   }
+  if (Multiple) ShowLampGhosts({}, Suggested.Best);
+  TResultBox Box{Verdict.Title, Verdict.Text, {}};
+  const bool One = Check.Verdict == TVerdict::vdUnique && !Check.Solution.empty();
+  const bool Two = Multiple && !Suggested.First.empty() && !Suggested.Second.empty();
+  if (One) Box.Buttons.push_back({texts::ShowSolution(), false});
+  if (Two) Box.Buttons.push_back({texts::ShowTwoSolutions(), true});
+  for (const TClueChange& C : Suggested.Best)
+    Box.Buttons.push_back({texts::SuggestionCaption(C), false});
+  int Shown = -1;  // which of the two solutions shows
+  Dialogs_->ShowResultBox(Box, [&](int Index) {
+    if (One) {
+      ShowLampGhosts(Check.Solution, {});
+    } else if (Two && Index == 0) {
+      Shown = (Shown + 1) % 2;
+      ShowLampGhosts(Shown == 0 ? Suggested.First : Suggested.Second, Suggested.Best);
+    } else if (const size_t i = static_cast<size_t>(Index - (Two ? 1 : 0));
+               Index >= 0 && i < Suggested.Best.size()) {
+      ApplySuggestion(Suggested.Best[i]);
+    }
+  });
 }
 
 void TFormMain::ButtonJidoSakuseiClick() {
@@ -705,6 +755,12 @@ void TFormMain::JournalCells(const std::vector<TCellChange>& Cells, bool After) 
 }
 
 void TFormMain::ButtonHintClick() {
+  // A "what if" still being followed goes one step further.
+  if (Chain_ && ChainShown_ <= static_cast<int>(Chain_->Chain.size())) {
+    ++ChainShown_;
+    ShowChain();
+    return;
+  }
   ClearMarks();
   Solver_.Hint(Game_->Puzzle(false), MarksFromGame(*Game_),
                [this](THint Hint) { Guard([&] { ShowHint(Hint); }); });
@@ -716,7 +772,10 @@ void TFormMain::ForgetHints() {
 }
 
 void TFormMain::ClearMarks() {
+  Chain_.reset();
+  ChainShown_ = 0;
   View_.ClearFrames(TOverlay::olMarks);
+  View_.ClearGhosts();
   HideStrip();
 }
 
@@ -743,6 +802,12 @@ void TFormMain::ShowHint(const THint& Hint) {
   switch (Hint.Kind) {
     case THint::TKind::hkDeduction: {
       const TDeduction& D = Hint.Deduction;
+      if (!D.Chain.empty()) {
+        Chain_ = D;
+        ChainShown_ = 1;
+        ShowChain();
+        return;
+      }
       Target = D.Cell;
       Marks.push_back({D.Cell.Row, D.Cell.Col, D.Lamp ? clMarkLamp : clMarkNoLamp});
       for (const TCellRef& C : D.Because) Marks.push_back({C.Row, C.Col, clMarkReason});
@@ -759,6 +824,32 @@ void TFormMain::ShowHint(const THint& Hint) {
   View_.SetFrames(TOverlay::olMarks, std::move(Marks));
   ShowStrip(texts::HintText(Hint));
   if (Target.Row > 0) Navigator_.ShowCell(Target);  // the cell the hint is about comes into view
+}
+
+void TFormMain::ShowChain() {
+  const TDeduction& D = *Chain_;
+  const int Steps = static_cast<int>(D.Chain.size());
+  std::vector<TCellFrame> Marks{{D.Cell.Row, D.Cell.Col, D.Lamp ? clMarkLamp : clMarkNoLamp}};
+  std::vector<TGhost> Ghosts;
+  for (int i = 0; i < std::min(ChainShown_, Steps); ++i) {
+    const TChainStep& S = D.Chain[static_cast<size_t>(i)];
+    Ghosts.push_back({S.Cell.Row, S.Cell.Col, S.Lamp ? TGhost::TKind::Lamp : TGhost::TKind::Empty,
+                      static_cast<uint16_t>(i + 1), clGhostChain});
+  }
+  TCellRef Latest = D.Chain[static_cast<size_t>(std::min(ChainShown_, Steps) - 1)].Cell;
+  if (ChainShown_ > Steps) {
+    // Where it breaks: the place the contradiction shows, and what it rests on.
+    if (D.BreakCell.Row > 0) {
+      Marks.push_back({D.BreakCell.Row, D.BreakCell.Col, clMarkReason});
+      Latest = D.BreakCell;
+    }
+    for (const TCellRef& C : D.Because)
+      if (C != D.BreakCell) Marks.push_back({C.Row, C.Col, clMarkReason});
+  }
+  View_.SetFrames(TOverlay::olMarks, std::move(Marks));
+  View_.SetGhosts(std::move(Ghosts));
+  ShowStrip(texts::ChainText(D, ChainShown_));
+  Navigator_.ShowCell(Latest);
 }
 
 // A lamp click that changes nothing shows why for a moment: the lamps that
@@ -874,6 +965,221 @@ void TFormMain::ResumeJournal(const TJournal& J) {
     Session_.History().MarkUnsaved();
   else
     Session_.ResumedPaused();
+}
+
+// The cell cursor's keys: the arrows move it (Shift: ten cells); in play
+// Space is a left click on its cell (a lamp) and X or Delete a right click
+// (a cross); in the editor Enter opens the pillar chooser there; Escape
+// hides it. Keys with Ctrl or Alt are not the cursor's.
+bool TFormMain::CursorKey(int Key, Qt::KeyboardModifiers Shift) {
+  if (Shift & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  const int Step = (Shift & Qt::ShiftModifier) ? 10 : 1;
+  const TCellRef At = *Navigator_.Cursor();
+  switch (Key) {
+    case Qt::Key_Left:
+      Navigator_.MoveCursor(0, -Step);
+      return true;
+    case Qt::Key_Right:
+      Navigator_.MoveCursor(0, Step);
+      return true;
+    case Qt::Key_Up:
+      Navigator_.MoveCursor(-Step, 0);
+      return true;
+    case Qt::Key_Down:
+      Navigator_.MoveCursor(Step, 0);
+      return true;
+    case Qt::Key_Escape:
+      Navigator_.HideCursor();
+      return true;
+    case Qt::Key_Space:
+      if (Session_.Mode() == mdPlay) CellClick(At.Row, At.Col, Qt::LeftButton);
+      return true;
+    case Qt::Key_X:
+    case Qt::Key_Delete:
+      if (Session_.Mode() == mdPlay) CellClick(At.Row, At.Col, Qt::RightButton);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (Session_.Mode() == mdEdit) {
+        Navigator_.FollowCell(At);
+        CellClick(At.Row, At.Col, Qt::LeftButton);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The size and difficulty choosers: 1 up to the number of items picks one,
+// Escape closes it.
+bool TFormMain::ListChooserKey(int Key, Qt::KeyboardModifiers Shift) {
+  for (TRadioGroup* Chooser : {RadioGroupSize, RadioGroupNanido}) {
+    if (!Chooser->isVisible()) continue;
+    if (Key == Qt::Key_Escape) {
+      Chooser->hide();
+      return true;
+    }
+    if ((Shift & (Qt::ControlModifier | Qt::AltModifier)) || Key < Qt::Key_1 || Key > Qt::Key_9)
+      return false;
+    const int Index = Key - Qt::Key_1;
+    if (!Chooser->Item(Index)) return false;
+    if (Solver_.Busy()) return true;
+    Chooser->SetItemIndex(Index);
+    if (Chooser == RadioGroupSize)
+      RadioGroupSizeClick(Index);
+    else
+      RadioGroupNanidoClick(Index);
+    return true;
+  }
+  return false;
+}
+
+// Ctrl+plus (or Ctrl+=) and Ctrl+minus: one step of the zoom about the view's
+// centre; Ctrl+0: the whole board fitted.
+bool TFormMain::ZoomKey(int Key) {
+  switch (Key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      Navigator_.ZoomStep(1);
+      return true;
+    case Qt::Key_Minus:
+      Navigator_.ZoomStep(-1);
+      return true;
+    case Qt::Key_0:
+      FitBoard();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Keys of the window without Ctrl or Alt: Enter shows the cell cursor, F2
+// and F3 choose 問題編集 and パズル実行, F1 shows the help while held.
+bool TFormMain::WindowKey(int Key) {
+  switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Navigator_.ShowCursor();
+      return true;
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+      SelectMenu(Key == Qt::Key_F2 ? 0 : 1);
+      return true;
+    case Qt::Key_F1:
+      ButtonSetsumeiMouseDown();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The suggested numbers and the solution's lamps (none: no lamps) as light
+// marks, a lamp winning a cell; the puzzle does not change.
+void TFormMain::ShowLampGhosts(const TLamps& Lamps, const std::vector<TClueChange>& Suggested) {
+  std::vector<TGhost> Ghosts;
+  for (const TClueChange& C : Suggested)
+    Ghosts.push_back({C.Cell.Row, C.Cell.Col, TGhost::TKind::Number, C.Number, clGhostSolution});
+  if (Lamps.size() == static_cast<size_t>(Game_->Rows) * static_cast<size_t>(Game_->Cols))
+    for (int16_t r = 1; r <= Game_->Rows; ++r)
+      for (int16_t c = 1; c <= Game_->Cols; ++c)
+        if (Lamps[static_cast<size_t>((r - 1) * Game_->Cols + (c - 1))])
+          Ghosts.push_back({r, c, TGhost::TKind::Lamp, 0, clGhostSolution});
+  View_.SetGhosts(std::move(Ghosts));
+}
+
+// A suggestion is put as the chooser would put it: one step to undo, with
+// its partner under the symmetry.
+void TFormMain::ApplySuggestion(const TClueChange& Change) {
+  if (Session_.Mode() != mdEdit) return;
+  HideChoosers();
+  ClearMarks();
+  JournalCells(Editor_.Choose(Change.Cell, Change.Number), true);
+}
+
+void TFormMain::ExportProblemClick() {
+  ExportPaperFile(texts::ExportProblemTitle(), nullptr);
+}
+
+// The answer is the puzzle's one solution; without one there is none to write.
+void TFormMain::ExportAnswerClick() {
+  Solver_.Solve(Game_->Puzzle(false), [this](TSolutions Found) {
+    Guard([&] {
+      if (Found.Verdict != TVerdict::vdUnique)
+        Dialogs_->ShowMessage(texts::NoAnswerToExport(Found.Verdict));
+      else
+        ExportPaperFile(texts::ExportAnswerTitle(), &Found.First);
+    });
+  });
+}
+
+// The file first (its type decides the unit of the size), then the size; the
+// file is made whole in memory and written at once.
+void TFormMain::ExportPaperFile(const QString& Title, const TLamps* Solution) {
+  static const char* const Suffixes[] = {"png", "svg", "pdf"};
+  PaperDialog_.Title = Title;
+  PaperDialog_.Filters = texts::PaperFilters();
+  PaperDialog_.Save = true;
+  PaperDialog_.FilterIndex = std::clamp(PaperDialog_.FilterIndex, 0, 2);
+  const QString Suffix = QString::fromLatin1(Suffixes[PaperDialog_.FilterIndex]);
+  PaperDialog_.DefaultSuffix = Suffix;
+  PaperDialog_.FileName = Files_.Records().MondaiName +
+                          (Solution ? QStringLiteral("_Kotae.") : QStringLiteral(".")) + Suffix;
+  const std::optional<QString> Picked = Dialogs_->PickFile(PaperDialog_);
+  if (!Picked) return;
+  QString File = *Picked;
+  std::optional<TPaperFormat> Format = PaperFormatOf(File);
+  if (!Format) {
+    const int Index = std::clamp(PaperDialog_.FilterIndex, 0, 2);
+    Format = static_cast<TPaperFormat>(Index);
+    File += QLatin1Char('.') + QString::fromLatin1(Suffixes[Index]);
+  }
+  const std::optional<double> Cell = AskPaperCell(*Format == TPaperFormat::pfPdf);
+  if (!Cell) return;
+  ExportPaper(File, *Format, Game_->Puzzle(false), Solution, *Cell);
+}
+
+std::optional<double> TFormMain::AskPaperCell(bool Millimetres) {
+  const std::optional<QString> Typed = Dialogs_->AskText(
+      Millimetres ? texts::AskCellMm(MinCellMm, MaxCellMm) : texts::AskCellPx(MinCellPx, MaxCellPx),
+      Millimetres ? QString::number(PaperCellMm_) : QString::number(PaperCellPx_));
+  if (!Typed) return std::nullopt;
+  // Full-width digits count as digits.
+  const QString Text = Typed->normalized(QString::NormalizationForm_KC).trimmed();
+  bool Ok = false;
+  const double Size = Text.toDouble(&Ok);
+  if (Millimetres && Ok && Size >= MinCellMm && Size <= MaxCellMm) return PaperCellMm_ = Size;
+  const int Px = Text.toInt(&Ok);
+  if (!Millimetres && Ok && Px >= MinCellPx && Px <= MaxCellPx) return PaperCellPx_ = Px;
+  Dialogs_->ShowError(texts::BadCellSize(*Typed));
+  return std::nullopt;
+}
+
+void TFormMain::PrintClick() {
+  PrintItems({{Game_->Puzzle(false), Files_.Records().MondaiName}});
+}
+
+// Puzzle files picked together, each under its name; a file that cannot be
+// read stops the print before anything is printed.
+void TFormMain::PrintManyClick() {
+  PrintDialog_.Title = texts::PrintManyTitle();
+  PrintDialog_.Filters = Files_.OpenDialog().Filters;
+  PrintDialog_.DefaultSuffix = QStringLiteral("txt");
+  PrintDialog_.Save = false;
+  const std::vector<QString> Picked = Dialogs_->PickFiles(PrintDialog_);
+  std::vector<TPrintItem> Items;
+  for (const QString& File : Picked)
+    Items.push_back({ReadPuzzleFile(File, false), QFileInfo(File).completeBaseName()});
+  PrintItems(Items);
+}
+
+void TFormMain::PrintItems(const std::vector<TPrintItem>& Items) {
+  if (Items.empty()) return;
+  const std::optional<double> Cell = AskPaperCell(true);
+  if (!Cell) return;
+  QPrinter Printer(QPrinter::HighResolution);
+  Printer.setDocName(Items.size() == 1 ? Items.front().Name : texts::AppTitle());
+  if (!Dialogs_->AskPrint(Printer)) return;
+  PrintPuzzles(Printer, Items, *Cell);
 }
 
 }  // namespace velutorim

@@ -53,7 +53,9 @@ void TNavigator::MoveCenter(double X, double Y) {
   Image()->SetOrigin(Round32(Width() / 2 - Image()->UnitLen * X),
                      Round32(Height() / 2 - Image()->UnitLen * Y));
   UpdateCenter();
-  View_.DrawGrid();  // the cells come back when the movement ends
+  // The whole board, not the grid alone: a full redraw is cheap enough for
+  // every step of a drag, and the player sees where the view is going.
+  DrawBoard();
 }
 
 void TNavigator::ShowCell(TCellRef Cell) {
@@ -62,7 +64,6 @@ void TNavigator::ShowCell(TCellRef Cell) {
   const int Half = Image()->UnitLen;
   if (Image()->rect().adjusted(Half, Half, -Half, -Half).contains(Centre)) return;
   MoveCenter(2 * Cell.Col - 1 - Game_.Cols, 2 * Cell.Row - 1 - Game_.Rows);
-  DrawBoard();
 }
 
 void TNavigator::FitBoard() {
@@ -86,6 +87,7 @@ void TNavigator::FitBoard() {
         std::clamp<int64_t>(std::min(Zr, Zc), Zoom_->minimum(), Zoom_->maximum())));
   }
   ZoomChanged();
+  if (const std::optional<TCellRef> C = Cursor()) View_.SetCursor(OnBoard(C->Row, C->Col));
 }
 
 void TNavigator::ZoomChanged() {
@@ -138,7 +140,7 @@ void TNavigator::Wheel(const QWheelEvent& Event) {
   WheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
   if (Notches == 0) return;
   if (Event.modifiers() & Qt::ControlModifier) {
-    Zoom_->setValue(Zoom_->value() + Notches);
+    ZoomAbout(Zoom_->value() + Notches, Event.position().toPoint());
     return;
   }
   QScrollBar* Bar = (Event.modifiers() & Qt::ShiftModifier) ? Yoko_ : Tate_;
@@ -179,6 +181,67 @@ bool TNavigator::KeyDown(int Key, Qt::KeyboardModifiers Shift) {
 void TNavigator::KeyUp() {
   if (KeyMoved_) DrawBoard();
   KeyMoved_ = false;
+}
+
+void TNavigator::ZoomAbout(int Zoom, QPoint Pixel) {
+  if (!Image()) return;
+  Zoom = std::clamp(Zoom, Zoom_->minimum(), Zoom_->maximum());
+  if (Zoom == Image()->UnitLen) return;
+  double x, y;
+  Image()->ScreenToWorld(Pixel.x(), Pixel.y(), x, y);
+  {
+    // The slider shows the new zoom; its own zoom steps would keep the centre.
+    const QSignalBlocker Block(Zoom_);
+    Zoom_->setValue(Zoom);
+  }
+  Image()->SetUnit(Zoom);
+  Image()->SetFontSize(Image()->UnitLen);
+  // The centre that puts world (x, y) on the pixel again at the new zoom.
+  MoveCenter(x + static_cast<double>(Width() / 2 - Pixel.x()) / Zoom,
+             y + static_cast<double>(Height() / 2 - Pixel.y()) / Zoom);
+}
+
+void TNavigator::ZoomStep(int Steps) {
+  Zoom_->setValue(Zoom_->value() + Steps);
+}
+
+void TNavigator::FollowCell(TCellRef Cell) {
+  if (!Image()) return;
+  const double U = Image()->UnitLen;
+  // Along one axis: the centre moves until the cell's centre lies no more
+  // than Room world units from it, which leaves the cell and one more cell
+  // (three units) inside the view.
+  auto Follow = [](double Centre, double At, double Half) {
+    const double Room = Half - 3;
+    return Room <= 0 ? At : std::clamp(Centre, At - Room, At + Room);
+  };
+  const double X = Follow(CenterX_, 2 * Cell.Col - 1 - Game_.Cols, Width() / 2 / U);
+  const double Y = Follow(CenterY_, 2 * Cell.Row - 1 - Game_.Rows, Height() / 2 / U);
+  if (X != CenterX_ || Y != CenterY_) MoveCenter(X, Y);
+}
+
+TCellRef TNavigator::OnBoard(int Row, int Col) const {
+  return {static_cast<int16_t>(std::clamp(Row, 1, std::max<int>(1, Game_.Rows))),
+          static_cast<int16_t>(std::clamp(Col, 1, std::max<int>(1, Game_.Cols)))};
+}
+
+void TNavigator::ShowCursor() {
+  // The inverse of a cell's centre, 2c - 1 - Cols, rounded as clicks are.
+  PutCursor(OnBoard(static_cast<int>(std::nearbyint((Game_.Rows + CenterY_ + 1) / 2)),
+                    static_cast<int>(std::nearbyint((Game_.Cols + CenterX_ + 1) / 2))));
+}
+
+void TNavigator::MoveCursor(int DRows, int DCols) {
+  const std::optional<TCellRef> From = Cursor();
+  if (!From) return;
+  const TCellRef To = OnBoard(From->Row + DRows, From->Col + DCols);
+  FollowCell(To);
+  View_.SetCursor(To);
+}
+
+void TNavigator::PutCursor(TCellRef Cell) {
+  FollowCell(Cell);
+  View_.SetCursor(Cell);
 }
 
 }  // namespace velutorim

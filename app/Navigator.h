@@ -1,6 +1,7 @@
 // Moving the view over the board: fitting it, the zoom slider, the scroll
-// bars, dragging with Ctrl held, the wheel and the arrow keys. The view is
-// centred on the world point (CenterX, CenterY).
+// bars, dragging with Ctrl held, the wheel and the arrow keys; and the cell
+// cursor of the keyboard, which the view follows. The view is centred on the
+// world point (CenterX, CenterY). Every move of the view draws the whole board.
 #pragma once
 
 #include <QScrollBar>
@@ -34,6 +35,12 @@ class TNavigator {
   void FitBoard();
   // The zoom slider moved: the centre stays where it is.
   void ZoomChanged();
+  // Zooms to a value of the slider (limited to its range) about a pixel of
+  // the view: the world point under that pixel stays under it, as far as
+  // the board's limits on the centre allow. The slider follows.
+  void ZoomAbout(int Zoom, QPoint Pixel);
+  // Steps of the slider about the view's centre (Ctrl+plus, Ctrl+minus).
+  void ZoomStep(int Steps);
   // A scroll bar moved by the user.
   void Scrolled();
   // The view was resized: the same centre on its new middle pixel.
@@ -41,22 +48,35 @@ class TNavigator {
   // The view's bottom was moved (the hint's strip came or went): the zoom
   // and the top-left cell stay where they are.
   void Reframed();
-  // Centres the view on a world point, clamped to the board; only the grid
-  // is drawn, the cells come back when the movement ends.
+  // Centres the view on a world point, clamped to the board, and draws the
+  // whole board.
   void MoveCenter(double X, double Y);
-  // Brings a cell into view when it is not well inside it, with a full redraw.
+  // Brings a cell into view, centred, when it is not well inside it.
   void ShowCell(TCellRef Cell);
+  // Moves the view as little as needs be for the cell and one cell around
+  // it to be in view (centred when the view is smaller than that).
+  void FollowCell(TCellRef Cell);
+
+  // The cell cursor: shown at the board cell nearest the view's centre,
+  // moved by cells (limited to the board) with the view following, put on a
+  // cell, hidden. A new board keeps it on the board.
+  std::optional<TCellRef> Cursor() const { return View_.Cursor(); }
+  void ShowCursor();
+  void MoveCursor(int DRows, int DCols);
+  void PutCursor(TCellRef Cell);
+  void HideCursor() { View_.SetCursor(std::nullopt); }
 
   // Ctrl with a button pressed starts a drag, which each move follows.
   void MouseDown(Qt::KeyboardModifiers Shift, int X, int Y);
   void MouseMove(int X, int Y);
   // The end of a drag: true when the release ended one (and the board was drawn).
   bool MouseUp();
-  // The wheel scrolls, with Shift sideways; with Ctrl it zooms.
+  // The wheel scrolls, with Shift sideways; with Ctrl it zooms about the pointer.
   void Wheel(const QWheelEvent& Event);
   // An arrow key (Shift: ten cells) moves the view; true when it did.
   bool KeyDown(int Key, Qt::KeyboardModifiers Shift);
-  // The release of a key that moved the view draws the cells again.
+  // The release of a key that moved the view draws the board again, as the
+  // end of every movement does.
   void KeyUp();
 
  private:
@@ -65,6 +85,7 @@ class TNavigator {
   int Height() const;
   void Recentre();
   void UpdateCenter();
+  TCellRef OnBoard(int Row, int Col) const;
 
   const TGame& Game_;
   TBoardView& View_;

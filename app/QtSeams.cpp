@@ -1,14 +1,24 @@
 #include "app/QtSeams.h"
 
 #include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Texts.h"
 
@@ -128,6 +138,85 @@ std::optional<QString> TQtDialogs::PickFile(TFileDialogState& State) {
   State.FileName = File;
   State.FilterIndex = static_cast<int>(State.Filters.indexOf(Dialog.selectedNameFilter()));
   return File;
+}
+
+std::vector<QString> TQtDialogs::PickFiles(TFileDialogState& State) {
+  QFileDialog Dialog(Parent_, State.Title);
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setOption(QFileDialog::HideNameFilterDetails);
+  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  Dialog.setFileMode(QFileDialog::ExistingFiles);
+  Dialog.setNameFilters(State.Filters);
+  if (State.FilterIndex >= 0 && State.FilterIndex < State.Filters.size())
+    Dialog.selectNameFilter(State.Filters[State.FilterIndex]);
+  Dialog.setDirectory(QDir::currentPath());
+  if (Dialog.exec() != QDialog::Accepted) return {};
+  const QStringList Files = Dialog.selectedFiles();
+  if (!Files.isEmpty()) State.FileName = Files.constFirst();
+  State.FilterIndex = static_cast<int>(State.Filters.indexOf(Dialog.selectedNameFilter()));
+  return {Files.begin(), Files.end()};
+}
+
+// A box of the message boxes' look whose own buttons may leave it open. It
+// stands at the window's right edge, so the board stays in sight.
+void TQtDialogs::ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) {
+  QDialog Dialog(Parent_);
+  Dialog.setWindowTitle(Box.Title);
+  auto* Layout = new QVBoxLayout(&Dialog);
+  auto* Top = new QHBoxLayout;
+  auto* Icon = new QLabel(&Dialog);
+  const int Side = Dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &Dialog);
+  Icon->setPixmap(Dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Side));
+  Icon->setAlignment(Qt::AlignTop);
+  Top->addWidget(Icon);
+  auto* Text = new QLabel(texts::Breakable(Box.Text), &Dialog);
+  Text->setWordWrap(true);
+  Text->setMinimumWidth(320);
+  Top->addWidget(Text, 1);
+  Layout->addLayout(Top);
+  auto* Buttons = new QDialogButtonBox(&Dialog);
+  std::vector<QPushButton*> Own;
+  for (const TResultBox::TButton& B : Box.Buttons) {
+    Own.push_back(Buttons->addButton(B.Caption, QDialogButtonBox::ActionRole));
+    Own.back()->setAutoDefault(false);  // Enter is OK's, wherever the focus is
+  }
+  QPushButton* Ok = Buttons->addButton(QDialogButtonBox::Ok);
+  Ok->setDefault(true);
+  Ok->setFocus();
+  Layout->addWidget(Buttons);
+  int Closing = -1;
+  QObject::connect(Buttons, &QDialogButtonBox::clicked, &Dialog, [&](QAbstractButton* Clicked) {
+    const auto It = std::find(Own.begin(), Own.end(), Clicked);
+    if (It == Own.end()) {
+      Dialog.accept();
+      return;
+    }
+    const int Index = static_cast<int>(It - Own.begin());
+    if (Box.Buttons[static_cast<size_t>(Index)].Stays) {
+      Press(Index);
+    } else {
+      Closing = Index;
+      Dialog.accept();
+    }
+  });
+  Dialog.adjustSize();
+  if (Parent_) {
+    const QRect Window = Parent_->window()->frameGeometry();
+    QPoint At(Window.right() - Dialog.width() - 8, Window.top() + 40);
+    if (const QScreen* Screen = Parent_->screen()) {
+      const QRect Free = Screen->availableGeometry();
+      At.setX(std::clamp(At.x(), Free.left(), std::max(Free.left(), Free.right() - Dialog.width())));
+      At.setY(std::clamp(At.y(), Free.top(), std::max(Free.top(), Free.bottom() - Dialog.height())));
+    }
+    Dialog.move(At);
+  }
+  Dialog.exec();
+  if (Closing >= 0) Press(Closing);
+}
+
+bool TQtDialogs::AskPrint(QPrinter& Printer) {
+  QPrintDialog Dialog(&Printer, Parent_);
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 bool TQtPointer::MoveTo(QPoint Global) {

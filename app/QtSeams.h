@@ -21,6 +21,9 @@ class TQtDialogs : public TDialogs {
   void ShowError(const QString& Text) override;
   std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override;
   std::optional<QString> PickFile(TFileDialogState& State) override;
+  std::vector<QString> PickFiles(TFileDialogState& State) override;
+  void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override;
+  bool AskPrint(QPrinter& Printer) override;
 
  private:
   QWidget* Parent_;

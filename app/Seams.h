@@ -7,9 +7,26 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
+
+class QPrinter;
 
 namespace velutorim {
+
+// A result box with buttons of its own besides OK (the check's answer): a
+// button that stays leaves the box open, so the board behind it can change
+// while the user looks; any other closes the box first.
+struct TResultBox {
+  struct TButton {
+    QString Caption;
+    bool Stays = false;
+  };
+  QString Title;
+  QString Text;
+  std::vector<TButton> Buttons;
+};
 
 class TClock {
  public:
@@ -49,6 +66,23 @@ class TDialogs {
   // Runs a file dialog; the chosen file's full path, or nothing on Cancel.
   // Updates the state's file name and filter index after a pick.
   virtual std::optional<QString> PickFile(TFileDialogState& State) = 0;
+  // The same for several files to open at once; none on Cancel.
+  virtual std::vector<QString> PickFiles(TFileDialogState& State) {
+    std::vector<QString> Files;
+    if (const std::optional<QString> One = PickFile(State)) Files.push_back(*One);
+    return Files;
+  }
+  // A result box; Press runs with the index of each button of the box
+  // pressed, in order (OK is none of them).
+  virtual void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) {
+    (void)Press;
+    ShowResult(Box.Title, Box.Text);
+  }
+  // The system's print dialog for the printer; false on Cancel.
+  virtual bool AskPrint(QPrinter& Printer) {
+    (void)Printer;
+    return false;
+  }
 };
 
 class TPointer {

@@ -1,5 +1,8 @@
 #include "app/SolverCommands.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/Texts.h"
 
 namespace velutorim {
@@ -28,13 +31,49 @@ void TSolverCommands::Run(const QString& Label, std::function<R(const TWorker::T
   });
 }
 
-void TSolverCommands::Check(const TPuzzle& Puzzle, std::function<void(TCheck)> Done) {
-  Run<TCheck>(
+void TSolverCommands::Check(const TPuzzle& Puzzle, TPartnerOf PartnerOf,
+                           std::function<void(TCheckResult)> Done) {
+  Run<TCheckResult>(
       texts::Checking(),
-      [Puzzle, Seconds = Budgets_.Check](const TWorker::TJob& J) {
-        return CheckPuzzle(Puzzle, TBudget{Seconds, UINT64_MAX, &J.Stop}, J.Progress);
+      [Puzzle, PartnerOf = std::move(PartnerOf), Seconds = Budgets_.Check](const TWorker::TJob& J) {
+        const auto Start = std::chrono::steady_clock::now();
+        TCheckResult R;
+        // The check takes the first half of the bar, the suggestions the rest.
+        R.Check = CheckPuzzle(Puzzle, TBudget{Seconds, UINT64_MAX, &J.Stop},
+                              [&J](double Part) { J.Progress(Part / 2); });
+        if (R.Check.Verdict == TVerdict::vdMultiple) {
+          const double Spent =
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+          R.Suggestions = SuggestClues(Puzzle, R.Check.Ambiguous, PartnerOf,
+                                       TBudget{std::max(0.0, Seconds - Spent), UINT64_MAX, &J.Stop},
+                                       [&J](double Part) { J.Progress(0.5 + Part / 2); });
+        }
+        J.Progress(1);
+        return R;
       },
       std::move(Done));
+}
+
+void TSolverCommands::Solve(const TPuzzle& Puzzle, std::function<void(TSolutions)> Done) {
+  if (Puzzle == SolutionPuzzle_ && !SolutionCache_.empty()) {
+    TSolutions Kept;
+    Kept.Verdict = TVerdict::vdUnique;
+    Kept.First = SolutionCache_;
+    Done(std::move(Kept));
+    return;
+  }
+  Run<TSolutions>(
+      texts::Solving(),
+      [Puzzle, Seconds = Budgets_.Check](const TWorker::TJob& J) {
+        return CountSolutions(Puzzle, TBudget{Seconds, UINT64_MAX, &J.Stop});
+      },
+      [this, Puzzle, Done = std::move(Done)](TSolutions Found) {
+        if (Found.Verdict == TVerdict::vdUnique) {
+          SolutionPuzzle_ = Puzzle;
+          SolutionCache_ = Found.First;
+        }
+        Done(std::move(Found));
+      });
 }
 
 void TSolverCommands::Generate(int16_t Rows, int16_t Cols, int Level, uint64_t Seed,

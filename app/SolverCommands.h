@@ -12,6 +12,7 @@
 #include "app/Worker.h"
 #include "board/Game.h"
 #include "solve/Solver.h"
+#include "solve/Suggest.h"
 
 namespace velutorim {
 
@@ -40,7 +41,17 @@ class TSolverCommands {
   };
   void SetBudgets(const TBudgets& Budgets) { Budgets_ = Budgets; }
 
-  void Check(const TPuzzle& Puzzle, std::function<void(TCheck)> Done);
+  // The check, and for several solutions the numbers that would help (with
+  // a pillar's partner under PartnerOf), in the check's one budget: the
+  // check first, the suggestions in what is left of it.
+  struct TCheckResult {
+    TCheck Check;
+    TSuggestions Suggestions;
+  };
+  void Check(const TPuzzle& Puzzle, TPartnerOf PartnerOf, std::function<void(TCheckResult)> Done);
+  // The puzzle's solutions, up to two (an answer to export): the kept
+  // solution of this puzzle when there is one, else the search's.
+  void Solve(const TPuzzle& Puzzle, std::function<void(TSolutions)> Done);
   // A new puzzle of this size and level; its solution is kept for hints.
   // Nothing for Done when none was made within the budget.
   void Generate(int16_t Rows, int16_t Cols, int Level, uint64_t Seed,

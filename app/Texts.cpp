@@ -89,30 +89,59 @@ int LampCount(const TLamps& Lamps) {
 
 }  // namespace
 
-TVerdictText CheckVerdict(const TCheck& Check) {
+namespace {
+
+// The grade in words: the level's word and the hardest technique used.
+QString GradeText(const TGrade& Grade) {
+  if (Grade.OutOfBudget) return QStringLiteral("難易度は時間内に判定できませんでした");
+  if (!Grade.LogicOnly) return QStringLiteral("難易度：推測が必要です");
+  QString Text = QStringLiteral("難易度：") + QString::fromUtf8(LevelWord(Grade.Level));
+  if (Grade.Hardest != TRule::rlFromSolution)
+    Text += QStringLiteral("（いちばん難しい手筋：「%1」）")
+                .arg(QString::fromUtf8(RuleName(Grade.Hardest)));
+  return Text;
+}
+
+QString FullWidthDigit(int Digit) {
+  return QString(QChar(0xFF10 + Digit));
+}
+
+QString SuggestionLines(const TSuggestions& S) {
+  if (S.Best.empty())
+    return S.Complete ? QStringLiteral("\n数字を一つ足して良くなる所は見つかりませんでした．")
+                      : QStringLiteral("\n数字を足す候補は時間内に見つかりませんでした．");
+  QString Text = QStringLiteral("\n数字を足すなら（破線の四角，ボタンで置けます）：");
+  bool Partner = false;
+  for (const TClueChange& C : S.Best) {
+    Text += QStringLiteral("\n　%1 → ").arg(SuggestionCaption(C)) +
+            (C.Undetermined == 0 ? QStringLiteral("解がひとつに")
+                                 : QStringLiteral("決まらないマス %1 個").arg(C.Undetermined));
+    Partner = Partner || C.Partner.has_value();
+  }
+  if (Partner) Text += QStringLiteral("\n（白マスに置くときは，対称の位置のマスも柱になります）");
+  if (!S.Complete) Text += QStringLiteral("\n（時間内にすべての候補は調べきれませんでした）");
+  return Text;
+}
+
+}  // namespace
+
+TVerdictText CheckVerdict(const TCheck& Check, const TSuggestions* Suggestions) {
   switch (Check.Verdict) {
-    case TVerdict::vdUnique: {
-      QString Grade;
-      if (Check.Grade.LogicOnly)
-        Grade = QStringLiteral("論理だけで解けます（難易度 %1）").arg(Check.Grade.Level);
-      else if (Check.Grade.OutOfBudget)
-        Grade = QStringLiteral("難易度は時間内に判定できませんでした");
-      else
-        Grade = QStringLiteral("推測が必要です");
+    case TVerdict::vdUnique:
       return {QStringLiteral("検証：唯一解"),
               QStringLiteral("この問題の解はひとつです．\n%1\n電灯の数：%2 個")
-                  .arg(Grade)
+                  .arg(GradeText(Check.Grade))
                   .arg(LampCount(Check.Solution))};
-    }
     case TVerdict::vdMultiple:
       return {QStringLiteral("検証：複数解"),
               QStringLiteral("この問題には解が複数あります．\n"
                              "解によって●が入ったり入らなかったりするマス（%1 個）に"
                              "青い枠を付けます．%2")
-                  .arg(Check.Ambiguous.size())
-                  .arg(Check.AmbiguousComplete
-                           ? QString()
-                           : QStringLiteral("\n（時間内に調べきれなかったマスがあります）"))};
+                      .arg(Check.Ambiguous.size())
+                      .arg(Check.AmbiguousComplete
+                               ? QString()
+                               : QStringLiteral("\n（時間内に調べきれなかったマスがあります）")) +
+                  (Suggestions ? SuggestionLines(*Suggestions) : QString())};
     case TVerdict::vdNone:
       return {QStringLiteral("検証：解なし"),
               Check.Culprits.empty()
@@ -126,6 +155,17 @@ TVerdictText CheckVerdict(const TCheck& Check) {
   return {QStringLiteral("検証：未決定"), QStringLiteral("時間内に解の数を判定できませんでした．")};
 }
 
+QString ShowSolution() {
+  return QStringLiteral("解を表示");
+}
+QString ShowTwoSolutions() {
+  return QStringLiteral("2つの解を表示");
+}
+QString SuggestionCaption(const TClueChange& Change) {
+  return QStringLiteral("%1行%2列に").arg(Change.Cell.Row).arg(Change.Cell.Col) +
+         FullWidthDigit(Change.Number);
+}
+
 QString GenerateFailed() {
   return QStringLiteral("この大きさと難易度の問題を時間内に作れませんでした．");
 }
@@ -135,7 +175,7 @@ QString HintText(const THint& Hint) {
     case THint::TKind::hkDeduction:
       return (Hint.Deduction.Lamp ? QStringLiteral("緑の枠のマスには●が入ります．\n")
                                   : QStringLiteral("橙色の枠のマスには●を置けません．\n")) +
-             QString::fromUtf8(RuleReason(Hint.Deduction.Rule));
+             QString::fromUtf8(DeductionReason(Hint.Deduction));
     case THint::TKind::hkWrongLamp:
       return QStringLiteral("赤紫の枠の●は正解の配置にありません．");
     case THint::TKind::hkWrongCross:
@@ -152,11 +192,97 @@ QString HintText(const THint& Hint) {
   return QStringLiteral("もう決まっていないマスはありません．");
 }
 
-QString CheckMarks(const TCheck& Check) {
+namespace {
+
+// ①..⑳, then the plain number: the labels the light marks carry.
+QString Circled(int N) {
+  return N >= 1 && N <= 20 ? QString(QChar(0x2460 + N - 1)) : QStringLiteral("(%1)").arg(N);
+}
+
+QString Place(const TChainStep& S) {
+  return QStringLiteral("%1行%2列").arg(S.Cell.Row).arg(S.Cell.Col);
+}
+
+}  // namespace
+
+QString ChainText(const TDeduction& D, int Shown) {
+  const int Steps = static_cast<int>(D.Chain.size());
+  Shown = std::clamp(Shown, 1, Steps + 1);
+  const TChainStep& First = D.Chain.front();
+  QString Text = D.Lamp ? QStringLiteral("緑の枠のマスには●が入ります．")
+                        : QStringLiteral("橙色の枠のマスには●を置けません．");
+  Text += QStringLiteral("\n仮に，ここに") +
+          (First.Lamp ? QStringLiteral("●を置いたとして") : QStringLiteral("●を置かないとして")) +
+          QStringLiteral("（紫の丸の") + Circled(1) + QStringLiteral("），考えを進めます．");
+  for (int i = 1; i < std::min(Shown, Steps); ++i) {
+    const TChainStep& S = D.Chain[static_cast<size_t>(i)];
+    Text += QStringLiteral("\n") + Circled(i + 1) + QStringLiteral("　") + Place(S) +
+            (S.Lamp ? QStringLiteral("に●が入ります") : QStringLiteral("には●を置けません")) +
+            QStringLiteral("（") + QString::fromUtf8(RuleName(S.Rule)) + QStringLiteral("）．");
+  }
+  if (Shown <= Steps) {
+    Text += QStringLiteral("\n（ヒントをもう一度押すと，次へ進みます．%1／%2）").arg(Shown).arg(Steps + 1);
+    return Text;
+  }
+  Text += QStringLiteral("\nすると，") + QString::fromUtf8(BreakReason(D.Break)) +
+          QStringLiteral("\n矛盾するので，") +
+          (First.Lamp ? QStringLiteral("ここには●を置けません．") : QStringLiteral("ここには●が入ります．"));
+  return Text;
+}
+
+QString CheckMarks(const TCheck& Check, bool Suggested) {
+  const QString Squares =
+      Suggested ? QStringLiteral("　破線の四角：数字を足すと良くなる所") : QString();
   if (Check.Verdict == TVerdict::vdMultiple)
     return QStringLiteral("青い枠：解によって●が入ったり入らなかったりするマス（%1 個）")
-        .arg(Check.Ambiguous.size());
+               .arg(Check.Ambiguous.size()) +
+           Squares;
   return QStringLiteral("青い枠：解がなくなる原因になっている数字やマス");
+}
+
+QString ExportProblemTitle() {
+  return QStringLiteral("問題を書き出す");
+}
+QString ExportAnswerTitle() {
+  return QStringLiteral("解答を書き出す");
+}
+QString PrintManyTitle() {
+  return QStringLiteral("印刷する問題を選ぶ");
+}
+QStringList PaperFilters() {
+  return {QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)"),
+          QStringLiteral("PDF 文書 (*.pdf)")};
+}
+QString AskCellPx(int Min, int Max) {
+  return QStringLiteral("1マスの大きさを，ピクセル数で入れてください（%1 から %2）").arg(Min).arg(Max);
+}
+QString AskCellMm(double Min, double Max) {
+  return QStringLiteral("1マスの大きさを，ミリメートルで入れてください（%1 から %2）")
+      .arg(Min)
+      .arg(Max);
+}
+QString BadCellSize(const QString& Typed) {
+  return QStringLiteral("「%1」はマスの大きさになりません．範囲の中の数を入れてください．").arg(Typed);
+}
+QString NoAnswerToExport(TVerdict Verdict) {
+  switch (Verdict) {
+    case TVerdict::vdNone:
+      return QStringLiteral("この問題には解がないので，解答を書き出せません．");
+    case TVerdict::vdMultiple:
+      return QStringLiteral("この問題には解が複数あるので，解答を書き出せません．");
+    default:
+      break;
+  }
+  return QStringLiteral("時間内に解を求められなかったので，解答を書き出せません．");
+}
+QString ExportFailed(const QString& File) {
+  return QStringLiteral("「%1」を書き出せませんでした．").arg(File);
+}
+QString PrintFailed() {
+  return QStringLiteral("印刷できませんでした．プリンタの設定を確かめてください．");
+}
+QString Solving() {
+  return QStringLiteral("解を求めています");
 }
 
 namespace {

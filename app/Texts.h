@@ -10,6 +10,7 @@
 
 #include "solve/Check.h"
 #include "solve/Hint.h"
+#include "solve/Suggest.h"
 
 namespace velutorim::texts {
 
@@ -52,13 +53,37 @@ struct TVerdictText {
   QString Title;
   QString Text;
 };
-TVerdictText CheckVerdict(const TCheck& Check);
+// With suggestions (for several solutions): what each would leave.
+TVerdictText CheckVerdict(const TCheck& Check, const TSuggestions* Suggestions = nullptr);
+// The check box's own buttons: a solution shown on the board, two solutions
+// shown in turn, a suggested number put on its cell (「3行5列に２」).
+QString ShowSolution();
+QString ShowTwoSolutions();
+QString SuggestionCaption(const TClueChange& Change);
 QString GenerateFailed();
 
 // The hint's words: what the marks mean and why.
 QString HintText(const THint& Hint);
-// The strip's words for the check's marks on the board.
-QString CheckMarks(const TCheck& Check);
+// A "what if" hint shown up to stage Shown (1: the assumption alone; one more
+// step each time; Chain.size() + 1: where it breaks, and so the conclusion).
+QString ChainText(const TDeduction& D, int Shown);
+// The strip's words for the check's marks on the board; Suggested: numbers
+// that would help are shown too.
+QString CheckMarks(const TCheck& Check, bool Suggested = false);
+
+// Publishing: the dialogs' titles and file types, the cell size asked for,
+// and what goes wrong.
+QString ExportProblemTitle();
+QString ExportAnswerTitle();
+QString PrintManyTitle();
+QStringList PaperFilters();  // PNG, SVG, PDF, in the order of TPaperFormat
+QString AskCellPx(int Min, int Max);
+QString AskCellMm(double Min, double Max);
+QString BadCellSize(const QString& Typed);
+QString NoAnswerToExport(TVerdict Verdict);
+QString ExportFailed(const QString& File);
+QString PrintFailed();
+QString Solving();
 
 // Text laid out so that a line breaks only between words: after punctuation,
 // before an opening bracket, or where a particle's kana meet the next word;

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "app/FileCommands.h"
 #include "app/Navigator.h"
 #include "app/PuzzleEditor.h"
+#include "app/Publish.h"
 #include "app/Seams.h"
 #include "app/Session.h"
 #include "app/SolverCommands.h"
@@ -126,6 +128,14 @@ class TFormMain : public QWidget {
 
   static constexpr int FlashMs = 1000;  // how long a refused lamp's reason stays framed
 
+  // The author's tools: the items of 印刷・出力's menu. The puzzle, or its
+  // solution, written as PNG, SVG or PDF for paper; the puzzle printed; a
+  // choice of puzzle files printed, several to a page.
+  void ExportProblemClick();
+  void ExportAnswerClick();
+  void PrintClick();
+  void PrintManyClick();
+
  protected:
   void resizeEvent(QResizeEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
@@ -169,6 +179,15 @@ class TFormMain : public QWidget {
   void ShowPillarChooser(int16_t Row, int16_t Col);
   // The keys of the open pillar chooser; false for a key it does not take.
   bool ChooserKey(int Key, Qt::KeyboardModifiers Shift);
+  // The key table's other parts, each false for a key it does not take: the
+  // size and difficulty choosers, the cell cursor, the zoom keys (with
+  // Ctrl), the window's keys without Ctrl or Alt.
+  bool ListChooserKey(int Key, Qt::KeyboardModifiers Shift);
+  bool CursorKey(int Key, Qt::KeyboardModifiers Shift);
+  bool ZoomKey(int Key);
+  bool WindowKey(int Key);
+  // A click on a cell, from the mouse or from the cursor's keys.
+  void CellClick(int16_t Row, int16_t Col, Qt::MouseButton Button);
   // A puzzle on the board without touching the history: the board, its name, the title.
   void PutBoard(const TNamedPuzzle& Board);
   TNamedPuzzle BoardAsItStands() const;
@@ -178,8 +197,19 @@ class TFormMain : public QWidget {
   // 新規 その他…: rows and columns typed by the user.
   std::optional<TFileCommands::TNewSize> AskBoardSize();
   void ShowChooser(TRadioGroup* Chooser);
-  void ShowCheck(const TCheck& Check);
+  // The check's box and marks: a solution, or two in turn, as light marks;
+  // the suggested numbers framed and offered as buttons.
+  void ShowCheck(const TSolverCommands::TCheckResult& Result);
+  void ShowLampGhosts(const TLamps& Lamps, const std::vector<TClueChange>& Suggested);
+  void ApplySuggestion(const TClueChange& Change);
+  // The cell size for paper, asked with the last one offered; nothing on
+  // Cancel or a size out of range (which is said).
+  std::optional<double> AskPaperCell(bool Millimetres);
+  void ExportPaperFile(const QString& Title, const TLamps* Solution);
+  void PrintItems(const std::vector<TPrintItem>& Items);
   void ShowHint(const THint& Hint);
+  // A "what if" hint, shown one step per press of ヒント.
+  void ShowChain();
   // The words of a hint or a check's marks in the strip under the board
   // view, never over a cell; the view keeps its zoom and top-left cell.
   void ShowStrip(const QString& Text);
@@ -237,6 +267,8 @@ class TFormMain : public QWidget {
   TRadioGroup* RadioGroupNanido;   // 難易度: the difficulty chooser of 自動作成
   QLabel* LabelTaisho;
   QComboBox* ComboBoxTaisho;  // 対称: how a pillar made by hand is mirrored
+  QPushButton* ButtonInsatsu;  // 印刷・出力: opens MenuInsatsu
+  QMenu* MenuInsatsu;
   QFrame* PanelPuzzle;
   QLabel* LabelPuzzle;
   QPushButton* ButtonOpenAll;
@@ -260,6 +292,9 @@ class TFormMain : public QWidget {
 
   // The parts.
   std::unique_ptr<TGame> Game_ = std::make_unique<TGame>();
+  // The "what if" hint on screen and how many of its stages show (0: none).
+  std::optional<TDeduction> Chain_;
+  int ChainShown_ = 0;
   TBoardView View_{*Game_};
   TSession Session_;
   TNavigator Navigator_;
@@ -281,6 +316,12 @@ class TFormMain : public QWidget {
   int MenuIndex_ = -1;
   QRect DesignGeometry_;         // 926 x 544, centred on the screen
   bool ShownMaximized_ = false;  // the window has had a maximised size on screen
+
+  // Publishing: the dialogs and the cell sizes offered, as picked last.
+  TFileDialogState PaperDialog_;
+  TFileDialogState PrintDialog_;
+  int PaperCellPx_ = 32;
+  double PaperCellMm_ = 7;
 };
 
 template <typename F>

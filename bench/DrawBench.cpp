@@ -1,5 +1,6 @@
 // Drawing: a full redraw, a click that plays a lamp and redraws its cells,
-// and one step of a view drag; each against one fill of the same bitmap.
+// and one step of a view drag (the whole board drawn, within a 60 Hz frame);
+// each against one fill of the same bitmap.
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -162,7 +163,7 @@ void Click_EventJournaled(benchmark::State& State) {
 }
 BENCHMARK(Click_EventJournaled)->Unit(benchmark::kMicrosecond);
 
-// One step of a view drag on the largest board: the grid only.
+// One step of a view drag on the largest board, the whole board drawn.
 void Drag_MoveCenter(benchmark::State& State) {
   TWindow& W = Window();
   W.Board(252, 252);
@@ -172,8 +173,40 @@ void Drag_MoveCenter(benchmark::State& State) {
     X = X > 100 ? -100 : X + 1;
     W.Form.Navigator().MoveCenter(X, 0);
   }
+  State.counters["composed"] = W.Form.View().Composed();
 }
 BENCHMARK(Drag_MoveCenter)->Unit(benchmark::kMicrosecond);
+
+// A Ctrl+drag step as the user makes it: a mouse move event on the board
+// view through the window's guard to the picture, on 252 x 252 at zoom 3 and
+// at zoom 20, and the screen repaint of the view that follows.
+void Drag_MouseMove(benchmark::State& State, int Zoom) {
+  TWindow& W = Window();
+  W.Board(252, 252);
+  W.Zoom()->setValue(Zoom);
+  TMyImage* Image = W.Form.Image();
+  const auto Send = [&](QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons) {
+    QMouseEvent Event(Type, QPointF(At), Image->mapToGlobal(QPointF(At)), Qt::LeftButton,
+                      Buttons, Qt::ControlModifier);
+    QCoreApplication::sendEvent(Image, &Event);
+  };
+  const QPoint From(ViewW / 2, ViewH / 2);
+  Send(QEvent::MouseButtonPress, From, Qt::LeftButton);
+  int Step = 0;
+  for (auto _ : State) {
+    Step = (Step + 1) % 200;  // back and forth across 200 pixels
+    Send(QEvent::MouseMove, From + QPoint(Step < 100 ? Step : 200 - Step, 0), Qt::LeftButton);
+    Image->repaint();
+  }
+  Send(QEvent::MouseButtonRelease, From, Qt::NoButton);
+  State.counters["composed"] = W.Form.View().Composed();
+}
+BENCHMARK_CAPTURE(Drag_MouseMove, Zoom3, 3)
+    ->Name("Drag_MouseMove252Zoom3")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Drag_MouseMove, Zoom20, 20)
+    ->Name("Drag_MouseMove252Zoom20")
+    ->Unit(benchmark::kMicrosecond);
 
 // Opening the largest game through the open command: a 252 x 252 board with
 // 65535 lamp moves, read, checked, replayed and drawn.

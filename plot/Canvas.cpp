@@ -71,7 +71,9 @@ void TCanvas::Cover(QSize Size) {
                 reinterpret_cast<uint32_t*>(Grown.scanLine(y)));
   Bitmap_ = std::move(Grown);
   Bits_ = nullptr;
-  Visited_.assign(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
+  // The flood fill's marks are made for the new size when a fill first
+  // needs them: a window that never floods keeps no second bitmap's worth.
+  std::vector<uint32_t>().swap(Visited_);
   Stamp_ = 0;
   FontChanged();
 }

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -103,6 +104,19 @@ class TCanvas {
     uint32_t* Row(int Y) const { return Bits + static_cast<size_t>(Y) * Stride; }
   };
   TPixels Pixels();
+  // Lets Draw paint on the bitmap with a QPainter (antialiased shapes the
+  // operations above do not offer), then returns Area clipped to the
+  // bitmap as the pixels that may have changed. Draw must keep within Area.
+  template <typename F>
+  QRect Paint(const QRect& Area, F&& Draw) {
+    {
+      QPainter Painter(&Bitmap_);
+      Painter.setClipRect(Area);
+      Draw(Painter);
+    }
+    Bits_ = nullptr;  // the painter may have detached the pixels
+    return Area & Bitmap_.rect();
+  }
 
  private:
   // A text drawn once, box and all, kept to be copied onto the bitmap again.

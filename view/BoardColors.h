@@ -29,6 +29,12 @@ inline constexpr TColor clMarkReason = RGB(120, 120, 120);  // what the reason r
 inline constexpr TColor clMarkWrong = RGB(200, 0, 100);     // a wrong mark: crimson
 inline constexpr TColor clMarkCheck = RGB(0, 128, 255);     // the check's cells: sky blue
 inline constexpr TColor clMarkRefused = RGB(195, 180, 90);  // why a lamp was refused: khaki
+// Light marks (rings) of what is shown without being played: the steps of a
+// "what if", and a solution's lamps or a suggested number.
+inline constexpr TColor clGhostChain = RGB(120, 40, 200);     // purple
+// The cell cursor's frame, around its cell over the grid lines.
+inline constexpr TColor clCursor = RGB(210, 120, 210);  // orchid
+inline constexpr TColor clGhostSolution = RGB(0, 0, 80);      // navy
 
 // A pillar's number in the colour of the lamps it still lacks; white when its
 // count is exactly met. Entry 5 belongs to unnumbered pillars, which show no text.

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <QPainter>
+#include <QRegion>
+
 #include "view/BoardColors.h"
 #include "view/CellLook.h"
 
@@ -83,6 +86,11 @@ void TBoardView::DrawGrid() {
 void TBoardView::DrawCell(int16_t Row, int16_t Col) {
   DrawCellPicture(Row, Col);
   if (Image_ && (!Frames_[0].empty() || !Frames_[1].empty())) DrawFrames(Row, Col);
+  if (Image_ && !Ghosts_.empty())
+    if (const TGhost* Ghost = GhostAt(Row, Col)) DrawGhost(*Ghost);
+  // The cursor's frame reaches into the cells around its own.
+  if (Cursor_ && std::abs(Cursor_->Row - Row) <= 1 && std::abs(Cursor_->Col - Col) <= 1)
+    DrawCursor();
 }
 
 void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
@@ -114,6 +122,8 @@ void TBoardView::DrawBoard() {
         DrawCellPicture(static_cast<int16_t>(r), static_cast<int16_t>(c));
   }
   DrawAllFrames();
+  for (const TGhost& Ghost : Ghosts_) DrawGhost(Ghost);
+  DrawCursor();
 }
 
 void TBoardView::DrawAllFrames() {
@@ -340,17 +350,133 @@ void TBoardView::SetFrames(TOverlay Layer, std::vector<TCellFrame> Frames) {
       if (OnBoard(F.Row, F.Col)) Cells.push_back(CellKey(F.Row, F.Col));
   std::sort(Cells.begin(), Cells.end());
   Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
-  for (const uint32_t Key : Cells) {
-    const auto Row = static_cast<int16_t>(Key >> 16);
-    const auto Col = static_cast<int16_t>(Key & 0xFFFF);
-    const TCell& Cell = Game_.Board(Row, Col);
-    if (Cell.Kind == ckFrame) continue;
-    // The old frames go first, so that no colour of theirs can stop the fill.
-    const int Look = CellLookIndex(Cell);
-    if (Look >= 0)
-      Image_->Canvas().FillRect(CellRect(Row, Col).adjusted(1, 1, -1, -1), CellLook(Look).Fill);
-    DrawCell(Row, Col);
+  for (const uint32_t Key : Cells)
+    Redraw(static_cast<int16_t>(Key >> 16), static_cast<int16_t>(Key & 0xFFFF));
+}
+
+void TBoardView::Redraw(int16_t Row, int16_t Col) {
+  const TCell& Cell = Game_.Board(Row, Col);
+  if (Cell.Kind == ckFrame) return;
+  // The old frames and marks go first, so that no colour of theirs can stop
+  // the fill.
+  const int Look = CellLookIndex(Cell);
+  if (Look >= 0)
+    Image_->Changed(Image_->Canvas().FillRect(CellRect(Row, Col).adjusted(1, 1, -1, -1),
+                                              CellLook(Look).Fill));
+  DrawCell(Row, Col);
+}
+
+const TGhost* TBoardView::GhostAt(int16_t Row, int16_t Col) const {
+  auto It = std::lower_bound(Ghosts_.begin(), Ghosts_.end(), CellKey(Row, Col),
+                             [](const TGhost& G, uint32_t Key) { return CellKey(G.Row, G.Col) < Key; });
+  return It != Ghosts_.end() && It->Row == Row && It->Col == Col ? &*It : nullptr;
+}
+
+void TBoardView::SetGhosts(std::vector<TGhost> Ghosts) {
+  // Sorted by cell, the last of a cell's marks kept.
+  std::stable_sort(Ghosts.begin(), Ghosts.end(), [](const TGhost& A, const TGhost& B) {
+    return CellKey(A.Row, A.Col) < CellKey(B.Row, B.Col);
+  });
+  std::vector<TGhost> Unique;
+  for (const TGhost& G : Ghosts) {
+    if (!Unique.empty() && Unique.back().Row == G.Row && Unique.back().Col == G.Col)
+      Unique.back() = G;
+    else
+      Unique.push_back(G);
   }
+  std::vector<TGhost> Old = std::exchange(Ghosts_, std::move(Unique));
+  if (!Image_) return;
+  for (const TGhost& G : Old)
+    if (OnBoard(G.Row, G.Col) && !GhostAt(G.Row, G.Col)) Redraw(G.Row, G.Col);
+  for (const TGhost& G : Ghosts_)
+    if (OnBoard(G.Row, G.Col)) Redraw(G.Row, G.Col);
+}
+
+void TBoardView::DrawGhost(const TGhost& Ghost) {
+  if (!OnBoard(Ghost.Row, Ghost.Col) || Game_.Board(Ghost.Row, Ghost.Col).Kind == ckFrame) return;
+  const QRect Cell = CellRect(Ghost.Row, Ghost.Col).normalized().adjusted(1, 1, -1, -1);
+  if (Cell.width() < 4 || Cell.height() < 4) return;
+  const int Side = std::min(Cell.width(), Cell.height());
+  const double Pen = std::max(1.5, Side / 12.0);
+  const QColor Color(static_cast<int>(Ghost.Color & 0xFF), static_cast<int>(Ghost.Color >> 8 & 0xFF),
+                     static_cast<int>(Ghost.Color >> 16 & 0xFF));
+  const QRectF Ring = QRectF(Cell).adjusted(Side * 0.14, Side * 0.14, -Side * 0.14, -Side * 0.14);
+  const QRect Drawn = Image_->Canvas().Paint(Cell, [&](QPainter& P) {
+    P.setRenderHint(QPainter::Antialiasing);
+    QPen Line(Color, Pen);
+    Line.setStyle(Ghost.Kind == TGhost::TKind::Lamp ? Qt::SolidLine : Qt::DashLine);
+    P.setPen(Line);
+    P.setBrush(Qt::NoBrush);
+    if (Ghost.Kind == TGhost::TKind::Number) {
+      // A dashed square on a white label: a number that is not there yet,
+      // seen on a black pillar as well as on a white cell.
+      P.fillRect(Ring, Qt::white);
+      P.drawRect(Ring);
+    } else {
+      P.drawEllipse(Ring);
+      if (Ghost.Kind == TGhost::TKind::Empty) {
+        Line.setStyle(Qt::SolidLine);
+        P.setPen(Line);
+        P.drawLine(Ring.topRight(), Ring.bottomLeft());
+      }
+    }
+    // The step's number (or the pillar's) inside, once the cell can hold it.
+    const bool Number = Ghost.Kind == TGhost::TKind::Number;
+    if ((Ghost.Label > 0 || Number) && Side >= 14) {
+      QFont Font = Image_->Canvas().Font();
+      Font.setPixelSize(std::max(8, static_cast<int>(Side * (Ghost.Label >= 10 ? 0.36 : 0.46))));
+      Font.setBold(true);
+      P.setFont(Font);
+      P.setPen(Color);
+      P.drawText(Ring, Qt::AlignCenter, QString::number(Ghost.Label));
+    }
+  });
+  Image_->Changed(Drawn);
+}
+
+
+
+namespace {
+
+// The cursor's frame: from the cell's outline Reach pixels outwards, so the
+// cell's own picture, its frames and marks stay in sight.
+QRect CursorOuter(const QRect& Cell, int UnitLen) {
+  const int Reach = std::max(1, UnitLen / 6);
+  return Cell.adjusted(-Reach, -Reach, Reach, Reach);
+}
+
+}  // namespace
+
+void TBoardView::SetCursor(std::optional<TCellRef> Cell) {
+  const std::optional<TCellRef> Old = std::exchange(Cursor_, Cell);
+  if (!Image_) return;
+  if (Old && Old != Cell) EraseCursor(*Old);
+  DrawCursor();
+}
+
+void TBoardView::DrawCursor() {
+  if (!Image_ || !Cursor_ || !OnBoard(Cursor_->Row, Cursor_->Col)) return;
+  const QRect Cell = CellRect(Cursor_->Row, Cursor_->Col);
+  const QRect Outer = CursorOuter(Cell, Image_->UnitLen);
+  const int W = Cell.left() - Outer.left() + 1;  // up to the outline, inclusive
+  TCanvas& Canvas = Image_->Canvas();
+  QRect Drawn;
+  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), Outer.width(), W), clCursor);
+  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.bottom() - W + 1, Outer.width(), W), clCursor);
+  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), W, Outer.height()), clCursor);
+  Drawn |= Canvas.FillRect(QRect(Outer.right() - W + 1, Outer.top(), W, Outer.height()), clCursor);
+  Image_->Changed(Drawn);
+}
+
+void TBoardView::EraseCursor(TCellRef Cell) {
+  if (!OnBoard(Cell.Row, Cell.Col)) return;
+  const QRect Outer = CursorOuter(CellRect(Cell.Row, Cell.Col), Image_->UnitLen);
+  const QRect Board = CellRect(1, 1).united(CellRect(Game_.Rows, Game_.Cols));
+  for (const QRect& Beside : QRegion(Outer).subtracted(QRegion(Board)))
+    Image_->Changed(Image_->Canvas().FillRect(Beside, clMaroon));
+  for (int r = Cell.Row - 1; r <= Cell.Row + 1; ++r)
+    for (int c = Cell.Col - 1; c <= Cell.Col + 1; ++c)
+      if (OnBoard(r, c)) Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));
 }
 
 }  // namespace velutorim

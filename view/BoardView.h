@@ -25,6 +25,19 @@ struct TCellFrame {
   TColor Color;
 };
 
+// A light mark over a cell, for what is shown without being played: a lamp
+// a "what if" assumes or a solution holds (a ring), a cell it leaves empty (a
+// struck-through ring), or a number a pillar would carry. Label: a step's
+// number shown in the mark (0: none).
+struct TGhost {
+  enum class TKind : uint8_t { Lamp, Empty, Number };
+  int16_t Row;
+  int16_t Col;
+  TKind Kind;
+  uint16_t Label;
+  TColor Color;
+};
+
 // Independent layers of frames: marks (hints, check results) and a short flash.
 enum class TOverlay : uint8_t { olMarks, olFlash };
 
@@ -76,11 +89,32 @@ class TBoardView : public TCellObserver {
     return Frames_[static_cast<size_t>(Layer)];
   }
 
+  // The cell cursor of the keyboard: a frame of its own around the cell,
+  // over its outline and reaching into its neighbours, drawn over everything
+  // else. Moving it gives the cells it leaves their picture back exactly.
+  void SetCursor(std::optional<TCellRef> Cell);
+  const std::optional<TCellRef>& Cursor() const { return Cursor_; }
+
+  // Replaces the light marks, drawn over the frames; cells that lose theirs
+  // get their picture (and frames) back exactly. One mark per cell: a later
+  // one for the same cell wins.
+  void SetGhosts(std::vector<TGhost> Ghosts);
+  void ClearGhosts() { SetGhosts({}); }
+  const std::vector<TGhost>& Ghosts() const { return Ghosts_; }
+
  private:
+  void DrawCursor();
+  // The cells under the cursor's frame at Cell drawn again, and the
+  // background beside the board.
+  void EraseCursor(TCellRef Cell);
   // DrawCell without the frames, which a full redraw draws after all cells.
   void DrawCellPicture(int16_t Row, int16_t Col);
   void DrawFrames(int16_t Row, int16_t Col);
   void DrawAllFrames();
+  void DrawGhost(const TGhost& Ghost);
+  const TGhost* GhostAt(int16_t Row, int16_t Col) const;
+  // Redraws a cell from scratch: fill, picture, frames, light mark.
+  void Redraw(int16_t Row, int16_t Col);
   // DrawBoard by copying scan lines of cell pictures into the bitmap; false
   // when that cannot give the picture drawing cell by cell gives.
   bool ComposeBoard();
@@ -98,6 +132,8 @@ class TBoardView : public TCellObserver {
   // Per layer: (cell key, position in Frames_) sorted by key, so a cell's
   // frames are found without a scan of the layer.
   std::array<std::vector<std::pair<uint32_t, uint32_t>>, 2> FrameIndex_;
+  std::vector<TGhost> Ghosts_;  // sorted by cell, one per cell
+  std::optional<TCellRef> Cursor_;
 
   // Kept from one full redraw to the next.
   TCellPictures Pictures_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QPrinter>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -50,6 +51,42 @@ class TFakeDialogs : public TDialogs {
     if (F) State.FileName = *F;
     return F;
   }
+  // A result box is recorded as a result too; the buttons of Presses'
+  // first entry are pressed in order, then the box closes.
+  void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override {
+    Boxes.push_back(Box);
+    ShowResult(Box.Title, Box.Text);
+    if (Presses.empty()) return;
+    const std::vector<int> Pressed = Presses.front();
+    Presses.pop_front();
+    for (const int i : Pressed) {
+      const bool Stays = Box.Buttons.at(static_cast<size_t>(i)).Stays;
+      Press(i);
+      OnPress(i);
+      if (!Stays) break;
+    }
+  }
+  std::vector<QString> PickFiles(TFileDialogState& State) override {
+    Shown.push_back(State);
+    if (FileLists.empty()) return {};
+    std::vector<QString> F = FileLists.front();
+    FileLists.pop_front();
+    return F;
+  }
+  // The print dialog answers by printing to this PDF file; empty: Cancel.
+  bool AskPrint(QPrinter& Printer) override {
+    ++PrintAsked;
+    if (PrintTo.isEmpty()) return false;
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(PrintTo);
+    return true;
+  }
+  std::vector<TResultBox> Boxes;
+  std::deque<std::vector<int>> Presses;
+  std::function<void(int)> OnPress = [](int) {};  // after each press, the box still open
+  std::deque<std::vector<QString>> FileLists;
+  QString PrintTo;
+  int PrintAsked = 0;
   std::deque<bool> Answers;
   std::deque<std::optional<QString>> Files;
   std::deque<std::optional<QString>> Texts;  // what AskText answers

@@ -1,6 +1,8 @@
 // Fitting, zooming and panning the board view.
 #include <QApplication>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "tests/app/FormFixture.h"
 #include "view/BoardColors.h"
@@ -96,15 +98,25 @@ TEST_F(Navigation, ScrollBarsPanTheViewBetweenTheBoardEdges) {
   EXPECT_EQ(Bar("ScrollBarTate")->value(), -17) << "the other bar is read as it stands";
 }
 
-TEST_F(Navigation, ArrowKeysMoveByCellsUpToTheEdgeAndRedrawAtTheRelease) {
-  for (int i = 0; i < 12; ++i) QTest::keyPress(Form.get(), Qt::Key_Left);
+// The picture now, against a full redraw of the view as it stands.
+bool WholeBoardDrawn(TFormMain& F) {
+  const QImage Now = F.Image()->Canvas().Bitmap().copy();
+  F.Navigator().DrawBoard();
+  return F.Image()->Canvas().Bitmap() == Now;
+}
+
+TEST_F(Navigation, ArrowKeysMoveByCellsUpToTheEdgeShowingTheWholeBoard) {
+  ChooseMenu(1);
+  ClickButton("ButtonStart");
+  ClickCell(2, 1);  // a lamp, so that the picture has lamps and light
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyPress(Form.get(), Qt::Key_Left);  // held: no release between the steps
+    ASSERT_TRUE(WholeBoardDrawn(*Form)) << "step " << i;
+  }
   EXPECT_DOUBLE_EQ(Form->Navigator().CenterX(), -17) << "limited by the board's left edge";
   const QPoint Pillar = CellCentre(1, 2) + QPoint(-15, -15);
-  EXPECT_NE(Image()->Canvas().Pixel(Pillar.x(), Pillar.y()), clBlack)
-      << "only the grid while moving";
+  EXPECT_EQ(Image()->Canvas().Pixel(Pillar.x(), Pillar.y()), clBlack) << "pillars in sight";
   QTest::keyRelease(Form.get(), Qt::Key_Left);
-  EXPECT_EQ(Image()->Canvas().Pixel(Pillar.x(), Pillar.y()), clBlack)
-      << "cells back at the release";
 
   QTest::keyClick(Form.get(), Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_NEAR(Form->Navigator().CenterY(), 17, 0.05) << "Shift: ten cells, limited by the edge";
@@ -114,25 +126,38 @@ TEST_F(Navigation, ArrowKeysMoveByCellsUpToTheEdgeAndRedrawAtTheRelease) {
   EXPECT_NEAR(Form->Navigator().CenterX(), 3, 0.05);
 }
 
-TEST_F(Navigation, CtrlDragShowsTheGridAndDrawsTheBoardAtTheRelease) {
+TEST_F(Navigation, CtrlDragShowsTheWholeBoardAndPlaysNothing) {
   ChooseMenu(1);
   ClickButton("ButtonStart");
+  ClickCell(2, 1);
+  ClickCell(4, 2, Qt::RightButton);
+  ASSERT_EQ(Game().NKifu, 2);
   const QPoint From = CellCentre(9, 9);
   QTest::mousePress(Image(), Qt::LeftButton, Qt::ControlModifier, From);
   EXPECT_TRUE(Form->Navigator().Dragging());
-  QMouseEvent Move(QEvent::MouseMove, QPointF(From + QPoint(42, 21)),
-                   Image()->mapToGlobal(QPointF(From + QPoint(42, 21))), Qt::NoButton,
-                   Qt::LeftButton, Qt::ControlModifier);
-  QApplication::sendEvent(Image(), &Move);
+  auto MoveTo = [&](QPoint To) {
+    QMouseEvent Move(QEvent::MouseMove, QPointF(To), Image()->mapToGlobal(QPointF(To)),
+                     Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(Image(), &Move);
+  };
+  MoveTo(From + QPoint(42, 21));
   EXPECT_NEAR(Form->Navigator().CenterX(), -2, 0.05) << "the board follows the pointer";
   EXPECT_NEAR(Form->Navigator().CenterY(), -1, 0.1);
+  // Every step of the drag shows what a full redraw shows: lamps, light,
+  // crosses, pillars and their numbers, and the view's edges beyond the board.
+  for (const QPoint Step : {QPoint(300, -50), QPoint(-700, 400), QPoint(5, 3)}) {
+    MoveTo(From + Step);
+    ASSERT_TRUE(Form->Navigator().Dragging());
+    EXPECT_TRUE(WholeBoardDrawn(*Form)) << Step.x() << "," << Step.y();
+  }
+  MoveTo(From + QPoint(42, 21));
   QTest::mouseRelease(Image(), Qt::LeftButton, Qt::ControlModifier, From + QPoint(42, 21));
   EXPECT_FALSE(Form->Navigator().Dragging());
-  EXPECT_EQ(Game().NKifu, 0) << "a release that ends a drag plays no move";
+  EXPECT_EQ(Game().NKifu, 2) << "a release that ends a drag plays no move";
 
   // A Ctrl click without movement only redraws, in every mode.
-  Click(CellCentre(9, 9), Qt::LeftButton, Qt::ControlModifier);
-  EXPECT_EQ(Game().NKifu, 0);
+  Click(CellCentre(2, 3), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(Game().NKifu, 2);
 }
 
 // Each notch of the wheel is one small step of a scroll bar, through the bar
@@ -161,11 +186,60 @@ TEST_F(Navigation, TheWheelScrollsAndZooms) {
   EXPECT_EQ(Image()->UnitLen, Unit + 1) << "the zoom steps ran";
   Wheel(-360, Qt::ControlModifier);
   EXPECT_EQ(Image()->UnitLen, Unit - 2);
-  EXPECT_EQ(Bar("ScrollBarTate")->value(), 2) << "zooming keeps the centre";
+  EXPECT_EQ(Zoom()->value(), Unit - 2);
 
   for (int i = 0; i < 40; ++i) Wheel(-120, Qt::NoModifier);
   EXPECT_EQ(Bar("ScrollBarTate")->value(), 17) << "the bar stops at the board's edge";
   EXPECT_NEAR(Form->Navigator().CenterY(), 17, 0.1);
+}
+
+// Ctrl+wheel zooms about the pointer: the world point under it stays under
+// it (to the pixel), so its cell does too, at any zoom and scroll position,
+// as long as the board's limits on the centre leave room.
+TEST_F(Navigation, CtrlWheelKeepsTheCellUnderThePointer) {
+  NewBoard(*Form, 50, 64);
+  struct Case {
+    int Zoom;
+    QPointF Centre;  // the view's centre, in world units
+    int Notches;
+  };
+  const Case Cases[] = {
+      {3, {0, 0}, 1},      {3, {-20, 10}, 5},  {10, {30, -25}, -2}, {10, {-40, 20}, 3},
+      {20, {0, 0}, -1},    {25, {50, 40}, 1},  {39, {-10, -10}, 1}, {40, {5, 5}, -3},
+      {17, {-63, 0}, -4},  {8, {12.5, -7.25}, 2},
+  };
+  const QPoint Pointers[] = {{37, 41}, {503, 288}, {900, 650}, {1000, 20}};
+  for (const Case& C : Cases) {
+    for (const QPoint P : Pointers) {
+      Zoom()->setValue(C.Zoom);
+      Form->Navigator().MoveCenter(C.Centre.x(), C.Centre.y());
+      double x0, y0;
+      Image()->ScreenToWorld(P.x(), P.y(), x0, y0);
+      const std::optional<TCellRef> Before = Form->View().CellAt(P);
+      QWheelEvent E(P, Image()->mapToGlobal(P), QPoint(), QPoint(0, 120 * C.Notches),
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(Image(), &E);
+      const int After = std::clamp(C.Zoom + C.Notches, 3, 40);
+      ASSERT_EQ(Image()->UnitLen, After);
+      EXPECT_EQ(Zoom()->value(), After) << "the slider follows";
+      EXPECT_EQ(Bar("ScrollBarYoko")->value(), std::nearbyint(Form->Navigator().CenterX()));
+      // Where the board's edge stops the centre, the point may not stay.
+      const double Limit = std::max(std::abs(Form->Navigator().CenterX()) - 64,
+                                    std::abs(Form->Navigator().CenterY()) - 50);
+      if (Limit > -1e-9) continue;
+      int32_t X, Y;
+      Image()->WorldToScreen(x0, y0, X, Y);
+      EXPECT_LE(std::abs(X - P.x()), 1) << C.Zoom << "+" << C.Notches << " at " << P.x();
+      EXPECT_LE(std::abs(Y - P.y()), 1) << C.Zoom << "+" << C.Notches << " at " << P.y();
+      // A point within a pixel of a grid line may go either way.
+      const double Px = 1.0 / std::min(C.Zoom, After);
+      const bool NearLine = std::abs(std::remainder(x0 - 64, 2)) < Px ||
+                            std::abs(std::remainder(y0 - 50, 2)) < Px;
+      if (!NearLine) {
+        EXPECT_EQ(Form->View().CellAt(P), Before) << C.Zoom << " at " << P.x() << "," << P.y();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
     const char* Says;
   };
   const Case Cases[] = {
-      {&Four, "検証：唯一解", "論理だけで解けます（難易度 1）"},
+      {&Four, "検証：唯一解", "難易度：かんたん"},
       {&OneTwo, "検証：唯一解", "電灯の数：2 個"},
       {&TwoWhite, "検証：複数解", "解が複数"},
       {&Impossible, "検証：解なし", "解がありません"},
@@ -223,9 +223,14 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
       {&Four,
        {},
        {{1, 2, clMarkLamp}, {2, 2, clMarkReason}},
-       "この数字のまわりの空きマスはすべて●になります"},
-      {&OneTwo, {}, {{1, 3, clMarkLamp}}, "印のマスを照らせるのはここだけです"},
-      {&OneTwo, {{1, 3}}, {{1, 1, clMarkNoLamp}, {1, 2, clMarkReason}}, "もう●がそろっている"},
+       "灰色の枠の数字のまわりで●を置けるマスは足りない数だけしか残っていない"},
+      // The cell to light is the hinted cell itself: it is not sent to look for another.
+      {&OneTwo, {}, {{1, 3, clMarkLamp}}, "このマスを照らせるのは，ここに置く●だけです"},
+      // The 1 has its lamp: no word of a count "already complete" that a 0 could not have.
+      {&OneTwo,
+       {{1, 3}},
+       {{1, 1, clMarkNoLamp}, {1, 2, clMarkReason}},
+       "灰色の枠の数字のまわりにはこれ以上●を置けないので，ここには●が入りません"},
   };
   for (const Case& C : Cases) {
     StartPlay(*C.Text);
@@ -254,6 +259,79 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
     EXPECT_TRUE(Label("LabelHint")->isHidden());
     Session().SetModified(false);
   }
+}
+
+// Only a trial settles (1,2): a lamp there lights (2,1), (2,3) is a lamp,
+// and the 3 at (2,2) ends with four lamps round it.
+const std::string Trial =
+    "   6   6\r\n......\r\n.3.11.\r\n......\r\n......\r\n.05.3.\r\n......\r\n";
+
+TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
+  StartPlay(Trial);
+  for (const auto& [r, c] : {std::pair{2, 3}, {3, 2}, {4, 5}, {5, 4}}) ClickCell(r, c);
+  for (const auto& [r, c] : {std::pair{1, 1}, {1, 3}, {1, 4}, {1, 6}, {3, 1}, {3, 3}, {3, 4},
+                             {3, 5}, {3, 6}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 6}, {5, 1},
+                             {6, 2}, {6, 4}, {6, 6}})
+    ClickCell(r, c, Qt::RightButton);
+  const size_t Moves = Game().NKifu;
+  struct Step {
+    int Row, Col;
+    bool Lamp;
+    const char* Says;
+  };
+  // The assumption, then each consequence with its rule.
+  const Step Chain[] = {{1, 2, true, "仮に，ここに●を置いたとして（紫の丸の①），考えを進めます"},
+                        {2, 6, true, "②　2行6列に●が入ります"},
+                        {6, 5, true, "③　6行5列に●が入ります"},
+                        {2, 1, true, "④　2行1列に●が入ります"}};
+  const auto Ghosts = [&] {
+    std::vector<std::tuple<int, int, bool, int>> Result;
+    for (const TGhost& G : Form->View().Ghosts()) {
+      EXPECT_EQ(G.Color, clGhostChain);
+      Result.emplace_back(G.Row, G.Col, G.Kind == TGhost::TKind::Lamp, G.Label);
+    }
+    std::sort(Result.begin(), Result.end(),
+              [](const auto& A, const auto& B) { return std::get<3>(A) < std::get<3>(B); });
+    return Result;
+  };
+  for (int Round = 0; Round < 2; ++Round) {  // after the end, the next press starts again
+    std::vector<std::tuple<int, int, bool, int>> Expected;
+    for (int k = 0; k < 4; ++k) {
+      Hint();
+      Expected.emplace_back(Chain[k].Row, Chain[k].Col, Chain[k].Lamp, k + 1);
+      EXPECT_EQ(Ghosts(), Expected) << "stage " << k + 1;
+      EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkNoLamp}}));
+      EXPECT_TRUE(StripText().contains(QString::fromUtf8(Chain[k].Says)))
+          << StripText().toStdString();
+      EXPECT_TRUE(StripText().contains(QStringLiteral("%1／5").arg(k + 1)))
+          << StripText().toStdString();
+    }
+    Hint();  // where it breaks
+    EXPECT_EQ(Ghosts().size(), 4u);
+    const auto Last = Marks();
+    EXPECT_NE(std::find(Last.begin(), Last.end(), std::tuple<int, int, TColor>{2, 2, clMarkReason}),
+              Last.end())
+        << "the 3 that ends with too many lamps";
+    EXPECT_TRUE(StripText().contains(QStringLiteral("数字のまわりの●が多すぎます")))
+        << StripText().toStdString();
+    EXPECT_TRUE(StripText().contains(QStringLiteral("ここには●を置けません．")))
+        << StripText().toStdString();
+  }
+  EXPECT_EQ(Game().NKifu, Moves) << "a chain places nothing";
+
+  // It vanishes like any hint: a move, an undo, a pause.
+  Hint();
+  ClickCell(6, 1, Qt::RightButton);
+  EXPECT_TRUE(Form->View().Ghosts().empty()) << "a move";
+  EXPECT_TRUE(Label("LabelHint")->isHidden());
+  Hint();
+  ClickButton("ButtonUndo");
+  EXPECT_TRUE(Form->View().Ghosts().empty()) << "an undo";
+  Hint();
+  Hint();
+  ASSERT_EQ(Ghosts().size(), 2u) << "a new hint starts from the assumption";
+  ClickButton("ButtonPause");
+  EXPECT_TRUE(Form->View().Ghosts().empty()) << "a pause";
 }
 
 TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {

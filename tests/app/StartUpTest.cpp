@@ -65,8 +65,8 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Find<QFrame>("PanelPuzzle")->geometry(), QRect(1, 66, 132, 328))
       << "right under the menu";
   ChooseMenu(0);
-  EXPECT_EQ(Find<QFrame>("PanelMondai")->geometry(), QRect(1, 66, 132, 231))
-      << "grown for two buttons";
+  EXPECT_EQ(Find<QFrame>("PanelMondai")->geometry(), QRect(1, 66, 132, 265))
+      << "grown for 検証, 自動作成, the symmetry chooser and 印刷・出力";
 
   // The buttons beyond the first ones, in the same style, and when they work.
   const std::tuple<QPushButton*, const char*, QRect> Added[] = {

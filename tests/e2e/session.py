@@ -341,6 +341,21 @@ def hint_and_redo():
         redone = pixel(game.shot("redone.png", game.main), x - game.x, y - game.y)
         check(undone != redone and redone in ("srgb(255,0,0)", "red"),
               f"the lamp taken back ({undone}) comes again ({redone})")
+
+        # The same by keys: Enter shows the cell cursor on the centre cell, the
+        # arrows take it to the next lamp of the solution, Space plays it.
+        game.key("Return", window=game.main)
+        r, c = lamps[4]
+        moves = (["Down"] * (r - 9) if r > 9 else ["Up"] * (9 - r)) + \
+                (["Right"] * (c - 9) if c > 9 else ["Left"] * (9 - c))
+        if moves:
+            game.key(*moves, window=game.main)
+        game.key("space", window=game.main)
+        x, y = game.cell(17, 17, r, c)
+        shot = game.shot("keys.png", game.main)
+        check(pixel(shot, x - game.x, y - game.y) in ("srgb(255,0,0)", "red"),
+              f"Space puts a lamp on ({r}, {c})")
+        check(has_colour(shot, "rgb(210,120,210)"), "the cell cursor is framed")
     finally:
         game.stop()
 

@@ -632,6 +632,46 @@ TEST(BoardViewFrames, ChangingOrRemovingFramesRestoresThePictureExactly) {
     }
 }
 
+// Light marks lie over frames; replacing or clearing them gives back exactly
+// the picture a full draw gives, and every kind shows at every zoom.
+TEST(BoardViewGhosts, DrawnOverFramesAndClearedExactly) {
+  using K = TGhost::TKind;
+  for (const int U : {3, 20, 40}) {
+    Drawn D(Sample, 440, 440, U);
+    D.View.DrawBoard();
+    const QImage Plain = D.Host.Image->Canvas().Bitmap().copy();
+    D.View.SetFrames(TOverlay::olMarks, {{3, 3, Orange}});
+    D.View.SetGhosts({{3, 3, K::Lamp, 1, clGhostChain},
+                      {2, 1, K::Empty, 2, clGhostChain},
+                      {1, 1, K::Number, 3, clGhostSolution},
+                      {-5, 400, K::Lamp, 4, clGhostChain}});
+    const std::vector<TGhost> Second{{2, 1, K::Lamp, 0, clGhostSolution},
+                                     {5, 5, K::Empty, 0, clGhostChain},
+                                     {5, 5, K::Lamp, 12, clGhostChain}};  // the later one wins
+    D.View.SetGhosts(Second);
+    EXPECT_EQ(D.View.Ghosts().size(), 2u);
+
+    Drawn Fresh(Sample, 440, 440, U);
+    Fresh.View.SetFrames(TOverlay::olMarks, {{3, 3, Orange}});
+    Fresh.View.SetGhosts(Second);
+    Fresh.View.DrawBoard();
+    const auto Diff =
+        FirstDifference(D.Host.Image->Canvas().Bitmap(), Fresh.Host.Image->Canvas().Bitmap());
+    EXPECT_FALSE(Diff) << "replaced, zoom " << U << ": " << Where(Diff);
+    if (U >= 20) {
+      EXPECT_GT(Count(D.Host, D.CellRect(2, 1), clGhostSolution), 0) << U;
+      EXPECT_GT(Count(D.Host, D.CellRect(5, 5), clGhostChain), 0) << U;
+      EXPECT_EQ(Count(D.Host, D.CellRect(3, 3), clGhostChain), 0) << "gone, zoom " << U;
+      EXPECT_GT(Count(D.Host, D.CellRect(3, 3), Orange), 0) << "the frame stays, zoom " << U;
+    }
+
+    D.View.ClearFrames(TOverlay::olMarks);
+    D.View.ClearGhosts();
+    const auto Back = FirstDifference(D.Host.Image->Canvas().Bitmap(), Plain);
+    EXPECT_FALSE(Back) << "cleared, zoom " << U << ": " << Where(Back);
+  }
+}
+
 TEST(BoardViewFrames, AMoveRedrawingTheCellKeepsItsFrame) {
   Drawn D(Sample);
   D.View.DrawBoard();

@@ -35,6 +35,7 @@ TEST(MarkColors, AreApartFromEachOtherAndFromTheBoardsOwn) {
   const std::pair<const char*, TColor> Marks[] = {
       {"lamp", clMarkLamp},   {"no lamp", clMarkNoLamp}, {"reason", clMarkReason},
       {"wrong", clMarkWrong}, {"check", clMarkCheck},    {"refused", clMarkRefused},
+      {"chain", clGhostChain}, {"solution", clGhostSolution}, {"cell cursor", clCursor},
   };
   const std::pair<const char*, TColor> Board[] = {
       {"lamp and light", clRed}, {"cross", clBlue},   {"number met", clWhite},

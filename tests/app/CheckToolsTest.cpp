@@ -1,0 +1,274 @@
+// The author's tools in the window: the check's box with its solution marks
+// and suggested numbers, its words for the difficulty, and the publishing
+// menu (files for paper and printing through the print dialog).
+#include <QAction>
+#include <QComboBox>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "app/Publish.h"
+#include "app/Texts.h"
+#include "solve/RuleText.h"
+#include "tests/app/FormFixture.h"
+#include "tests/board/BoardFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+// One solution: lamps on (1,3) and (2,1).
+const std::string OneTwo = "   2   3\r\n.1.\r\n..5\r\n";
+// Two solutions: a lamp on either cell.
+const std::string TwoWhite = "   1   2\r\n..\r\n";
+// Four solutions; with left-right symmetry a 1 on the second cell (its
+// partner a pillar) leaves one.
+const std::string FourWhite = "   1   4\r\n....\r\n";
+
+class CheckTools : public FormTest {
+ protected:
+  void OpenPuzzle(const std::string& Text) {
+    Write("VelutorimT5.txt", Text);
+    ChooseMenu(0);
+    OpenFile("VelutorimT5.txt", "ButtonOpen");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  }
+  void Check() {
+    ClickButton("ButtonKensho");
+    Form->Solver().Finish();
+  }
+  // The light marks as (row, col, kind, label).
+  std::vector<std::tuple<int, int, TGhost::TKind, int>> Ghosts() const {
+    std::vector<std::tuple<int, int, TGhost::TKind, int>> G;
+    for (const TGhost& Ghost : Form->View().Ghosts())
+      G.emplace_back(Ghost.Row, Ghost.Col, Ghost.Kind, Ghost.Label);
+    return G;
+  }
+  QStringList Captions(const TResultBox& Box) const {
+    QStringList C;
+    for (const TResultBox::TButton& B : Box.Buttons) C << B.Caption;
+    return C;
+  }
+  void Trigger(const char* Action) {
+    QAction* A = Form->findChild<QAction*>(QString::fromLatin1(Action));
+    ASSERT_NE(A, nullptr) << Action;
+    A->trigger();
+    Form->Solver().Finish();
+  }
+};
+
+using G = std::tuple<int, int, TGhost::TKind, int>;
+constexpr auto Lamp = TGhost::TKind::Lamp;
+constexpr auto Number = TGhost::TKind::Number;
+
+TEST_F(CheckTools, OneSolutionShowsAsLightMarksUntilTheNextClickEditOrModeChange) {
+  OpenPuzzle(OneTwo);
+  const auto Before = Snapshot(Game());
+  Dialogs.Presses.push_back({0});
+  Check();
+  ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(Captions(Dialogs.Boxes[0]), QStringList{QStringLiteral("解を表示")});
+  EXPECT_EQ(Ghosts(), (std::vector<G>{{1, 3, Lamp, 0}, {2, 1, Lamp, 0}}));
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Before)) << "the puzzle does not change";
+  EXPECT_FALSE(Modified());
+  ClickCell(1, 1);
+  EXPECT_TRUE(Ghosts().empty()) << "a click";
+
+  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
+  Dialogs.Presses.push_back({0});
+  Check();
+  ASSERT_FALSE(Ghosts().empty());
+  ChooseMenu(1);
+  EXPECT_TRUE(Ghosts().empty()) << "a change of mode";
+
+  ChooseMenu(0);
+  Check();  // closed with OK: nothing shows
+  EXPECT_TRUE(Ghosts().empty());
+}
+
+TEST_F(CheckTools, TwoSolutionsShowInTurnWithTheDifferingCellsFramed) {
+  OpenPuzzle(TwoWhite);
+  std::vector<std::vector<G>> Seen;
+  Dialogs.OnPress = [&](int) {
+    std::vector<G> Lamps;
+    for (const G& X : Ghosts())
+      if (std::get<2>(X) == Lamp) Lamps.push_back(X);
+    Seen.push_back(Lamps);
+  };
+  Dialogs.Presses.push_back({0, 0, 0});
+  Check();
+  ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(Captions(Dialogs.Boxes[0]).value(0), QStringLiteral("2つの解を表示"));
+  EXPECT_TRUE(Dialogs.Boxes[0].Buttons[0].Stays);
+  ASSERT_EQ(Seen.size(), 3u);
+  ASSERT_EQ(Seen[0].size(), 1u);
+  ASSERT_EQ(Seen[1].size(), 1u);
+  EXPECT_NE(Seen[0], Seen[1]) << "two solutions that differ";
+  EXPECT_EQ(Seen[2], Seen[0]) << "the same button switches back";
+  EXPECT_EQ(Form->View().Frames(TOverlay::olMarks).size(), 2u) << "the differing cells framed";
+  EXPECT_FALSE(Modified());
+}
+
+// Each suggestion is framed with its number, listed as a button, and put as
+// one step of the editor's history; with symmetry its partner becomes a
+// pillar in the same step.
+TEST_F(CheckTools, ASuggestedNumberIsFramedListedAndPutAsOneUndoableEdit) {
+  struct TCase {
+    const std::string* Text;
+    int Symmetry;
+    const char* Button;
+    G Mark;
+    std::vector<std::pair<TCellRef, uint8_t>> After;  // (cell, 0..4 or 5 pillar)
+  };
+  const TCase Cases[] = {
+      {&TwoWhite, 0, "1行1列に１", {1, 1, Number, 1}, {{{1, 1}, 1}}},
+      {&FourWhite, 2, "1行2列に１", {1, 2, Number, 1}, {{{1, 2}, 1}, {{1, 3}, 5}}},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Button);
+    Form->ComboBoxTaishoChange(C.Symmetry);
+    OpenPuzzle(*C.Text);
+    const auto Before = Snapshot(Game());
+    const TPuzzle Puzzle = Game().Puzzle(false);
+    Dialogs.Boxes.clear();
+    Dialogs.Presses.push_back({});
+    Check();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+    const QStringList Buttons = Captions(Dialogs.Boxes[0]);
+    const int Index = static_cast<int>(Buttons.indexOf(QString::fromUtf8(C.Button)));
+    ASSERT_GE(Index, 1) << Buttons.join(u' ').toStdString();
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.contains(QStringLiteral("解がひとつに")));
+    const std::vector<G> Marks = Ghosts();
+    EXPECT_NE(std::find(Marks.begin(), Marks.end(), C.Mark), Marks.end())
+        << "framed with the number it would carry";
+    EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
+
+    Dialogs.Presses.push_back({Index});
+    Check();
+    EXPECT_TRUE(Ghosts().empty());
+    for (const auto& [Cell, Value] : C.After) {
+      EXPECT_EQ(Game().Board(Cell.Row, Cell.Col).Kind, ckHasira);
+      EXPECT_EQ(Game().Board(Cell.Row, Cell.Col).Number, Value);
+    }
+    EXPECT_TRUE(Modified());
+    Dialogs.Results.clear();
+    Check();
+    EXPECT_EQ(Dialogs.Results.back().first, QStringLiteral("検証：唯一解"));
+    Form->EditUndoClick();
+    EXPECT_TRUE(Game().Puzzle(false) == Puzzle) << "one step takes it all back";
+    EXPECT_FALSE(Modified());
+  }
+}
+
+// The check says the level's word and the hardest technique used.
+TEST_F(CheckTools, TheCheckSaysTheLevelInWords) {
+  struct TCase {
+    bool LogicOnly;
+    int Level;
+    TRule Hardest;
+    const char* Says;
+  };
+  const TCase Cases[] = {
+      {true, 1, TRule::rlNumberFull,
+       "難易度：かんたん（いちばん難しい手筋：「数字のまわりが満杯」）"},
+      {true, 2, TRule::rlNumberPair,
+       "難易度：ふつう（いちばん難しい手筋：「二つの数字を合わせて考える」）"},
+      {true, 3, TRule::rlLampContradiction,
+       "難易度：むずかしい（いちばん難しい手筋：「仮に●を置くと矛盾」）"},
+      {false, 3, TRule::rlLampContradiction, "難易度：推測が必要です"},
+  };
+  for (const TCase& C : Cases) {
+    TCheck Check;
+    Check.Verdict = TVerdict::vdUnique;
+    Check.Solution = {1};
+    Check.Grade.LogicOnly = C.LogicOnly;
+    Check.Grade.Level = C.Level;
+    Check.Grade.Hardest = C.Hardest;
+    const QString Text = texts::CheckVerdict(Check).Text;
+    EXPECT_TRUE(Text.contains(QString::fromUtf8(C.Says))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("論理だけで解けます（難易度")));
+  }
+  // Through the window: a puzzle of the first level.
+  OpenPuzzle("   3   3\r\n...\r\n.4.\r\n...\r\n");
+  Check();
+  EXPECT_TRUE(Dialogs.Results.back().second.contains(QStringLiteral("難易度：かんたん（")));
+}
+
+TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
+  OpenPuzzle(OneTwo);
+  const TPuzzle Puzzle = Game().Puzzle(false);
+  Dialogs.Files.push_back(Path("puzzle.png"));
+  Dialogs.Texts.push_back(QStringLiteral("２０"));  // full-width digits count
+  Trigger("ActionExportProblem");
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  EXPECT_EQ(Dialogs.Shown.back().Title, QStringLiteral("問題を書き出す"));
+  EXPECT_EQ(QImage(Path("puzzle.png")).convertToFormat(QImage::Format_RGB32),
+            PaperImage(Puzzle, nullptr, 20));
+
+  Dialogs.Files.push_back(Path("answer"));  // no extension: the file type's
+  Dialogs.Texts.push_back(QStringLiteral("20"));
+  Trigger("ActionExportAnswer");
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  const TLamps Solution = {0, 0, 1, 1, 0, 0};
+  EXPECT_EQ(QImage(Path("answer.png")).convertToFormat(QImage::Format_RGB32),
+            PaperImage(Puzzle, &Solution, 20));
+
+  // What cannot be: a size out of range, a folder that is a file.
+  Dialogs.Files.push_back(Path("big.png"));
+  Dialogs.Texts.push_back(QStringLiteral("1000"));
+  Trigger("ActionExportProblem");
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("「1000」はマスの大きさになりません")));
+  EXPECT_FALSE(QFile::exists(Path("big.png")));
+  Dialogs.Files.push_back(Path("puzzle.png/x.svg"));
+  Dialogs.Texts.push_back(QStringLiteral("20"));
+  Trigger("ActionExportProblem");
+  ASSERT_EQ(Dialogs.Errors.size(), 2u);
+  EXPECT_TRUE(Dialogs.Errors[1].contains(QStringLiteral("x.svg")))
+      << Dialogs.Errors[1].toStdString();
+
+  // No answer for a puzzle without exactly one solution.
+  Dialogs.Errors.clear();
+  OpenPuzzle(TwoWhite);
+  Trigger("ActionExportAnswer");
+  EXPECT_EQ(Dialogs.Messages.back(),
+            QStringLiteral("この問題には解が複数あるので，解答を書き出せません．"));
+  EXPECT_FALSE(Modified());
+}
+
+TEST_F(CheckTools, PrintingGoesThroughThePrintDialog) {
+  OpenPuzzle(OneTwo);
+  Dialogs.Texts.push_back(QStringLiteral("7"));
+  Trigger("ActionPrint");
+  EXPECT_EQ(Dialogs.PrintAsked, 1) << "Cancel in the print dialog prints nothing";
+
+  Dialogs.PrintTo = Path("one.pdf");
+  Dialogs.Texts.push_back(QStringLiteral("7"));
+  Trigger("ActionPrint");
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  EXPECT_TRUE(QFile::exists(Path("one.pdf")));
+
+  // Several files, several to a page.
+  for (int i = 0; i < 5; ++i) Write(QStringLiteral("VelutorimP%1.txt").arg(i), OneTwo);
+  Write(QStringLiteral("VelutorimBad.txt"), "not a puzzle");
+  Dialogs.FileLists.push_back({});
+  for (int i = 0; i < 5; ++i)
+    Dialogs.FileLists.back().push_back(Path(QStringLiteral("VelutorimP%1.txt").arg(i)));
+  Dialogs.PrintTo = Path("many.pdf");
+  Dialogs.Texts.push_back(QStringLiteral("7"));
+  Trigger("ActionPrintMany");
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  QProcess Info;
+  Info.start(QStringLiteral("pdfinfo"), {Path("many.pdf")});
+  ASSERT_TRUE(Info.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromUtf8(Info.readAllStandardOutput())
+                  .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+
+  Dialogs.FileLists.push_back({Path("VelutorimP0.txt"), Path("VelutorimBad.txt")});
+  Dialogs.PrintTo = Path("bad.pdf");
+  Trigger("ActionPrintMany");
+  ASSERT_EQ(Dialogs.Errors.size(), 1u) << "a file that is no puzzle";
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("VelutorimBad.txt")));
+  EXPECT_FALSE(QFile::exists(Path("bad.pdf")));
+}
+
+}  // namespace
+}  // namespace velutorim::test
