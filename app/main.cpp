@@ -11,8 +11,8 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velutorim"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velutorim.png")));
-  QGuiApplication::setDesktopFileName(QStringLiteral("velutorim"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velutorim-48.png")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.velutorim.Velutorim"));
   QTranslator Translator;
   if (Translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,8 +1,12 @@
-"""Start-up of the real program: time from process start to the first painted
-board, and the peak memory of the whole process. Run under an X server.
+"""Start-up of the real program beside a bare Qt window: time from process
+start to the first painted window, and the resident memory once painted.
+The two programs take turns, so that a busy moment of the machine falls on
+both. Run under an X server.
 
-usage: startup.py GAME_BINARY [RUNS]   (prints JSON)"""
+usage: startup.py GAME_BINARY BARE_BINARY [RUNS]   (prints JSON)"""
 
+import ctypes
+import ctypes.util
 import json
 import os
 import statistics
@@ -11,8 +15,9 @@ import sys
 import tempfile
 import time
 
-BINARY = os.path.abspath(sys.argv[1])
-RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+GAME = os.path.abspath(sys.argv[1])
+BARE = os.path.abspath(sys.argv[2])
+RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 5
 TITLE = "ヌアラパズル　ベルトリム"
 
 
@@ -20,29 +25,86 @@ def out(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout.strip()
 
 
-def board_painted(wid):
-    """The window shows more than a flat colour: the board is drawn."""
-    png = subprocess.run(["import", "-window", wid, "png:-"], capture_output=True).stdout
-    if not png:
+class _Image(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+_x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XGetImage.restype = ctypes.POINTER(_Image)
+_x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                           ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+_x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+_x11.XFree.argtypes = [ctypes.c_void_p]
+_ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+_x11.XSetErrorHandler(_ERRORS)  # a window not yet viewable is no reason to stop
+_display = _x11.XOpenDisplay(None)
+
+
+MAROON = bytes((0, 0, 128))  # the board's background, as the server stores it (B, G, R)
+
+
+def painted(wid, board):
+    """The window shows what it is for: a band of lines across its middle,
+    read straight from the X server (cheap enough to ask every few
+    milliseconds), holds several colours, and for the game the board."""
+    attributes = (ctypes.c_int * 64)()
+    if not _x11.XGetWindowAttributes(_display, int(wid), attributes):
         return False
-    colours = subprocess.run(["convert", "png:-", "-format", "%k", "info:-"], input=png,
-                             capture_output=True).stdout
-    return colours and int(colours) > 20
+    width, height = attributes[2], attributes[3]
+    if width < 10 or height < 10:
+        return False
+    band = 5
+    image = _x11.XGetImage(_display, int(wid), 0, height // 2, width, band, 0xFFFFFFFF, 2)
+    if not image:
+        return False
+    img = image.contents
+    if img.bits_per_pixel != 32:
+        return False
+    colours = set()
+    raw = ctypes.string_at(img.data, img.bytes_per_line * band)
+    for y in range(band):
+        line = raw[y * img.bytes_per_line:y * img.bytes_per_line + width * 4]
+        colours.update(line[i:i + 3] for i in range(0, len(line), 4 * 3))
+    _x11.XFree(ctypes.cast(img.data, ctypes.c_void_p))
+    _x11.XFree(ctypes.cast(image, ctypes.c_void_p))
+    return len(colours) > 3 and (not board or MAROON in colours)
 
 
-def one_run():
+def rss_kb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        return None
+    return None
+
+
+def one_run(binary, board):
     folder = tempfile.mkdtemp(prefix="velutorim-startup-")
-    stats = os.path.join(folder, "time.txt")
+    env = dict(os.environ, XDG_DATA_HOME=folder, XDG_CONFIG_HOME=folder)
     start = time.perf_counter()
-    proc = subprocess.Popen(["/usr/bin/time", "-v", "-o", stats, BINARY], cwd=folder,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    painted = None
+    proc = subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    first_paint = rss = None
+    wid = None
     while time.perf_counter() - start < 20:
-        wid = next((w for w in out("xdotool", "search", "--onlyvisible", "--name", TITLE).split()), None)
-        if wid and board_painted(wid):
-            painted = time.perf_counter() - start
+        wid = next((w for w in out("xdotool", "search", "--onlyvisible", "--pid", str(proc.pid),
+                                   "--name", TITLE).split()), None)
+        if wid and painted(wid, board):
+            first_paint = time.perf_counter() - start
             break
-        time.sleep(0.01)
+        time.sleep(0.002)
+    # Settled: what the program keeps once it is up.
+    time.sleep(0.5)
+    rss = rss_kb(proc.pid)
     if wid:
         out("xdotool", "windowfocus", "--sync", wid)
         out("xdotool", "key", "alt+x")
@@ -51,20 +113,28 @@ def one_run():
     except subprocess.TimeoutExpired:
         proc.kill()
         proc.wait()
-    peak_kb = None
-    with open(stats) as f:
-        for line in f:
-            if "Maximum resident set size" in line:
-                peak_kb = int(line.split(":")[1])
     subprocess.run(["rm", "-rf", folder])
-    return painted, peak_kb
+    return first_paint, rss
 
 
-results = [one_run() for _ in range(RUNS)]
-times = [t for t, _ in results if t is not None]
-peaks = [p for _, p in results if p is not None]
-print(json.dumps({
-    "first_paint_s": statistics.median(times) if times else None,
-    "peak_rss_mb": statistics.median(peaks) / 1024 if peaks else None,
-    "runs": RUNS,
-}))
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+game, bare = [], []
+one_run(GAME, True)  # warms the caches of fonts and libraries for both
+one_run(BARE, False)
+for _ in range(RUNS):
+    game.append(one_run(GAME, True))
+    bare.append(one_run(BARE, False))
+result = {"runs": RUNS}
+for name, runs in (("game", game), ("bare", bare)):
+    result[f"{name}_first_paint_s"] = median(t for t, _ in runs)
+    rss = median(r for _, r in runs)
+    result[f"{name}_rss_mb"] = rss / 1024 if rss else None
+if result["game_first_paint_s"] and result["bare_first_paint_s"]:
+    result["paint_ratio"] = result["game_first_paint_s"] / result["bare_first_paint_s"]
+if result["game_rss_mb"] and result["bare_rss_mb"]:
+    result["rss_ratio"] = result["game_rss_mb"] / result["bare_rss_mb"]
+print(json.dumps(result))

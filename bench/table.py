@@ -58,8 +58,13 @@ rows = [
     ("Opening the 65535-move 252 × 252 game (window, offscreen)",
      f"{ns['Open_FullGame'] / 1e6:.0f} ms", "", "< 2 s"),
     ("6. Start-up to the first painted board (Xvfb)",
-     f"{startup['first_paint_s'] * 1e3:.0f} ms" if startup["first_paint_s"] else "n/a",
-     f"peak memory {startup['peak_rss_mb']:.0f} MB" if startup["peak_rss_mb"] else "", "report"),
+     f"{startup['game_first_paint_s'] * 1e3:.0f} ms" if startup.get("game_first_paint_s") else "n/a",
+     f"{startup['paint_ratio']:.2f} × a bare Qt window ({startup['bare_first_paint_s'] * 1e3:.0f} ms)"
+     if startup.get("paint_ratio") else "", "≤ 1.25 ×"),
+    ("6b. Resident memory once started (Xvfb)",
+     f"{startup['game_rss_mb']:.1f} MB" if startup.get("game_rss_mb") else "n/a",
+     f"{startup['rss_ratio']:.2f} × a bare Qt window ({startup['bare_rss_mb']:.1f} MB)"
+     if startup.get("rss_ratio") else "", "≤ 1.25 ×"),
 ]
 
 # The generator (bench/GenerateBench.cpp): ten seeds per case, each timed on
@@ -126,7 +131,20 @@ rows += [
               f"; level {runs['Hint_NextSlowest50x64']['level']:.0f}"),
     solve_row("Hint: slowest state, the next hint with the kept solution",
               "Hint_FindCachedSlowest50x64", "Hint_PropagateSlowest50x64", "report"),
+    solve_row("Hint: a \"what if\" hint with its chain, hard 50 × 64 puzzle",
+              "Hint_ChainTrial50x64", "Hint_PropagateTrial50x64", "within a frame (16.7 ms)",
+              f"; {runs['Hint_ChainTrial50x64']['chain_steps']:.0f} steps"),
 ]
+
+# The checker's budget on a 252 x 252 board without solution: the worst
+# overrun of the budget over the runs (culprit search included).
+for b in bench["benchmarks"]:
+    name = b.get("run_name", b["name"])
+    if name.startswith("Check_BudgetNoSolution252/") and b.get("aggregate_name") == "median":
+        budget = int(name.split("/")[1])
+        rows.append((f"Check within a budget of {budget} ms, 252 × 252 board without solution",
+                     f"{b['real_time']:.0f} ms", f"overrun {b['overrun_ms']:.1f} ms",
+                     "overrun ≤ 10 ms"))
 
 cpu = ""
 try:

@@ -19,10 +19,6 @@ uint8_t Step8(uint8_t Value, int Delta) {
   return static_cast<uint8_t>(Result);
 }
 
-std::string CellText(int Row, int Col) {
-  return "(" + std::to_string(Row) + ", " + std::to_string(Col) + ")";
-}
-
 }  // namespace
 
 void TGame::OutOfRange(int Row, int Col) {

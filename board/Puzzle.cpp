@@ -1,14 +1,14 @@
 #include "board/Puzzle.h"
 
+#include <cstdio>
+
 namespace velutorim {
 
-namespace {
-
 std::string CellText(int Row, int Col) {
-  return "(" + std::to_string(Row) + ", " + std::to_string(Col) + ")";
+  char Buf[32];
+  std::snprintf(Buf, sizeof Buf, "(%d, %d)", Row, Col);
+  return Buf;
 }
-
-}  // namespace
 
 std::string PuzzleFault(const TPuzzle& P) {
   if (P.Rows < 1 || P.Rows > MaxBoardSize || P.Cols < 1 || P.Cols > MaxBoardSize)

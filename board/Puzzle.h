@@ -47,6 +47,9 @@ struct TPuzzle {
   bool operator==(const TPuzzle&) const = default;
 };
 
+// A cell's place as the error texts write it: "(row, col)".
+std::string CellText(int Row, int Col);
+
 // What keeps a value from being a puzzle a game can hold, as a sentence: a
 // size outside 1..MaxBoardSize, cells that are not Rows * Cols values of
 // 0..5 or White, more than MaxKifu moves, a move off the board, on a pillar

@@ -11,7 +11,10 @@ std::string Quoted(const std::string& File) {
 }
 
 std::string Place(int64_t Row, int64_t Col) {
-  return "(" + std::to_string(Row) + ", " + std::to_string(Col) + ")";
+  char Buf[48];
+  std::snprintf(Buf, sizeof Buf, "(%lld, %lld)", static_cast<long long>(Row),
+                static_cast<long long>(Col));
+  return Buf;
 }
 
 }  // namespace

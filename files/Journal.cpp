@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -119,19 +120,20 @@ std::optional<TJournalEntry> Entry(std::string_view Payload) {
 }
 
 std::string EntryLine(const TJournalEntry& E) {
-  std::string Payload(1, static_cast<char>(E.Kind));
+  char Buf[48];
   switch (E.Kind) {
     case TJournalEntry::jeMove:
     case TJournalEntry::jeEdit:
-      Payload += " " + std::to_string(E.A) + " " + std::to_string(E.B) + " " + std::to_string(E.C);
+      std::snprintf(Buf, sizeof Buf, "%c %d %d %d", E.Kind, E.A, E.B, E.C);
       break;
     case TJournalEntry::jeTime:
-      Payload += " " + std::to_string(E.A);
+      std::snprintf(Buf, sizeof Buf, "%c %d", E.Kind, E.A);
       break;
     default:
+      std::snprintf(Buf, sizeof Buf, "%c", E.Kind);
       break;
   }
-  return Sealed(Payload);
+  return Sealed(Buf);
 }
 
 [[noreturn]] void Unreadable(const QString& File) {

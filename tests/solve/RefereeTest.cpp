@@ -275,6 +275,15 @@ void CheckBoard(const TPuzzle& P, unsigned Seed) {
   }
 }
 
+// Sorts lamp sets element by element: GCC 12 at -O3 warns falsely about the
+// memcmp that the default ordering of byte vectors becomes.
+void SortLamps(std::vector<TLamps>& Sets) {
+  std::sort(Sets.begin(), Sets.end(), [](const TLamps& A, const TLamps& B) {
+    return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(),
+                                        [](uint8_t a, uint8_t b) { return a < b; });
+  });
+}
+
 // Every solution the search finds when it is not stopped at two, sorted;
 // false when there are more than Limit or the nodes run out.
 bool SearchAll(const TPuzzle& P, bool Backjumping, std::vector<TLamps>& Found, int Limit = 1 << 30,
@@ -289,7 +298,7 @@ bool SearchAll(const TPuzzle& P, bool Backjumping, std::vector<TLamps>& Found, i
   Search.SetBackjumping(Backjumping);
   const TSearch::TEnd End =
       Search.Run(Limit + 1, [&](const TLamps& Lamps) { Found.push_back(Lamps); });
-  std::sort(Found.begin(), Found.end());
+  SortLamps(Found);
   return End == TSearch::TEnd::Exhausted;
 }
 
@@ -306,7 +315,7 @@ TEST(Referee, SearchFindsEverySolution) {
   for (const TPuzzle& P : Boards) {
     SCOPED_TRACE("board:" + Text(P));
     std::vector<TLamps> All = AllSolutions(P);
-    std::sort(All.begin(), All.end());
+    SortLamps(All);
     ASSERT_EQ(SearchAll(P, false), All);
     ASSERT_EQ(SearchAll(P, true), All);
   }
