@@ -1,5 +1,7 @@
 #include "solve/Hint.h"
 
+#include <algorithm>
+
 #include "solve/Count.h"
 #include "solve/Deduce.h"
 #include "solve/Layout.h"
@@ -52,10 +54,16 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
   // The marks agree with the solution, so the state they make has one.
   if (Consistent && S.Settle()) {
     if (S.NUnknown() == 0) return H;  // hkNothing
-    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, true);
+    // Every deduction of the lowest level that gives one: the first in
+    // row-major order, except that of several trials the one with the
+    // shortest chain is the easiest to follow.
+    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
     if (!Next.empty()) {
       H.Kind = THint::TKind::hkDeduction;
-      H.Deduction = Next.front();
+      H.Deduction = std::move(*std::min_element(
+          Next.begin(), Next.end(), [](const TDeduction& A, const TDeduction& B) {
+            return A.Level == 3 && A.Chain.size() < B.Chain.size();
+          }));
       return H;
     }
   }

@@ -261,8 +261,9 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
   }
 }
 
-// Only a trial settles (1,2): a lamp there lights (2,1), (2,3) is a lamp,
-// and the 3 at (2,2) ends with four lamps round it.
+// Only trials settle (1,2) and (6,1). The shortest chain: a lamp at (6,1)
+// makes the 1 at (1,2)'s left take (1,2), that lamp makes the 1 at (2,5)
+// take (2,6), and the 3 at (5,5) is left with two cells for its lamps.
 const std::string Trial =
     "   6   6\r\n......\r\n.3.11.\r\n......\r\n......\r\n.05.3.\r\n......\r\n";
 
@@ -280,10 +281,9 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
     const char* Says;
   };
   // The assumption, then each consequence with its rule.
-  const Step Chain[] = {{1, 2, true, "仮に，ここに●を置いたとして（紫の丸の①），考えを進めます"},
-                        {2, 6, true, "②　2行6列に●が入ります"},
-                        {6, 5, true, "③　6行5列に●が入ります"},
-                        {2, 1, true, "④　2行1列に●が入ります"}};
+  const Step Chain[] = {{6, 1, true, "仮に，ここに●を置いたとして（紫の丸の①），考えを進めます"},
+                        {1, 2, true, "②　1行2列に●が入ります"},
+                        {2, 6, true, "③　2行6列に●が入ります"}};
   const auto Ghosts = [&] {
     std::vector<std::tuple<int, int, bool, int>> Result;
     for (const TGhost& G : Form->View().Ghosts()) {
@@ -296,23 +296,23 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   };
   for (int Round = 0; Round < 2; ++Round) {  // after the end, the next press starts again
     std::vector<std::tuple<int, int, bool, int>> Expected;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 3; ++k) {
       Hint();
       Expected.emplace_back(Chain[k].Row, Chain[k].Col, Chain[k].Lamp, k + 1);
       EXPECT_EQ(Ghosts(), Expected) << "stage " << k + 1;
-      EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkNoLamp}}));
+      EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{6, 1, clMarkNoLamp}}));
       EXPECT_TRUE(StripText().contains(QString::fromUtf8(Chain[k].Says)))
           << StripText().toStdString();
-      EXPECT_TRUE(StripText().contains(QStringLiteral("%1／5").arg(k + 1)))
+      EXPECT_TRUE(StripText().contains(QStringLiteral("%1／4").arg(k + 1)))
           << StripText().toStdString();
     }
     Hint();  // where it breaks
-    EXPECT_EQ(Ghosts().size(), 4u);
+    EXPECT_EQ(Ghosts().size(), 3u);
     const auto Last = Marks();
-    EXPECT_NE(std::find(Last.begin(), Last.end(), std::tuple<int, int, TColor>{2, 2, clMarkReason}),
+    EXPECT_NE(std::find(Last.begin(), Last.end(), std::tuple<int, int, TColor>{5, 5, clMarkReason}),
               Last.end())
-        << "the 3 that ends with too many lamps";
-    EXPECT_TRUE(StripText().contains(QStringLiteral("数字のまわりの●が多すぎます")))
+        << "the 3 left without room for its lamps";
+    EXPECT_TRUE(StripText().contains(QStringLiteral("数字のまわりに●が足りなくなります")))
         << StripText().toStdString();
     EXPECT_TRUE(StripText().contains(QStringLiteral("ここには●を置けません．")))
         << StripText().toStdString();

@@ -12,6 +12,7 @@
 
 #include "Referee.h"
 #include "solve/Puzzle.h"
+#include "solve/Rule.h"
 
 namespace velutorim::test {
 
@@ -142,6 +143,15 @@ inline TPuzzle SparseUniqueBoard(std::mt19937& Rng, int Rows, int Cols) {
     if (AllSolutions(P, 2).size() != 1) P.Cells[static_cast<size_t>(i)] = Was;
   }
   return P;
+}
+
+// The deduction a hint shows among those of the lowest level: the first in
+// row-major order, or of several trials the first with the shortest chain.
+inline const TDeduction& HintOf(const std::vector<TDeduction>& Next) {
+  const TDeduction* Best = &Next.front();
+  for (const TDeduction& D : Next)
+    if (D.Level == 3 && D.Chain.size() < Best->Chain.size()) Best = &D;
+  return *Best;
 }
 
 }  // namespace velutorim::test

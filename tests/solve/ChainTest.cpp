@@ -201,10 +201,14 @@ TEST(Chain, StepsInOrderToTheContradiction) {
   EXPECT_EQ(D.BreakCell, At(2, 2));
   ExpectChainHolds(B.Puzzle, B.Marks, D);
 
-  // The hint is the same deduction, chain and all.
+  // The hint is the trial with the shortest chain, chain and all: (1,2)
+  // takes four steps to its contradiction, another trial fewer.
   const THint H = FindHint(B.Puzzle, B.Marks, nullptr, TBudget{});
   ASSERT_EQ(H.Kind, THint::TKind::hkDeduction);
-  EXPECT_EQ(H.Deduction, D);
+  EXPECT_EQ(H.Deduction, HintOf(Found));
+  EXPECT_LT(H.Deduction.Chain.size(), D.Chain.size());
+  for (const TDeduction& Other : Found) EXPECT_LE(H.Deduction.Chain.size(), Other.Chain.size());
+  ExpectChainHolds(B.Puzzle, B.Marks, H.Deduction);
 }
 
 // Only what the contradiction rests on: a cell the trial settled on the way

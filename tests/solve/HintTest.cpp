@@ -42,7 +42,7 @@ TEST(Hint, FromTheSolutionWhenLogicGivesNothing) {
   const THint Logic = FindHint(P, B.Marks, &All.front(), TBudget{});
   ASSERT_EQ(Logic.Kind, THint::TKind::hkDeduction);
   EXPECT_EQ(Logic.Deduction.Level, 3);
-  EXPECT_EQ(Logic.Deduction, NextDeductions(P, B.Marks, 3, TBudget{}).front());
+  EXPECT_EQ(Logic.Deduction, HintOf(NextDeductions(P, B.Marks, 3, TBudget{})));
 }
 
 TEST(Hint, WrongMarksBeforeDeductions) {

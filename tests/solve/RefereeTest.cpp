@@ -268,7 +268,7 @@ void CheckBoard(const TPuzzle& P, unsigned Seed) {
     ASSERT_EQ(Hint.Kind, THint::TKind::hkDeduction);
     const std::vector<TDeduction> Next = NextDeductions(P, Marks, 3, TBudget{});
     if (!Next.empty()) {
-      EXPECT_EQ(Hint.Deduction, Next.front()) << "the first at the lowest level";
+      EXPECT_EQ(Hint.Deduction, HintOf(Next)) << "the first at the lowest level, the shortest chain of trials";
     }
     EXPECT_EQ(S[Index(P, Hint.Deduction.Cell)] != 0, Hint.Deduction.Lamp);
     EXPECT_EQ(Marks[Index(P, Hint.Deduction.Cell)], TKnown::Unknown);
