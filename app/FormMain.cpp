@@ -13,6 +13,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
+#include <optional>
 
 #include "app/QtSeams.h"
 #include "app/Texts.h"
@@ -25,6 +27,22 @@
 namespace velutorim {
 
 namespace {
+
+// The step of an arrow key in rows and columns, or nothing for other keys.
+std::optional<std::pair<int, int>> ArrowStep(int Key) {
+  switch (Key) {
+    case Qt::Key_Left:
+      return std::pair{0, -1};
+    case Qt::Key_Right:
+      return std::pair{0, 1};
+    case Qt::Key_Up:
+      return std::pair{-1, 0};
+    case Qt::Key_Down:
+      return std::pair{1, 0};
+    default:
+      return std::nullopt;
+  }
+}
 
 int Tag(const QPushButton* Sender) {
   return Sender ? Sender->property("Tag").toInt() : 0;
@@ -453,28 +471,14 @@ bool TFormMain::ChooserKey(int Key, Qt::KeyboardModifiers Shift) {
     if (Navigator_.Cursor()) Navigator_.MoveCursor(0, 1);
     return true;
   }
-  int dr = 0, dc = 0;
-  switch (Key) {
-    case Qt::Key_Escape:
-      RadioGroupHasira->hide();
-      return true;
-    case Qt::Key_Left:
-      dc = -1;
-      break;
-    case Qt::Key_Right:
-      dc = 1;
-      break;
-    case Qt::Key_Up:
-      dr = -1;
-      break;
-    case Qt::Key_Down:
-      dr = 1;
-      break;
-    default:
-      return false;
+  if (Key == Qt::Key_Escape) {
+    RadioGroupHasira->hide();
+    return true;
   }
-  const int r = std::clamp(HasiraRow + dr, 1, static_cast<int>(Game_->Rows));
-  const int c = std::clamp(HasiraCol + dc, 1, static_cast<int>(Game_->Cols));
+  const auto Step = ArrowStep(Key);
+  if (!Step) return false;
+  const int r = std::clamp(HasiraRow + Step->first, 1, static_cast<int>(Game_->Rows));
+  const int c = std::clamp(HasiraCol + Step->second, 1, static_cast<int>(Game_->Cols));
   const TCellRef To{static_cast<int16_t>(r), static_cast<int16_t>(c)};
   if (Navigator_.Cursor())
     Navigator_.PutCursor(To);  // the cursor goes along, and the view follows it
@@ -973,21 +977,13 @@ void TFormMain::ResumeJournal(const TJournal& J) {
 // hides it. Keys with Ctrl or Alt are not the cursor's.
 bool TFormMain::CursorKey(int Key, Qt::KeyboardModifiers Shift) {
   if (Shift & (Qt::ControlModifier | Qt::AltModifier)) return false;
-  const int Step = (Shift & Qt::ShiftModifier) ? 10 : 1;
+  if (const auto Step = ArrowStep(Key)) {
+    const int Times = (Shift & Qt::ShiftModifier) ? 10 : 1;
+    Navigator_.MoveCursor(Step->first * Times, Step->second * Times);
+    return true;
+  }
   const TCellRef At = *Navigator_.Cursor();
   switch (Key) {
-    case Qt::Key_Left:
-      Navigator_.MoveCursor(0, -Step);
-      return true;
-    case Qt::Key_Right:
-      Navigator_.MoveCursor(0, Step);
-      return true;
-    case Qt::Key_Up:
-      Navigator_.MoveCursor(-Step, 0);
-      return true;
-    case Qt::Key_Down:
-      Navigator_.MoveCursor(Step, 0);
-      return true;
     case Qt::Key_Escape:
       Navigator_.HideCursor();
       return true;
