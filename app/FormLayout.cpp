@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "app/Texts.h"
 #include "app/VelutorimU.h"
@@ -127,6 +128,28 @@ void TRadioGroup::resizeEvent(QResizeEvent* Event) {
   }
 }
 
+// An etched line round the items with the caption standing in its top edge.
+// The group draws it itself: the style's frame is a picture, and loading it
+// made the image library load a plug-in for every image format it knows (a
+// few milliseconds and 0.3 MB at start-up, for a frame).
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter Painter(this);
+  const QString Caption = title();
+  const QFontMetrics Metrics = fontMetrics();
+  const int Top = Caption.isEmpty() ? 0 : Metrics.height() / 2;
+  const QRect Frame = rect().adjusted(0, Top, -1, -1);
+  const QPalette& P = palette();
+  Painter.setPen(P.color(QPalette::Mid));
+  Painter.drawRect(Frame.adjusted(0, 0, -1, -1));
+  Painter.setPen(P.color(QPalette::Light));
+  Painter.drawRect(Frame.adjusted(1, 1, 0, 0));
+  if (Caption.isEmpty()) return;
+  const QRect Place(6, 0, Metrics.horizontalAdvance(Caption) + 4, Metrics.height());
+  Painter.fillRect(Place, P.color(QPalette::Window));
+  Painter.setPen(P.color(QPalette::WindowText));
+  Painter.drawText(Place, Qt::AlignCenter, Caption);
+}
+
 void TRadioGroup::SetItemIndex(int Index) {
   // An exclusive group refuses to uncheck its last button, so lift the
   // exclusivity while clearing.
@@ -141,7 +164,6 @@ QRadioButton* TRadioGroup::Item(int Index) const {
 
 void TFormMain::CreateControls() {
   CreateBoardArea();
-  CreateChoosers();
   CreateMenu();
   Timer = new QTimer(this);
   Timer->setInterval(1000);
@@ -175,49 +197,85 @@ void TFormMain::CreateBoardArea() {
   ImageHost = new QWidget(PanelImage);
 }
 
-// What stands over the board: the choosers, the hint's box and the help text.
-void TFormMain::CreateChoosers() {
+// What stands over the board: the choosers, the pause cover, the hint's strip
+// and the help text. Each is hidden at start and made the first time it is
+// needed: making them all at start (their fonts loaded, the help text laid
+// out) cost start-up time and memory for controls many sessions never show.
+// A chooser is given its font before its caption, so that no other face is
+// loaded to measure the caption first.
+TRadioGroup* TFormMain::HasiraChooser() {
+  if (RadioGroupHasira) return RadioGroupHasira;
   RadioGroupHasira = new TRadioGroup(
-      QStringLiteral("柱"),
+      QString(),
       {QStringLiteral("０"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
        QStringLiteral("４"), QStringLiteral("なし"), QStringLiteral("取消")},
       2, PanelImage);
+  RadioGroupHasira->setObjectName(QStringLiteral("RadioGroupHasira"));
+  RadioGroupHasira->hide();
   RadioGroupHasira->setFont(PGothic(12, false));
+  RadioGroupHasira->setTitle(QStringLiteral("柱"));
   SetTextColor(RadioGroupHasira, Qt::black);
   RadioGroupHasira->resize(97, 121);
-  RadioGroupHasira->hide();
+  RadioGroupHasira->OnClick = [this](int i) { Command([=, this] { RadioGroupHasiraClick(i); }); };
+  return RadioGroupHasira;
+}
 
+TRadioGroup* TFormMain::SizeChooser() {
+  if (RadioGroupSize) return RadioGroupSize;
   RadioGroupSize = new TRadioGroup(
-      QStringLiteral("サイズ"),
+      QString(),
       {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大　　25×25"),
        QStringLiteral("特大　50×64"), QStringLiteral("その他…")},
       1, PanelImage);
+  RadioGroupSize->setObjectName(QStringLiteral("RadioGroupSize"));
+  RadioGroupSize->hide();
   RadioGroupSize->setFont(Gothic(16, false));
+  RadioGroupSize->setTitle(QStringLiteral("サイズ"));
   SetTextColor(RadioGroupSize, Qt::black);
   RadioGroupSize->setGeometry(512, 112, 185, 129 + 29);  // the four sizes and その他…
-  RadioGroupSize->hide();
+  RadioGroupSize->OnClick = [this](int i) { Command([=, this] { RadioGroupSizeClick(i); }); };
+  return RadioGroupSize;
+}
 
+TRadioGroup* TFormMain::NanidoChooser() {
+  if (RadioGroupNanido) return RadioGroupNanido;
   RadioGroupNanido = new TRadioGroup(
-      QStringLiteral("難易度"),
+      QString(),
       {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")}, 1,
       PanelImage);
+  RadioGroupNanido->setObjectName(QStringLiteral("RadioGroupNanido"));
+  RadioGroupNanido->hide();
   RadioGroupNanido->setFont(Gothic(16, false));
+  RadioGroupNanido->setTitle(QStringLiteral("難易度"));
   SetTextColor(RadioGroupNanido, Qt::black);
   RadioGroupNanido->setGeometry(512, 112, 185, 105);
-  RadioGroupNanido->hide();
+  RadioGroupNanido->OnClick = [this](int i) { Command([=, this] { RadioGroupNanidoClick(i); }); };
+  return RadioGroupNanido;
+}
 
-  // A plain cover over the board while the clock is paused.
-  LabelPause = new QLabel(texts::PauseCover(), PanelImage);
+// A plain cover over the board while the clock is paused.
+QLabel* TFormMain::PauseCover() {
+  if (LabelPause) return LabelPause;
+  LabelPause = new QLabel(PanelImage);
+  LabelPause->setObjectName(QStringLiteral("LabelPause"));
+  LabelPause->hide();
   LabelPause->setAlignment(Qt::AlignCenter);
   LabelPause->setFont(PGothic(48, true));
   LabelPause->setAutoFillBackground(true);
   LabelPause->setPalette(QPalette(QColor(96, 96, 96)));
   SetTextColor(LabelPause, Qt::white);
-  LabelPause->hide();
+  LabelPause->setText(texts::PauseCover());
+  LayoutControls();
+  return LabelPause;
+}
 
-  // The words of a hint (or of the check's marks), in a strip under the
-  // board view: it never covers a cell.
+// The words of a hint (or of the check's marks), in a strip under the board
+// view: it never covers a cell.
+QLabel* TFormMain::HintStrip() {
+  if (LabelHint) return LabelHint;
   LabelHint = new QLabel(PanelImage);
+  LabelHint->setObjectName(QStringLiteral("LabelHint"));
+  LabelHint->hide();
   LabelHint->setFont(PGothic(15, true));
   LabelHint->setWordWrap(true);
   LabelHint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -226,9 +284,14 @@ void TFormMain::CreateChoosers() {
   LabelHint->setAutoFillBackground(true);
   LabelHint->setPalette(QPalette(QColor(255, 255, 225)));
   SetTextColor(LabelHint, Qt::black);
-  LabelHint->hide();
+  return LabelHint;
+}
 
+QPlainTextEdit* TFormMain::HelpText() {
+  if (MemoSetsumei) return MemoSetsumei;
   MemoSetsumei = new QPlainTextEdit(PanelImage);
+  MemoSetsumei->setObjectName(QStringLiteral("MemoSetsumei"));
+  MemoSetsumei->hide();
   MemoSetsumei->setReadOnly(true);
   MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoSetsumei->setFont(PGothic(17, true));
@@ -237,7 +300,8 @@ void TFormMain::CreateChoosers() {
   MemoSetsumei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoSetsumei->setPlainText(texts::HelpLines().join(QLatin1Char('\n')));
   MemoSetsumei->resize(DesignSetsumei.size());
-  MemoSetsumei->hide();
+  LayoutControls();
+  return MemoSetsumei;
 }
 
 // The menu on the right: the mode selector and the two command panels.
@@ -257,27 +321,7 @@ void TFormMain::CreateMenu() {
   LabelTaisho = new QLabel(QStringLiteral("対称"), PanelMondai);
   LabelTaisho->setGeometry(8, 198, 40, 26);
   SetTextColor(LabelTaisho, Qt::black);
-  ComboBoxTaisho = new QComboBox(PanelMondai);
-  ComboBoxTaisho->addItems({QStringLiteral("なし"), QStringLiteral("点対称"),
-                            QStringLiteral("左右対称"), QStringLiteral("上下対称")});
-  ComboBoxTaisho->setFont(PGothic(14, false));
-  ComboBoxTaisho->setGeometry(48, 198, 80, 26);
-  ComboBoxTaisho->setFocusPolicy(Qt::NoFocus);
-  // The author's publishing: a button that opens a small menu.
   ButtonInsatsu = Button(PanelMondai, QStringLiteral("印刷・出力"), 8, 230, 120, 29);
-  MenuInsatsu = new QMenu(ButtonInsatsu);
-  MenuInsatsu->setFont(PGothic(14, false));
-  const auto Item = [this](const QString& Caption, const char* Name, void (TFormMain::*Handler)()) {
-    QAction* Action = MenuInsatsu->addAction(Caption);
-    Action->setObjectName(QString::fromLatin1(Name));
-    connect(Action, &QAction::triggered, this,
-            [this, Handler] { Command([=, this] { (this->*Handler)(); }); });
-  };
-  Item(QStringLiteral("問題を書き出す…"), "ActionExportProblem", &TFormMain::ExportProblemClick);
-  Item(QStringLiteral("解答を書き出す…"), "ActionExportAnswer", &TFormMain::ExportAnswerClick);
-  Item(QStringLiteral("印刷…"), "ActionPrint", &TFormMain::PrintClick);
-  Item(QStringLiteral("複数の問題を印刷…"), "ActionPrintMany", &TFormMain::PrintManyClick);
-  ButtonInsatsu->setMenu(MenuInsatsu);
   PanelMondai->hide();
 
   PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
@@ -329,6 +373,40 @@ void TFormMain::CreateMenu() {
   ButtonSetsumei->setToolTip(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText));
 }
 
+// The editor's symmetry chooser and the menu of 印刷・出力, made when the
+// editor's panel first shows: a combo box and a menu are much of what the
+// window's controls cost at start-up, and a player may never open the editor.
+// The combo box gets its font before its items: a change of font lays the
+// items out again, loading the face to measure them.
+void TFormMain::MakeEditorChoosers() {
+  if (ComboBoxTaisho) return;
+  ComboBoxTaisho = new QComboBox(PanelMondai);
+  ComboBoxTaisho->setObjectName(QStringLiteral("ComboBoxTaisho"));
+  ComboBoxTaisho->setFont(PGothic(14, false));
+  ComboBoxTaisho->addItems({QStringLiteral("なし"), QStringLiteral("点対称"),
+                            QStringLiteral("左右対称"), QStringLiteral("上下対称")});
+  ComboBoxTaisho->setGeometry(48, 198, 80, 26);
+  ComboBoxTaisho->setFocusPolicy(Qt::NoFocus);
+  ComboBoxTaisho->setCurrentIndex(static_cast<int>(Editor_.Symmetry));
+  connect(ComboBoxTaisho, &QComboBox::activated, this,
+          [this](int i) { Guard([=, this] { ComboBoxTaishoChange(i); }); });
+
+  MenuInsatsu = new QMenu(ButtonInsatsu);
+  MenuInsatsu->setObjectName(QStringLiteral("MenuInsatsu"));
+  MenuInsatsu->setFont(PGothic(14, false));
+  const auto Item = [this](const QString& Caption, const char* Name, void (TFormMain::*Handler)()) {
+    QAction* Action = MenuInsatsu->addAction(Caption);
+    Action->setObjectName(QString::fromLatin1(Name));
+    connect(Action, &QAction::triggered, this,
+            [this, Handler] { Command([=, this] { (this->*Handler)(); }); });
+  };
+  Item(QStringLiteral("問題を書き出す…"), "ActionExportProblem", &TFormMain::ExportProblemClick);
+  Item(QStringLiteral("解答を書き出す…"), "ActionExportAnswer", &TFormMain::ExportAnswerClick);
+  Item(QStringLiteral("印刷…"), "ActionPrint", &TFormMain::PrintClick);
+  Item(QStringLiteral("複数の問題を印刷…"), "ActionPrintMany", &TFormMain::PrintManyClick);
+  ButtonInsatsu->setMenu(MenuInsatsu);
+}
+
 // Each control answers to its name, as the window's description calls it.
 void TFormMain::NameControls() {
   for (auto [Name, Widget] : std::initializer_list<std::pair<const char*, QObject*>>{
@@ -337,12 +415,6 @@ void TFormMain::NameControls() {
            {"TrackBarUnit", TrackBarUnit},
            {"ScrollBarYoko", ScrollBarYoko},
            {"ScrollBarTate", ScrollBarTate},
-           {"RadioGroupHasira", RadioGroupHasira},
-           {"RadioGroupSize", RadioGroupSize},
-           {"RadioGroupNanido", RadioGroupNanido},
-           {"LabelHint", LabelHint},
-           {"LabelPause", LabelPause},
-           {"MemoSetsumei", MemoSetsumei},
            {"PanelMain", PanelMain},
            {"RadioGroupMenu", RadioGroupMenu},
            {"PanelMondai", PanelMondai},
@@ -351,9 +423,7 @@ void TFormMain::NameControls() {
            {"ButtonSave", ButtonSave},
            {"ButtonKensho", ButtonKensho},
            {"ButtonJidoSakusei", ButtonJidoSakusei},
-           {"ComboBoxTaisho", ComboBoxTaisho},
            {"ButtonInsatsu", ButtonInsatsu},
-           {"MenuInsatsu", MenuInsatsu},
            {"PanelPuzzle", PanelPuzzle},
            {"ButtonOpenAll", ButtonOpenAll},
            {"ButtonStart", ButtonStart},
@@ -386,20 +456,21 @@ void TFormMain::LayoutControls() {
   // The hint's strip, while it shows, takes the bottom of the board area,
   // across the view's width; the view above it shows every cell it shows.
   const int ViewW = std::max(1, PW - 2 - 33 - 17);
-  const int Strip = LabelHint->isHidden() ? 0
-                                          : std::clamp(LabelHint->heightForWidth(ViewW), 0,
-                                                       std::max(0, (PH - 19) / 3));
+  const int Strip = !LabelHint || LabelHint->isHidden()
+                        ? 0
+                        : std::clamp(LabelHint->heightForWidth(ViewW), 0, std::max(0, (PH - 19) / 3));
   ImageHost->setGeometry(34, 1, ViewW, std::max(1, PH - 2 - 17 - Strip));
   if (Image_) Image_->setGeometry(ImageHost->rect());
-  LabelHint->setGeometry(34, 1 + ImageHost->height(), ViewW, Strip);
-  LabelPause->setGeometry(ImageHost->geometry());
+  if (LabelHint) LabelHint->setGeometry(34, 1 + ImageHost->height(), ViewW, Strip);
+  if (LabelPause) LabelPause->setGeometry(ImageHost->geometry());
 
   const double Cx =
       (DesignSetsumei.left() + DesignSetsumei.width() / 2.0) / DesignPanelImage.width() * PW;
   const double Cy =
       (DesignSetsumei.top() + DesignSetsumei.height() / 2.0) / DesignPanelImage.height() * PH;
-  MemoSetsumei->move(static_cast<int>(std::lround(Cx - DesignSetsumei.width() / 2.0)),
-                     static_cast<int>(std::lround(Cy - DesignSetsumei.height() / 2.0)));
+  if (MemoSetsumei)
+    MemoSetsumei->move(static_cast<int>(std::lround(Cx - DesignSetsumei.width() / 2.0)),
+                       static_cast<int>(std::lround(Cy - DesignSetsumei.height() / 2.0)));
 
   int Y = 1;
   RadioGroupMenu->setGeometry(1, Y, 132, 65);

@@ -78,6 +78,7 @@ TFormMain::TFormMain(TSeams Seams)
                     : std::make_unique<QSettings>(Seams.SettingsFile, QSettings::IniFormat)) {
   setWindowTitle(texts::AppTitle());
   CreateControls();
+  CreateImage();
   Navigator_.Attach(TrackBarUnit, ScrollBarYoko, ScrollBarTate);
   Navigator_.DrawBoard = [this] { DrawBoard(); };
   resize(926, 544);
@@ -86,9 +87,8 @@ TFormMain::TFormMain(TSeams Seams)
   DesignGeometry_ = geometry();
   Game_->SetCellObserver(&View_);
   // The symmetry chosen last time.
-  ComboBoxTaisho->setCurrentIndex(
+  Editor_.Symmetry = static_cast<TSymmetry>(
       std::clamp(Settings_->value(QStringLiteral("editor/symmetry"), 0).toInt(), 0, 3));
-  Editor_.Symmetry = static_cast<TSymmetry>(ComboBoxTaisho->currentIndex());
   ConnectHandlers();
   qApp->installEventFilter(this);  // key preview, and the help button's presses
   FormCreate();
@@ -107,9 +107,6 @@ void TFormMain::ConnectHandlers() {
             [this] { Guard([this] { ScrollBarTateScroll(); }); });
   // While long work runs on a copy of the board, nothing may change the board.
   RadioGroupMenu->OnClick = [this](int i) { Guard([=, this] { RadioGroupMenuClick(i); }); };
-  RadioGroupHasira->OnClick = [this](int i) { Command([=, this] { RadioGroupHasiraClick(i); }); };
-  RadioGroupSize->OnClick = [this](int i) { Command([=, this] { RadioGroupSizeClick(i); }); };
-  RadioGroupNanido->OnClick = [this](int i) { Command([=, this] { RadioGroupNanidoClick(i); }); };
   auto Click = [this](QPushButton* B, void (TFormMain::*Handler)()) {
     connect(B, &QPushButton::clicked, this,
             [this, Handler] { Command([=, this] { (this->*Handler)(); }); });
@@ -130,8 +127,6 @@ void TFormMain::ConnectHandlers() {
   for (QPushButton* B : {ButtonSave, ButtonSaveAll})
     connect(B, &QPushButton::clicked, this,
             [this, B] { Command([=, this] { ButtonSaveClick(B); }); });
-  connect(ComboBoxTaisho, &QComboBox::activated, this,
-          [this](int i) { Guard([=, this] { ComboBoxTaishoChange(i); }); });
   connect(FlashTimer, &QTimer::timeout, this, [this] { Guard([this] { FlashTimerTimer(); }); });
   connect(Timer, &QTimer::timeout, this, [this] { Guard([this] { TimerTimer(); }); });
 }
@@ -151,7 +146,7 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
 }
 
 void TFormMain::FormResize() {
-  if (Image_) {
+  if (BoardReady_) {
     Navigator_.Resized();
     return;
   }
@@ -159,7 +154,7 @@ void TFormMain::FormResize() {
   // under a window manager the size notifications before that come with a
   // size the manager then changes (a maximised window loses its title bar).
   if (!windowHandle() || !windowHandle()->isExposed()) return;
-  CreateImage();
+  BoardReady_ = true;
   Session_.StartUp();
   // A records file that cannot be read is reported; the built-in puzzle is
   // still put on the board so the window is usable.
@@ -169,10 +164,12 @@ void TFormMain::FormResize() {
   QTimer::singleShot(0, this, [this] { Guard([this] { OfferJournal(); }); });
 }
 
+// The board view is made with the other controls, so that it shows with the
+// window in its first paint; one made at the first expose would be painted a
+// second time when its own showing is processed.
 void TFormMain::CreateImage() {
   Image_ = new TMyImage(ImageHost);
   Image_->setObjectName(QStringLiteral("Image"));
-  Image_->show();
   View_.SetImage(Image_);
   Image_->Clear(clMaroon);
   Image_->SetUnit(20);
@@ -189,9 +186,6 @@ void TFormMain::CreateImage() {
   // The board font must render ●, ×, the box-drawing lines and the digits.
   Image_->Canvas().SetFontFamily(QStringLiteral("IPAGothic"));
   Image_->SetFontStyle(fsBold);
-  RadioGroupHasira->raise();
-  RadioGroupSize->raise();
-  MemoSetsumei->raise();
 }
 
 void TFormMain::changeEvent(QEvent* Event) {
@@ -225,17 +219,17 @@ void TFormMain::ButtonCloseClick() {
 }
 
 void TFormMain::ButtonSetsumeiMouseDown() {
-  MemoSetsumei->raise();
-  MemoSetsumei->show();
+  HelpText()->raise();
+  HelpText()->show();
 }
 
 void TFormMain::ButtonSetsumeiMouseUp() {
-  MemoSetsumei->hide();
+  if (MemoSetsumei) MemoSetsumei->hide();
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
   const QEvent::Type Type = Event->type();
-  if (Type == QEvent::Expose && !Image_ && Watched == windowHandle() &&
+  if (Type == QEvent::Expose && !BoardReady_ && Watched == windowHandle() &&
       windowHandle()->isExposed()) {
     Guard([this] { FormResize(); });
     return false;
@@ -274,7 +268,12 @@ void TFormMain::ShowState() {
     PanelTime->setText(texts::TimeText(Game_->ElapsedSec));
   }
   // While 中断 holds the clock the board is covered, so thinking time counts.
-  LabelPause->setVisible(Session_.Phase() == TPhase::phPaused);
+  if (Session_.Phase() == TPhase::phPaused) {
+    PauseCover()->show();
+    LabelPause->raise();
+  } else if (LabelPause) {
+    LabelPause->hide();
+  }
   if (Session_.ClockRunning() && !Timer->isActive()) Timer->start();
   if (!Session_.ClockRunning() && Timer->isActive()) Timer->stop();
 }
@@ -288,6 +287,7 @@ void TFormMain::RadioGroupMenuClick(int Index) {
   MenuIndex_ = Index;
   HideChoosers();
   ClearMarks();
+  if (Index == 0) MakeEditorChoosers();
   PanelMondai->setVisible(Index == 0);
   PanelPuzzle->setVisible(Index == 1);
   LayoutControls();
@@ -305,16 +305,15 @@ bool TFormMain::EndGameForEditor() {
 }
 
 void TFormMain::HideChoosers() {
-  RadioGroupHasira->hide();
-  RadioGroupSize->hide();
-  RadioGroupNanido->hide();
+  for (TRadioGroup* Chooser : {RadioGroupHasira, RadioGroupSize, RadioGroupNanido})
+    if (Chooser) Chooser->hide();
 }
 
 // The size chooser and the difficulty chooser stand in one place, one at a
 // time; either shows with no item selected, so that any click reports.
 void TFormMain::ShowChooser(TRadioGroup* Chooser) {
   for (TRadioGroup* Other : {RadioGroupSize, RadioGroupNanido})
-    if (Other != Chooser) Other->hide();
+    if (Other && Other != Chooser) Other->hide();
   Chooser->SetItemIndex(-1);
   Chooser->show();
   Chooser->raise();
@@ -426,7 +425,7 @@ void TFormMain::ImageMouseWheel(const QWheelEvent& Event) {
 // for the cursor, and the arrows move the view. The command buttons'
 // shortcuts (Ctrl or a function key) reach their buttons before any of this.
 void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  if (RadioGroupHasira->isVisible() && ChooserKey(Key, Shift)) return;
+  if (RadioGroupHasira && RadioGroupHasira->isVisible() && ChooserKey(Key, Shift)) return;
   if (ListChooserKey(Key, Shift)) return;
   if (Navigator_.Cursor() && CursorKey(Key, Shift)) return;
   if (Key == Qt::Key_Escape) {  // closes a chooser without a choice
@@ -523,7 +522,7 @@ void TFormMain::CellClick(int16_t r, int16_t c, Qt::MouseButton Button) {
 // else to its left, else below or above, centred on the cell along the other
 // axis, and always inside the board area.
 void TFormMain::ShowPillarChooser(int16_t Row, int16_t Col) {
-  const QSize Size = RadioGroupHasira->size();
+  const QSize Size = HasiraChooser()->size();
   const QRect Area = ImageHost->geometry();
   const QRect Cell = View_.CellRect(Row, Col).translated(Image_->mapTo(PanelImage, QPoint(0, 0)));
   const int Gap = 2;
@@ -556,7 +555,7 @@ void TFormMain::ShowPillarChooser(int16_t Row, int16_t Col) {
 }
 
 void TFormMain::RadioGroupHasiraClick(int Index) {
-  RadioGroupHasira->hide();
+  if (RadioGroupHasira) RadioGroupHasira->hide();
   // Only the editor changes pillars, and only on the board as it is now.
   if (Session_.Mode() != mdEdit || HasiraRow < 1 || HasiraRow > Game_->Rows || HasiraCol < 1 ||
       HasiraCol > Game_->Cols)
@@ -569,20 +568,20 @@ void TFormMain::RadioGroupHasiraClick(int Index) {
 }
 
 void TFormMain::ButtonNewClick() {
-  ShowChooser(RadioGroupSize);
+  ShowChooser(SizeChooser());
 }
 
 // A new board is a new puzzle: unsaved work is not dropped without a
 // question, and no move, time or change of the old puzzle stays with it.
 void TFormMain::RadioGroupSizeClick(int Index) {
   if (Index < 0 || Index > TFileCommands::NewSizeCount()) return;
-  RadioGroupSize->hide();
+  if (RadioGroupSize) RadioGroupSize->hide();
   if (Session_.Modified() && !Dialogs_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
   // The last item, その他…, asks for rows and columns.
   const std::optional<TFileCommands::TNewSize> Asked =
       Index < TFileCommands::NewSizeCount() ? TFileCommands::NewSize(Index) : AskBoardSize();
   if (!Asked) return;
-  RadioGroupHasira->hide();
+  if (RadioGroupHasira) RadioGroupHasira->hide();
   ForgetHints();
   const TFileCommands::TNewSize Size = *Asked;
   LoadMondai(
@@ -609,7 +608,7 @@ void TFormMain::ButtonOpenClick(QPushButton* Sender) {
   // A game saved after a hint stays helped.
   if (Opened->Puzzle.HasMoves && Helped_.Contains(Opened->Puzzle)) Session_.HintShown();
   SetMondaiName(Opened->File);
-  RadioGroupHasira->hide();
+  if (RadioGroupHasira) RadioGroupHasira->hide();
 }
 
 void TFormMain::ButtonSaveClick(QPushButton* Sender) {
@@ -678,14 +677,16 @@ void TFormMain::ShowCheck(const TSolverCommands::TCheckResult& Result) {
 }
 
 void TFormMain::ButtonJidoSakuseiClick() {
-  ShowChooser(RadioGroupNanido);
+  ShowChooser(NanidoChooser());
 }
 
 // A new puzzle of the board's size at the chosen difficulty, treated as a new
 // puzzle: the question about unsaved work first, then the new board.
 void TFormMain::RadioGroupNanidoClick(int Index) {
-  RadioGroupNanido->hide();
-  RadioGroupNanido->SetItemIndex(-1);  // the choice is not remembered
+  if (RadioGroupNanido) {
+    RadioGroupNanido->hide();
+    RadioGroupNanido->SetItemIndex(-1);  // the choice is not remembered
+  }
   if (Index < 0 || Index > 2) return;
   if (Session_.Modified() && !Dialogs_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
   ClearMarks();
@@ -784,7 +785,7 @@ void TFormMain::ClearMarks() {
 }
 
 void TFormMain::ShowStrip(const QString& Text) {
-  LabelHint->setText(texts::Breakable(Text));
+  HintStrip()->setText(texts::Breakable(Text));
   const bool Was = !LabelHint->isHidden();
   LabelHint->show();
   LayoutControls();
@@ -792,7 +793,7 @@ void TFormMain::ShowStrip(const QString& Text) {
 }
 
 void TFormMain::HideStrip() {
-  if (LabelHint->isHidden()) return;
+  if (!LabelHint || LabelHint->isHidden()) return;
   LabelHint->hide();
   LayoutControls();
   Navigator_.Reframed();
@@ -1010,7 +1011,7 @@ bool TFormMain::CursorKey(int Key, Qt::KeyboardModifiers Shift) {
 // Escape closes it.
 bool TFormMain::ListChooserKey(int Key, Qt::KeyboardModifiers Shift) {
   for (TRadioGroup* Chooser : {RadioGroupSize, RadioGroupNanido}) {
-    if (!Chooser->isVisible()) continue;
+    if (!Chooser || !Chooser->isVisible()) continue;
     if (Key == Qt::Key_Escape) {
       Chooser->hide();
       return true;

@@ -55,6 +55,7 @@ class TRadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
  private:
   QButtonGroup Group_;
@@ -85,7 +86,7 @@ class TFormMain : public QWidget {
   TFileCommands& Files() { return Files_; }
   TSolverCommands& Solver() { return Solver_; }
   const TBoardView& View() const { return View_; }
-  TMyImage* Image() const { return Image_; }  // null until the window first shows
+  TMyImage* Image() const { return Image_; }
 
   // Handlers, named after their control and event. Controls that share a
   // handler are told apart by their "Tag" property (1 problem, 2 game).
@@ -219,8 +220,16 @@ class TFormMain : public QWidget {
   void FormCreate();
   void CreateControls();
   void CreateBoardArea();
-  void CreateChoosers();
   void CreateMenu();
+  // What stands over the board is made the first time it is needed (see
+  // FormLayout.cpp); each returns its control, made and laid out.
+  TRadioGroup* HasiraChooser();
+  TRadioGroup* SizeChooser();
+  TRadioGroup* NanidoChooser();
+  QLabel* PauseCover();
+  QLabel* HintStrip();
+  QPlainTextEdit* HelpText();
+  void MakeEditorChoosers();
   void NameControls();
   void LayoutControls();
   void CollectButtons();
@@ -251,10 +260,11 @@ class TFormMain : public QWidget {
   QScrollBar* ScrollBarYoko;
   QScrollBar* ScrollBarTate;
   QWidget* ImageHost;          // the area of PanelImage that the board view fills
-  TMyImage* Image_ = nullptr;  // created at the first size notification
-  TRadioGroup* RadioGroupHasira;
-  TRadioGroup* RadioGroupSize;
-  QPlainTextEdit* MemoSetsumei;
+  TMyImage* Image_ = nullptr;  // the board view, made with the controls
+  // Null until first needed.
+  TRadioGroup* RadioGroupHasira = nullptr;
+  TRadioGroup* RadioGroupSize = nullptr;
+  QPlainTextEdit* MemoSetsumei = nullptr;
   QFrame* PanelMain;
   TRadioGroup* RadioGroupMenu;
   QFrame* PanelMondai;
@@ -264,11 +274,11 @@ class TFormMain : public QWidget {
   QPushButton* ButtonSave;
   QPushButton* ButtonKensho;       // 検証: the check of the puzzle being edited
   QPushButton* ButtonJidoSakusei;  // 自動作成: a new puzzle at a chosen difficulty
-  TRadioGroup* RadioGroupNanido;   // 難易度: the difficulty chooser of 自動作成
+  TRadioGroup* RadioGroupNanido = nullptr;  // 難易度: the difficulty chooser of 自動作成
   QLabel* LabelTaisho;
-  QComboBox* ComboBoxTaisho;  // 対称: how a pillar made by hand is mirrored
+  QComboBox* ComboBoxTaisho = nullptr;  // 対称: how a pillar made by hand is mirrored
   QPushButton* ButtonInsatsu;  // 印刷・出力: opens MenuInsatsu
-  QMenu* MenuInsatsu;
+  QMenu* MenuInsatsu = nullptr;  // with ComboBoxTaisho, made when the editor first shows
   QFrame* PanelPuzzle;
   QLabel* LabelPuzzle;
   QPushButton* ButtonOpenAll;
@@ -280,8 +290,8 @@ class TFormMain : public QWidget {
   QPushButton* ButtonSaveAll;
   QLabel* PanelTime;
   QPushButton* ButtonHint;  // ヒント
-  QLabel* LabelHint;        // the strip under the board view: a hint's words
-  QLabel* LabelPause;       // covers the board while the clock is paused
+  QLabel* LabelHint = nullptr;   // the strip under the board view: a hint's words
+  QLabel* LabelPause = nullptr;  // covers the board while the clock is paused
   QFrame* PanelClose;
   QPushButton* ButtonSetsumei;
   QPushButton* ButtonClose;
@@ -316,6 +326,7 @@ class TFormMain : public QWidget {
   int MenuIndex_ = -1;
   QRect DesignGeometry_;         // 926 x 544, centred on the screen
   bool ShownMaximized_ = false;  // the window has had a maximised size on screen
+  bool BoardReady_ = false;      // the board set up, at the window's first expose
 
   // Publishing: the dialogs and the cell sizes offered, as picked last.
   TFileDialogState PaperDialog_;

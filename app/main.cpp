@@ -1,8 +1,11 @@
 // Program entry: the application, Qt's Japanese texts for its own dialogs,
 // the main window, and the event loop until the window is closed.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 
@@ -11,7 +14,18 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velutorim"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velutorim-48.png")));
+  // The window icon from its pixels as they are (48 x 48, RGBA, made from
+  // desktop/velutorim-48.png): decoding a PNG would load and run the PNG
+  // library at every start for one small picture.
+  QFile Icon(QStringLiteral(":/velutorim-48.rgba"));
+  if (Icon.open(QIODevice::ReadOnly)) {
+    const QByteArray Pixels = Icon.readAll();
+    if (Pixels.size() == 48 * 48 * 4)
+      QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(Pixels.constData()), 48, 48, 48 * 4,
+                 QImage::Format_RGBA8888)
+              .copy())));
+  }
   QGuiApplication::setDesktopFileName(QStringLiteral("org.velutorim.Velutorim"));
   QTranslator Translator;
   if (Translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "board/Cell.h"
 #include "board/Puzzle.h"
@@ -150,8 +153,25 @@ class TGame {
 
   int RedoCount_ = 0;  // entries above NKifu that undo took back
   TCellObserver* CellObserver_ = nullptr;
-  std::array<TCell, Span * Span> Cells_{};
-  std::array<TMove, MaxKifu + 1> Kifu_{};
+
+  // The fixed board and log arrays, about 786 KB, in one block from calloc:
+  // the system hands such a block over as zero pages that become resident
+  // only when written, so a small board costs a few pages instead of all of
+  // it being cleared at start-up.
+  struct TArrays {
+    std::array<TCell, Span * Span> Cells;
+    std::array<TMove, MaxKifu + 1> Kifu;
+  };
+  struct TFree {
+    void operator()(TArrays* P) const noexcept { std::free(P); }
+  };
+  static TArrays* NewArrays() {
+    if (void* P = std::calloc(1, sizeof(TArrays))) return static_cast<TArrays*>(P);
+    throw std::bad_alloc();
+  }
+  std::unique_ptr<TArrays, TFree> Arrays_{NewArrays()};
+  std::array<TCell, Span * Span>& Cells_ = Arrays_->Cells;
+  std::array<TMove, MaxKifu + 1>& Kifu_ = Arrays_->Kifu;
 };
 
 }  // namespace velutorim

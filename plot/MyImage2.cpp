@@ -38,6 +38,10 @@ void TMyImage2::resizeEvent(QResizeEvent* Event) {
 void TMyImage2::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   Painter.drawImage(Event->rect(), Canvas_.Bitmap(), Event->rect());
+  // Changes waiting for the queued flush that this paint has shown need no
+  // second paint (the first paint of the window shows the whole board).
+  const QRegion& Shown = Event->region();
+  std::erase_if(Pending_, [&](const QRect& R) { return QRegion(R).subtracted(Shown).isEmpty(); });
 }
 
 void TMyImage2::mousePressEvent(QMouseEvent* Event) {

@@ -103,6 +103,7 @@ TEST_F(Editor, TheSymmetryChosenIsRememberedBetweenRuns) {
   SetSymmetry(2);
   Form.reset();
   Open(1200, 800);
+  ChooseMenu(0);
   EXPECT_EQ(Find<QComboBox>("ComboBoxTaisho")->currentIndex(), 2);
   EXPECT_EQ(Find<QComboBox>("ComboBoxTaisho")->currentText(), QStringLiteral("左右対称"));
 }
@@ -167,11 +168,11 @@ TEST_F(Editor, TheChooserTakesItsKeysFirst) {
     Pillar(3, 3, Qt::Key_3);  // something else first
     Pillar(3, 3, KeyCode);
     EXPECT_EQ(At(3, 3), Value) << KeyCode;
-    EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << KeyCode;
+    EXPECT_FALSE(Shown("RadioGroupHasira")) << KeyCode;
   }
   ClickCell(4, 4);
   Key(Qt::Key_Escape);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
   EXPECT_EQ(At(4, 4), W) << "Escape changes nothing";
 
   // The arrows move the chooser to the neighbouring cell, not the view.
@@ -179,7 +180,7 @@ TEST_F(Editor, TheChooserTakesItsKeysFirst) {
   ClickCell(5, 5);
   Key(Qt::Key_Right);
   Key(Qt::Key_Down);
-  ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible()) << "it stays open there";
+  ASSERT_TRUE(Shown("RadioGroupHasira")) << "it stays open there";
   Key(Qt::Key_2);
   EXPECT_EQ(At(6, 6), 2);
   EXPECT_EQ(At(5, 5), W);

@@ -298,7 +298,7 @@ TEST_F(Files, SavingAGameKeepsTheNameAndFollowsTheFolder) {
 TEST_F(Files, NewBoardsOfEachSize) {
   ChooseMenu(0);
   ClickButton("ButtonNew");
-  EXPECT_TRUE(Radio("RadioGroupSize")->isVisible());
+  EXPECT_TRUE(Shown("RadioGroupSize"));
   EXPECT_EQ(Radio("RadioGroupSize")->ItemIndex(), -1);
   QTest::mouseClick(Radio("RadioGroupSize")->Item(3), Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
@@ -307,7 +307,7 @@ TEST_F(Files, NewBoardsOfEachSize) {
   EXPECT_EQ(Game().Board(50, 64).Kind, ckWhite);
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimS*"));
   EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*　記録なし")));
-  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupSize"));
   EXPECT_EQ(Zoom()->value(), 7);
 
   const std::pair<int, std::pair<int, const char*>> Others[] = {
@@ -341,7 +341,7 @@ TEST_F(Files, ANewBoardAsksBeforeDroppingChangesAndStartsFromNothing) {
   EXPECT_TRUE(SameCells(Snapshot(Game()), Edited)) << "Cancel changes nothing";
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
   EXPECT_TRUE(Modified());
-  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupSize"));
 
   Dialogs.Answers = {true};
   ClickButton("ButtonNew");

@@ -147,6 +147,13 @@ class FormTest : public InTempDir {
     EXPECT_NE(Found, nullptr) << Name;
     return Found;
   }
+  // Whether a control is on screen. The window makes what stands over the
+  // board (choosers, strip, cover, help) only when first needed, so a
+  // control never shown is no control at all.
+  bool Shown(const char* Name) const {
+    const QWidget* W = Form->findChild<QWidget*>(QString::fromLatin1(Name));
+    return W && W->isVisible();
+  }
   QPushButton* Button(const char* Name) const { return Find<QPushButton>(Name); }
   TRadioGroup* Radio(const char* Name) const { return Find<TRadioGroup>(Name); }
   QLabel* Label(const char* Name) const { return Find<QLabel>(Name); }

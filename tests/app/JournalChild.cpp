@@ -58,7 +58,6 @@ int main(int argc, char** argv) {
   QTest::mouseClick(Menu->Item(Edit ? 0 : 1), Qt::LeftButton);
   if (!Edit)
     QTest::mouseClick(Form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
-  auto* Chooser = Form.findChild<TRadioGroup*>(QStringLiteral("RadioGroupHasira"));
   int Done = 0;
   for (int r = 1; r <= Form.Game().Rows && Done < N; ++r)
     for (int c = 1; c <= Form.Game().Cols && Done < N; ++c) {
@@ -66,6 +65,8 @@ int main(int argc, char** argv) {
       const QPoint At = Form.View().CellCentre(r, c);
       if (Edit) {
         QTest::mouseClick(Form.Image(), Qt::LeftButton, {}, At);
+        auto* Chooser = Form.findChild<TRadioGroup*>(QStringLiteral("RadioGroupHasira"));
+        if (!Chooser) return 4;
         QTest::mouseClick(Chooser->Item(2), Qt::LeftButton);  // a pillar numbered 2
       } else {
         QTest::mouseClick(Form.Image(), Qt::RightButton, {}, At);  // a cross

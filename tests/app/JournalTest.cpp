@@ -51,7 +51,7 @@ TEST_F(Journals, AGameKilledAfterSomeMovesIsResumedWithItsMovesAndTime) {
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分21秒"));
   EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("7手"));
   EXPECT_EQ(Mask(), MaskPaused) << "paused, as after 中断";
-  EXPECT_TRUE(Label("LabelPause")->isVisible());
+  EXPECT_TRUE(Shown("LabelPause"));
   EXPECT_TRUE(Modified());
   EXPECT_TRUE(Radio("RadioGroupMenu")->Item(1)->isChecked());
   EXPECT_EQ(JournalFiles().size(), 1) << "the work goes on in this window's own journal";

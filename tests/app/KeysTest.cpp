@@ -103,29 +103,29 @@ TEST_F(Keys, TheCursorOpensThePillarChooserInTheEditor) {
   Key(Qt::Key_Space);
   Key(Qt::Key_X);
   EXPECT_EQ(Game().Board(9, 9).Kind, Before.Kind) << "no moves in the editor";
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
 
   Key(Qt::Key_Down);
   Key(Qt::Key_Return);
-  ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible()) << "at the cursor's cell";
+  ASSERT_TRUE(Shown("RadioGroupHasira")) << "at the cursor's cell";
   // The chooser takes its keys first: the arrows move it, and the cursor with it.
   Key(Qt::Key_Left);
   EXPECT_EQ(Cursor(), (TCellRef{10, 8}));
   Key(Qt::Key_3);
   EXPECT_EQ(Game().Board(10, 8).Kind, ckHasira);
   EXPECT_EQ(Game().Board(10, 8).Number, 3);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
   EXPECT_EQ(Cursor(), (TCellRef{10, 9})) << "on to the next cell, as the pointer goes";
   EXPECT_TRUE(Modified());
 
   Key(Qt::Key_Return);
   Key(Qt::Key_Escape);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "the first Escape is the chooser's";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "the first Escape is the chooser's";
   EXPECT_TRUE(Cursor().has_value());
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Cursor().has_value()) << "the second the cursor's";
   Key(Qt::Key_Return);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "Enter without a cursor shows it";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "Enter without a cursor shows it";
   EXPECT_TRUE(Cursor().has_value());
 
   // The size chooser also comes before the cursor.
@@ -135,7 +135,7 @@ TEST_F(Keys, TheCursorOpensThePillarChooserInTheEditor) {
   ClickButton("ButtonNew");
   Dialogs.Answers.push_back(true);  // unsaved: the question is answered Yes
   Key(Qt::Key_1);
-  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupSize"));
   EXPECT_EQ(Game().Rows, 10) << "小 10 x 10";
   EXPECT_EQ(Cursor(), (TCellRef{10, 10})) << "kept on the new board";
   EXPECT_EQ(FramePixel(10, 10), clCursor);
@@ -245,9 +245,9 @@ TEST_F(Keys, EveryCommandButtonHasAKey) {
 
   // F1 shows the help while it is held.
   QTest::keyPress(Form.get(), Qt::Key_F1);
-  EXPECT_TRUE(Find("MemoSetsumei")->isVisible());
+  EXPECT_TRUE(Shown("MemoSetsumei"));
   QTest::keyRelease(Form.get(), Qt::Key_F1);
-  EXPECT_FALSE(Find("MemoSetsumei")->isVisible());
+  EXPECT_FALSE(Shown("MemoSetsumei"));
 
   // Tab moves no focus and does nothing else.
   QWidget* Focus = QApplication::focusWidget();

@@ -112,9 +112,9 @@ TEST_F(Play, TheEditorEndsTheGameAndStopsTheClock) {
 TEST_F(Play, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
   ChooseMenu(0);
   ClickCell(3, 3);
-  ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible());
+  ASSERT_TRUE(Shown("RadioGroupHasira"));
   ChooseMenu(1);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "a mode change closes it";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "a mode change closes it";
   ClickButton("ButtonStart");
   ClickCell(3, 3);
   ASSERT_EQ(Game().Board(3, 3).Mark, mkLamp);
@@ -131,18 +131,18 @@ TEST_F(Play, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
   ClickCell(11, 5);  // on the frame of the 10 x 10 board to come
   ClickButton("ButtonNew");
   QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "a new board closes it";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "a new board closes it";
   Form->RadioGroupHasiraClick(6);
   EXPECT_EQ(Game().Board(11, 5).Kind, ckFrame) << "the frame stays a frame";
 
   ClickCell(2, 2);
-  ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible());
+  ASSERT_TRUE(Shown("RadioGroupHasira"));
   QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "Escape closes it without a choice";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "Escape closes it without a choice";
   EXPECT_EQ(Game().Board(2, 2).Kind, ckWhite);
   ClickButton("ButtonNew");
   QTest::keyClick(Radio("RadioGroupSize"), Qt::Key_Escape);
-  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupSize"));
   EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
@@ -203,12 +203,12 @@ TEST_F(Play, AStartAfterASolveGoesOnFromTheTimeSpent) {
 // While 中断 holds the clock, a plain cover hides the board; 続行 takes it
 // away. The editor is never covered.
 TEST_F(Play, APausedBoardIsCovered) {
-  QLabel* Cover = Label("LabelPause");
   ChooseMenu(1);
   ClickButton("ButtonStart");
-  EXPECT_FALSE(Cover->isVisible());
+  EXPECT_FALSE(Shown("LabelPause"));
   ClickButton("ButtonPause");
-  ASSERT_TRUE(Cover->isVisible());
+  ASSERT_TRUE(Shown("LabelPause"));
+  QLabel* Cover = Label("LabelPause");
   EXPECT_EQ(Cover->text(), QStringLiteral("中断中"));
   const QRect Board =
       QRect(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint(0, 0)), Image()->size());
@@ -304,7 +304,7 @@ TEST_F(Play, ClicksOffTheCellsDoNothingInAnyMode) {
       Click(P, Qt::RightButton);
     }
     Click(CellCentre(5, 5), Qt::LeftButton, Qt::ControlModifier);  // a ctrl click only redraws
-    EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << Menu;
+    EXPECT_FALSE(Shown("RadioGroupHasira")) << Menu;
     EXPECT_EQ(Game().NKifu, 0) << Menu;
   }
 }
@@ -320,7 +320,7 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   };
   ClickCell(5, 5);
   const QRect Chooser = Radio("RadioGroupHasira")->geometry();
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isVisible());
+  EXPECT_TRUE(Shown("RadioGroupHasira"));
   EXPECT_EQ(Radio("RadioGroupHasira")->ItemIndex(), -1) << "no item selected";
   EXPECT_EQ(Chooser.left(), CellInPanel(5, 5).right() + 3) << "just right of the cell";
   EXPECT_EQ(Chooser.center().y(), CellInPanel(5, 5).center().y()) << "level with it";
@@ -336,7 +336,7 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   for (const auto& [Centre, Pixel] : Edges) {
     Form->Navigator().MoveCenter(Centre.x(), Centre.y());
     Click(Pixel);
-    ASSERT_TRUE(Radio("RadioGroupHasira")->isVisible());
+    ASSERT_TRUE(Shown("RadioGroupHasira"));
     const QRect Box = Radio("RadioGroupHasira")->geometry();
     const std::optional<TCellRef> Cell = Form->View().CellAt(Pixel);
     ASSERT_TRUE(Cell.has_value());
@@ -352,7 +352,7 @@ TEST_F(Play, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
   QTest::mouseClick(Radio("RadioGroupHasira")->Item(2), Qt::LeftButton);
   EXPECT_EQ(Game().Board(5, 5).Kind, ckHasira);
   EXPECT_EQ(Game().Board(5, 5).Number, 2);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
   EXPECT_TRUE(Modified());
   ASSERT_EQ(Pointer.Moves.size(), 1u);
   EXPECT_EQ(Pointer.Moves[0], Image()->mapToGlobal(CellCentre(5, 6)));
@@ -376,7 +376,7 @@ TEST_F(Play, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
   const QPoint Frame = Image()->mapFromGlobal(Pointer.Moves[0]);
   EXPECT_EQ(Frame, CellCentre(4, 18));
   Click(Frame);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "a click on the frame does nothing";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "a click on the frame does nothing";
 }
 
 TEST_F(Play, AFullMoveLogIsReported) {

@@ -135,10 +135,10 @@ TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
   ASSERT_TRUE(Modified());
 
   ClickButton("ButtonJidoSakusei");
-  EXPECT_TRUE(Radio("RadioGroupNanido")->isVisible());
-  EXPECT_TRUE(Radio("RadioGroupSize")->isHidden());
+  EXPECT_TRUE(Shown("RadioGroupNanido"));
+  EXPECT_FALSE(Shown("RadioGroupSize"));
   ClickButton("ButtonNew");
-  EXPECT_TRUE(Radio("RadioGroupNanido")->isHidden()) << "one chooser at a time";
+  EXPECT_FALSE(Shown("RadioGroupNanido")) << "one chooser at a time";
   QTest::keyClick(Radio("RadioGroupSize"), Qt::Key_Escape);
 
   Dialogs.Answers = {false};
@@ -185,7 +185,7 @@ TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
   ClickButton("ButtonKensho");
   ASSERT_TRUE(Form->Solver().Busy());
   ClickCell(1, 1);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden()) << "no edit while the check runs";
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "no edit while the check runs";
   QProgressDialog* Progress = nullptr;
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return (Progress = Form->findChild<QProgressDialog*>()) && Progress->isVisible(); },
@@ -248,7 +248,7 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
                              }),
               Got.end());
     EXPECT_EQ(Got, C.Frames) << C.Says;
-    ASSERT_TRUE(Label("LabelHint")->isVisible()) << C.Says;
+    ASSERT_TRUE(Shown("LabelHint")) << C.Says;
     EXPECT_TRUE(StripText().contains(QString::fromUtf8(C.Says))) << StripText().toStdString();
     for (const auto& [r, c, Color] : Got)
       EXPECT_FALSE(Label("LabelHint")->geometry().intersects(CellInPanel(r, c)))
@@ -256,7 +256,7 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
     EXPECT_EQ(Game().NKifu, C.Lamps.size()) << "a hint is not a move";
     ClickButton("ButtonPause");
     EXPECT_TRUE(Marks().empty()) << "a pause takes the hint away";
-    EXPECT_TRUE(Label("LabelHint")->isHidden());
+    EXPECT_FALSE(Shown("LabelHint"));
     Session().SetModified(false);
   }
 }
@@ -323,7 +323,7 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   Hint();
   ClickCell(6, 1, Qt::RightButton);
   EXPECT_TRUE(Form->View().Ghosts().empty()) << "a move";
-  EXPECT_TRUE(Label("LabelHint")->isHidden());
+  EXPECT_FALSE(Shown("LabelHint"));
   Hint();
   ClickButton("ButtonUndo");
   EXPECT_TRUE(Form->View().Ghosts().empty()) << "an undo";

@@ -1,5 +1,7 @@
 // Start-up, the help text and closing.
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTextBlock>
 
 #include <QScrollBar>
@@ -38,7 +40,7 @@ TEST_F(StartUp, ShowsTheBuiltInPuzzleFittedWithNoModeChosen) {
   ClickCell(1, 1);
   ClickCell(1, 4, Qt::RightButton);
   EXPECT_EQ(Game().NKifu, 0);
-  EXPECT_TRUE(Radio("RadioGroupHasira")->isHidden());
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
   EXPECT_EQ(Game().Board(1, 1).Mark, mkNone);
 }
 
@@ -56,8 +58,6 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Button("ButtonClose")->text(), QStringLiteral("終了 (&X)"));
   EXPECT_EQ(Button("ButtonOpen")->property("Tag").toInt(), 1);
   EXPECT_EQ(Button("ButtonSaveAll")->property("Tag").toInt(), 2);
-  EXPECT_EQ(Radio("RadioGroupHasira")->size(), QSize(97, 121));
-  EXPECT_EQ(Radio("RadioGroupSize")->geometry(), QRect(512, 112, 185, 158));
   EXPECT_EQ(Find<QTimer>("Timer")->interval(), 1000);
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
 
@@ -67,6 +67,16 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
   ChooseMenu(0);
   EXPECT_EQ(Find<QFrame>("PanelMondai")->geometry(), QRect(1, 66, 132, 265))
       << "grown for 検証, 自動作成, the symmetry chooser and 印刷・出力";
+  // The choosers over the board, as they show.
+  ClickButton("ButtonNew");
+  EXPECT_EQ(Radio("RadioGroupSize")->geometry(), QRect(512, 112, 185, 158));
+  ClickButton("ButtonJidoSakusei");
+  EXPECT_EQ(Radio("RadioGroupNanido")->geometry(), QRect(512, 112, 185, 105));
+  EXPECT_FALSE(Shown("RadioGroupSize")) << "one chooser at a time";
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  ClickCell(1, 1);
+  EXPECT_EQ(Radio("RadioGroupHasira")->size(), QSize(97, 121));
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
 
   // The buttons beyond the first ones, in the same style, and when they work.
   const std::tuple<QPushButton*, const char*, QRect> Added[] = {
@@ -79,7 +89,6 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(B->geometry(), Place) << Caption;
     EXPECT_EQ(B->font(), Button("ButtonSave")->font()) << Caption;
   }
-  EXPECT_EQ(Radio("RadioGroupNanido")->geometry(), QRect(512, 112, 185, 105));
   // The check and the generator go with 保存 of the editor, the hint with 中断.
   const auto Follow = [&](const char* Where) {
     EXPECT_EQ(Button("ButtonKensho")->isEnabled(), Button("ButtonSave")->isEnabled()) << Where;
@@ -100,27 +109,27 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {
-  EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->isHidden());
-  EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->blockCount(), 40);
-  EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->findBlockByNumber(1).text(),
-            QStringLiteral("    ヌアラパズル　ベルトリム"));
+  EXPECT_FALSE(Shown("MemoSetsumei"));
   for (Qt::MouseButton B : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     QTest::mousePress(Button("ButtonSetsumei"), B);
-    EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->isVisible()) << B;
+    EXPECT_TRUE(Shown("MemoSetsumei")) << B;
+    EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->blockCount(), 40);
+    EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->findBlockByNumber(1).text(),
+              QStringLiteral("    ヌアラパズル　ベルトリム"));
     // Forty lines do not fit its 519 pixels: a scroll bar says there are more.
     EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->verticalScrollBar()->isVisible()) << B;
     QTest::mouseRelease(Button("ButtonSetsumei"), B);
-    EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->isHidden()) << B;
+    EXPECT_FALSE(Shown("MemoSetsumei")) << B;
   }
   QTest::mouseDClick(Button("ButtonSetsumei"), Qt::LeftButton);  // press, release, press, release
   QMouseEvent Second(QEvent::MouseButtonDblClick, QPointF(5, 5),
                      Button("ButtonSetsumei")->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Button("ButtonSetsumei"), &Second);
-  EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->isVisible())
+  EXPECT_TRUE(Shown("MemoSetsumei"))
       << "the second press of a double click";
   QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
-  EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->isHidden());
+  EXPECT_FALSE(Shown("MemoSetsumei"));
 }
 
 TEST_F(StartUp, ClosingAsksOnlyWithUnsavedChanges) {
@@ -157,6 +166,22 @@ TEST_F(StartUp, KeysReachNoControlButAltXStaysTheCloseButtonsKey) {
   // Shortcuts are matched before keys are delivered, so the filter that takes
   // every key leaves Alt+X to the button (the real-window test presses it).
   EXPECT_EQ(Button("ButtonClose")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+}
+
+// The window icon is kept as plain pixels so that start-up decodes no PNG:
+// they must stay the pixels of the menu's 48-pixel icon.
+TEST(WindowIcon, ItsPixelsAreTheMenuIconsPixels) {
+  QImage Png(QStringLiteral(DESKTOP_FOLDER "/velutorim-48.png"));
+  ASSERT_EQ(Png.size(), QSize(48, 48));
+  Png = Png.convertToFormat(QImage::Format_RGBA8888);
+  QFile Raw(QStringLiteral(DESKTOP_FOLDER "/velutorim-48.rgba"));
+  ASSERT_TRUE(Raw.open(QIODevice::ReadOnly));
+  const QByteArray Pixels = Raw.readAll();
+  ASSERT_EQ(Pixels.size(), 48 * 48 * 4);
+  for (int y = 0; y < 48; ++y)
+    ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(Png.constScanLine(y)), 48 * 4),
+              Pixels.mid(y * 48 * 4, 48 * 4))
+        << "row " << y;
 }
 
 }  // namespace
