@@ -442,6 +442,16 @@ void TFormMain::NameControls() {
     Widget->setObjectName(QString::fromLatin1(Name));
 }
 
+// The board view's size in a window of this size, with the hint's strip hidden.
+QSize TFormMain::ViewSize(QSize Window) {
+  const int PW = std::max(0, Window.width() - 134);
+  return QSize(std::max(1, PW - 2 - 33 - 17), std::max(1, Window.height() - 2 - 17));
+}
+
+void TFormMain::PrepareBoard(QSize Window) {
+  TCanvas::Prepare(ViewSize(Window));
+}
+
 void TFormMain::LayoutControls() {
   const int W = width();
   const int H = height();
@@ -455,11 +465,12 @@ void TFormMain::LayoutControls() {
   ScrollBarTate->setGeometry(PW - 1 - 17, 1, 17, std::max(0, PH - 2 - 17));
   // The hint's strip, while it shows, takes the bottom of the board area,
   // across the view's width; the view above it shows every cell it shows.
-  const int ViewW = std::max(1, PW - 2 - 33 - 17);
+  const QSize View = ViewSize(size());
+  const int ViewW = View.width();
   const int Strip = !LabelHint || LabelHint->isHidden()
                         ? 0
                         : std::clamp(LabelHint->heightForWidth(ViewW), 0, std::max(0, (PH - 19) / 3));
-  ImageHost->setGeometry(34, 1, ViewW, std::max(1, PH - 2 - 17 - Strip));
+  ImageHost->setGeometry(34, 1, ViewW, std::max(1, View.height() - Strip));
   if (Image_) Image_->setGeometry(ImageHost->rect());
   if (LabelHint) LabelHint->setGeometry(34, 1 + ImageHost->height(), ViewW, Strip);
   if (LabelPause) LabelPause->setGeometry(ImageHost->geometry());

@@ -155,6 +155,7 @@ void TFormMain::FormResize() {
   // size the manager then changes (a maximised window loses its title bar).
   if (!windowHandle() || !windowHandle()->isExposed()) return;
   BoardReady_ = true;
+  TCanvas::ForgetPrepared();  // made for another size than the window showed at
   Session_.StartUp();
   // A records file that cannot be read is reported; the built-in puzzle is
   // still put on the board so the window is usable.

@@ -87,6 +87,9 @@ class TFormMain : public QWidget {
   TSolverCommands& Solver() { return Solver_; }
   const TBoardView& View() const { return View_; }
   TMyImage* Image() const { return Image_; }
+  // Called before the window is made, with the size it will first show at:
+  // its board's bitmap is made on another thread meanwhile.
+  static void PrepareBoard(QSize Window);
 
   // Handlers, named after their control and event. Controls that share a
   // handler are told apart by their "Tag" property (1 problem, 2 game).
@@ -232,6 +235,7 @@ class TFormMain : public QWidget {
   void MakeEditorChoosers();
   void NameControls();
   void LayoutControls();
+  static QSize ViewSize(QSize Window);
   void CollectButtons();
   void CreateImage();
   void ConnectHandlers();

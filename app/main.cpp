@@ -13,6 +13,9 @@
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  // The board's bitmap is made on another core while the window is built.
+  if (Screen) velutorim::TFormMain::PrepareBoard(Screen->availableGeometry().size());
   QApplication::setApplicationName(QStringLiteral("velutorim"));
   // The window icon from its pixels as they are (48 x 48, RGBA, made from
   // desktop/velutorim-48.png): decoding a PNG would load and run the PNG
@@ -37,8 +40,7 @@ int main(int argc, char** argv) {
   // screen's free area here. Under one, the manager's maximised size arrives
   // before the window is first shown, and the board is fitted to that.
   // Restoring the window still gives its design size.
-  if (const QScreen* Screen = QGuiApplication::primaryScreen())
-    FormMain.setGeometry(Screen->availableGeometry());
+  if (Screen) FormMain.setGeometry(Screen->availableGeometry());
   FormMain.show();
   return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <tuple>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -93,7 +95,42 @@ QImage NewBitmap(int W, int H) {
   return QImage(W, H, QImage::Format_RGB32);
 }
 
+QImage WhiteBitmap(QSize Size) {
+  QImage Image = NewBitmap(Size.width(), Size.height());
+  Image.fill(Qt::white);
+  return Image;
+}
+
+// The bitmap Prepare is making, and its size.
+std::mutex PreparedMutex;
+std::future<QImage> Prepared;
+QSize PreparedSize;
+
+// The prepared bitmap if there is one of this size, else a null image.
+QImage TakePrepared(QSize Size) {
+  std::unique_lock Lock(PreparedMutex);
+  if (!Prepared.valid() || PreparedSize != Size) return QImage();
+  std::future<QImage> Made = std::move(Prepared);
+  Lock.unlock();
+  return Made.get();  // waits for the other thread if it is not done yet
+}
+
 }  // namespace
+
+void TCanvas::Prepare(QSize Size) {
+  if (Size.isEmpty()) return;
+  const std::lock_guard Lock(PreparedMutex);
+  if (Prepared.valid()) return;
+  PreparedSize = Size;
+  Prepared = std::async(std::launch::async, [Size] { return WhiteBitmap(Size); });
+}
+
+void TCanvas::ForgetPrepared() {
+  std::unique_lock Lock(PreparedMutex);
+  std::future<QImage> Made = std::move(Prepared);
+  Lock.unlock();
+  if (Made.valid()) Made.wait();  // the bitmap goes with the future
+}
 
 TCanvas::TCanvas() : Bitmap_(1, 1, QImage::Format_RGB32) {
   Bitmap_.fill(Qt::white);
@@ -103,8 +140,8 @@ void TCanvas::Cover(QSize Size) {
   const int W = std::max(Bitmap_.width(), Size.width());
   const int H = std::max(Bitmap_.height(), Size.height());
   if (W == Bitmap_.width() && H == Bitmap_.height()) return;
-  QImage Grown = NewBitmap(W, H);
-  Grown.fill(Qt::white);
+  QImage Grown = TakePrepared(QSize(W, H));
+  if (Grown.isNull()) Grown = WhiteBitmap(QSize(W, H));
   for (int y = 0; y < Bitmap_.height(); ++y)
     std::copy_n(reinterpret_cast<const uint32_t*>(Bitmap_.constScanLine(y)), Bitmap_.width(),
                 reinterpret_cast<uint32_t*>(Grown.scanLine(y)));

@@ -36,8 +36,16 @@ class TCanvas {
  public:
   TCanvas();
 
-  // Grows the bitmap to cover Size; what was drawn stays where it was.
+  // Grows the bitmap to cover Size; what was drawn stays where it was. New
+  // pixels are white.
   void Cover(QSize Size);
+  // Starts making a white bitmap of Size on another thread, so that a window
+  // about to show has its board's memory ready while it builds its controls
+  // (making that memory resident is most of what a large bitmap costs). The
+  // first canvas to grow to exactly that size takes it; ForgetPrepared lets
+  // it go when none did.
+  static void Prepare(QSize Size);
+  static void ForgetPrepared();
   const QImage& Bitmap() const { return Bitmap_; }
   QRect ClipRect() const { return Bitmap_.rect(); }
 

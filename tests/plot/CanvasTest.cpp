@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/plot/ImageFixture.h"
@@ -225,6 +226,30 @@ TEST(Canvas, ClearKeepsTheBrush) {
   EXPECT_EQ(H.At(39, 29), Maroon);
   EXPECT_EQ(C.BrushColor, Green);
   EXPECT_EQ(C.BrushStyle, TBrushStyle::bsClear);
+}
+
+// A bitmap made ahead on another thread is taken by the canvas that grows to
+// exactly its size, and then is as a grown bitmap is: white where nothing was
+// drawn, what was drawn kept. A canvas of another size makes its own.
+TEST(Canvas, APreparedBitmapIsTakenOnlyAtItsSizeAndIsAsAGrownOne) {
+  TCanvas C;
+  C.Cover(QSize(30, 20));
+  C.FillRect(QRect(0, 0, 10, 10), Maroon);
+  TCanvas::Prepare(QSize(300, 200));
+  C.Cover(QSize(100, 100));
+  ASSERT_EQ(C.Bitmap().size(), QSize(100, 100));
+  C.Cover(QSize(300, 200));
+  ASSERT_EQ(C.Bitmap().size(), QSize(300, 200));
+  for (const auto& [X, Y, Colour] : std::vector<std::tuple<int, int, TColor>>{
+           {0, 0, Maroon}, {9, 9, Maroon}, {10, 10, White}, {99, 99, White}, {299, 199, White}})
+    EXPECT_EQ(C.Pixel(X, Y), Colour) << X << "," << Y;
+  // One never taken is let go; the next canvas makes its own.
+  TCanvas::Prepare(QSize(64, 64));
+  TCanvas::ForgetPrepared();
+  TCanvas D;
+  D.Cover(QSize(64, 64));
+  EXPECT_EQ(D.Pixel(63, 63), White);
+  TCanvas::ForgetPrepared();  // nothing to let go
 }
 
 TEST(Canvas, WholeScreenFillNeedsNoRecursion) {
