@@ -133,8 +133,12 @@ for name, runs in (("game", game), ("bare", bare)):
     result[f"{name}_first_paint_s"] = median(t for t, _ in runs)
     rss = median(r for _, r in runs)
     result[f"{name}_rss_mb"] = rss / 1024 if rss else None
-if result["game_first_paint_s"] and result["bare_first_paint_s"]:
-    result["paint_ratio"] = result["game_first_paint_s"] / result["bare_first_paint_s"]
-if result["game_rss_mb"] and result["bare_rss_mb"]:
-    result["rss_ratio"] = result["game_rss_mb"] / result["bare_rss_mb"]
+# Each game run over the bare run next to it, then the median: a busy moment
+# of the machine falls on both runs of a pair, and drops out of its ratio.
+def paired(index):
+    return median(g[index] / b[index] for g, b in zip(game, bare) if g[index] and b[index])
+
+
+result["paint_ratio"] = paired(0)
+result["rss_ratio"] = paired(1)
 print(json.dumps(result))
