@@ -76,6 +76,19 @@ QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W
   return B;
 }
 
+// A chooser over the board, made hidden. It is given its font before its
+// caption, so that no other face is loaded to measure the caption first.
+TRadioGroup* Chooser(QWidget* Parent, const char* Name, const QString& Caption,
+                     const QStringList& Items, int Columns, const QFont& Font) {
+  auto* G = new TRadioGroup(QString(), Items, Columns, Parent);
+  G->setObjectName(QString::fromLatin1(Name));
+  G->hide();
+  G->setFont(Font);
+  G->setTitle(Caption);
+  SetTextColor(G, Qt::black);
+  return G;
+}
+
 // Where the help text stands in the board area as designed: it keeps its size
 // and the relative place of its centre when the area is resized.
 constexpr QSize DesignPanelImage(926 - 134, 544);
@@ -201,20 +214,13 @@ void TFormMain::CreateBoardArea() {
 // and the help text. Each is hidden at start and made the first time it is
 // needed: making them all at start (their fonts loaded, the help text laid
 // out) cost start-up time and memory for controls many sessions never show.
-// A chooser is given its font before its caption, so that no other face is
-// loaded to measure the caption first.
 TRadioGroup* TFormMain::HasiraChooser() {
   if (RadioGroupHasira) return RadioGroupHasira;
-  RadioGroupHasira = new TRadioGroup(
-      QString(),
+  RadioGroupHasira = Chooser(
+      PanelImage, "RadioGroupHasira", QStringLiteral("柱"),
       {QStringLiteral("０"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
        QStringLiteral("４"), QStringLiteral("なし"), QStringLiteral("取消")},
-      2, PanelImage);
-  RadioGroupHasira->setObjectName(QStringLiteral("RadioGroupHasira"));
-  RadioGroupHasira->hide();
-  RadioGroupHasira->setFont(PGothic(12, false));
-  RadioGroupHasira->setTitle(QStringLiteral("柱"));
-  SetTextColor(RadioGroupHasira, Qt::black);
+      2, PGothic(12, false));
   RadioGroupHasira->resize(97, 121);
   RadioGroupHasira->OnClick = [this](int i) { Command([=, this] { RadioGroupHasiraClick(i); }); };
   return RadioGroupHasira;
@@ -222,16 +228,11 @@ TRadioGroup* TFormMain::HasiraChooser() {
 
 TRadioGroup* TFormMain::SizeChooser() {
   if (RadioGroupSize) return RadioGroupSize;
-  RadioGroupSize = new TRadioGroup(
-      QString(),
+  RadioGroupSize = Chooser(
+      PanelImage, "RadioGroupSize", QStringLiteral("サイズ"),
       {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大　　25×25"),
        QStringLiteral("特大　50×64"), QStringLiteral("その他…")},
-      1, PanelImage);
-  RadioGroupSize->setObjectName(QStringLiteral("RadioGroupSize"));
-  RadioGroupSize->hide();
-  RadioGroupSize->setFont(Gothic(16, false));
-  RadioGroupSize->setTitle(QStringLiteral("サイズ"));
-  SetTextColor(RadioGroupSize, Qt::black);
+      1, Gothic(16, false));
   RadioGroupSize->setGeometry(512, 112, 185, 129 + 29);  // the four sizes and その他…
   RadioGroupSize->OnClick = [this](int i) { Command([=, this] { RadioGroupSizeClick(i); }); };
   return RadioGroupSize;
@@ -239,15 +240,10 @@ TRadioGroup* TFormMain::SizeChooser() {
 
 TRadioGroup* TFormMain::NanidoChooser() {
   if (RadioGroupNanido) return RadioGroupNanido;
-  RadioGroupNanido = new TRadioGroup(
-      QString(),
+  RadioGroupNanido = Chooser(
+      PanelImage, "RadioGroupNanido", QStringLiteral("難易度"),
       {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")}, 1,
-      PanelImage);
-  RadioGroupNanido->setObjectName(QStringLiteral("RadioGroupNanido"));
-  RadioGroupNanido->hide();
-  RadioGroupNanido->setFont(Gothic(16, false));
-  RadioGroupNanido->setTitle(QStringLiteral("難易度"));
-  SetTextColor(RadioGroupNanido, Qt::black);
+      Gothic(16, false));
   RadioGroupNanido->setGeometry(512, 112, 185, 105);
   RadioGroupNanido->OnClick = [this](int i) { Command([=, this] { RadioGroupNanidoClick(i); }); };
   return RadioGroupNanido;
