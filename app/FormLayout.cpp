@@ -89,6 +89,19 @@ TRadioGroup* Chooser(QWidget* Parent, const char* Name, const QString& Caption,
   return G;
 }
 
+// A label in the board area, made hidden, in its own face and colours.
+QLabel* BoardLabel(QWidget* Parent, const char* Name, const QFont& Font, const QColor& Back,
+                   const QColor& Text) {
+  auto* L = new QLabel(Parent);
+  L->setObjectName(QString::fromLatin1(Name));
+  L->hide();
+  L->setFont(Font);
+  L->setAutoFillBackground(true);
+  L->setPalette(QPalette(Back));
+  SetTextColor(L, Text);
+  return L;
+}
+
 // Where the help text stands in the board area as designed: it keeps its size
 // and the relative place of its centre when the area is resized.
 constexpr QSize DesignPanelImage(926 - 134, 544);
@@ -252,14 +265,9 @@ TRadioGroup* TFormMain::NanidoChooser() {
 // A plain cover over the board while the clock is paused.
 QLabel* TFormMain::PauseCover() {
   if (LabelPause) return LabelPause;
-  LabelPause = new QLabel(PanelImage);
-  LabelPause->setObjectName(QStringLiteral("LabelPause"));
-  LabelPause->hide();
+  LabelPause =
+      BoardLabel(PanelImage, "LabelPause", PGothic(48, true), QColor(96, 96, 96), Qt::white);
   LabelPause->setAlignment(Qt::AlignCenter);
-  LabelPause->setFont(PGothic(48, true));
-  LabelPause->setAutoFillBackground(true);
-  LabelPause->setPalette(QPalette(QColor(96, 96, 96)));
-  SetTextColor(LabelPause, Qt::white);
   LabelPause->setText(texts::PauseCover());
   LayoutControls();
   return LabelPause;
@@ -269,17 +277,12 @@ QLabel* TFormMain::PauseCover() {
 // view: it never covers a cell.
 QLabel* TFormMain::HintStrip() {
   if (LabelHint) return LabelHint;
-  LabelHint = new QLabel(PanelImage);
-  LabelHint->setObjectName(QStringLiteral("LabelHint"));
-  LabelHint->hide();
-  LabelHint->setFont(PGothic(15, true));
+  LabelHint =
+      BoardLabel(PanelImage, "LabelHint", PGothic(15, true), QColor(255, 255, 225), Qt::black);
   LabelHint->setWordWrap(true);
   LabelHint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   LabelHint->setMargin(6);
   LabelHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  LabelHint->setAutoFillBackground(true);
-  LabelHint->setPalette(QPalette(QColor(255, 255, 225)));
-  SetTextColor(LabelHint, Qt::black);
   return LabelHint;
 }
 
