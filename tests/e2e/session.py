@@ -219,9 +219,13 @@ def editor_stops_the_clock():
         through_dialog(game, game.play_button(230), path, "the save dialog")  # 保存
         wait_for("the saved game", lambda: os.path.exists(path))
         # The clock's seconds against the time the game was in play, measured
-        # here around the clicks (each side may be off by about a second).
+        # here around the clicks. The clock shows whole seconds and each of the
+        # two stops keeps what its last tick showed, so it may read up to two
+        # seconds short, and the clicks and the question measured here add
+        # their own delay on a busy machine; the editor's four seconds, had
+        # they been counted, would put it well above.
         seconds = game_time(path)
-        check(abs(seconds - played) <= 1.5,
+        check(-2.5 <= seconds - played <= 1.5,
               f"the clock shows {seconds} s after {played:.1f} s of play and {editor} s "
               "in the editor")
     finally:
