@@ -12,16 +12,20 @@ namespace velutorim {
 
 namespace {
 
-struct TSizeName {
+// The four board series: the size 新規 offers, the name pattern of its
+// puzzles, its item of the size chooser and its filter of the open dialog.
+struct TSeries {
   int16_t Rows;
   int16_t Cols;
   const char* Name;
+  const char* Caption;
+  const char* Filter;
 };
-constexpr TSizeName NewSizes[] = {
-    {10, 10, "Velutorim*"},
-    {17, 17, "VelutorimG*"},
-    {25, 25, "VelutorimH*"},
-    {50, 64, "VelutorimS*"},
+constexpr TSeries NewSizes[] = {
+    {10, 10, "Velutorim*", "小　　10×10", "ベルトリム問題"},
+    {17, 17, "VelutorimG*", "中　　17×17", "ベルトリム問題(中)"},
+    {25, 25, "VelutorimH*", "大　　25×25", "ベルトリム問題(大)"},
+    {50, 64, "VelutorimS*", "特大　50×64", "ベルトリム問題(特大)"},
 };
 
 // The file dialogs of the old desktop moved the working directory to the
@@ -34,12 +38,11 @@ void MoveWorkingDirectory(const QString& File) {
 
 TFileCommands::TFileCommands(TDialogs& Dialogs) : Dialogs_(Dialogs) {
   OpenDialog_.Title = QStringLiteral("開く");
-  OpenDialog_.Filters = {QStringLiteral("ベルトリム問題 (Velutorim*.txt)"),
-                         QStringLiteral("ベルトリム問題(中) (VelutorimG*.txt)"),
-                         QStringLiteral("ベルトリム問題(大) (VelutorimH*.txt)"),
-                         QStringLiteral("ベルトリム問題(特大) (VelutorimS*.txt)"),
-                         QStringLiteral("すべて (*)")};
-  OpenDialog_.FileName = QStringLiteral("Velutorim*");
+  for (const TSeries& S : NewSizes)
+    OpenDialog_.Filters << QStringLiteral("%1 (%2.txt)")
+                               .arg(QString::fromUtf8(S.Filter), QString::fromLatin1(S.Name));
+  OpenDialog_.Filters << QStringLiteral("すべて (*)");
+  OpenDialog_.FileName = QString::fromLatin1(NewSizes[0].Name);
   OpenDialog_.DefaultSuffix = QStringLiteral("txt");
   SaveDialog_.Title = QStringLiteral("保存");
   SaveDialog_.Filters = {QStringLiteral("ベルトリム (Velutorim*.txt)"),
@@ -53,8 +56,14 @@ int TFileCommands::NewSizeCount() {
 }
 
 TFileCommands::TNewSize TFileCommands::NewSize(int Index) {
-  const TSizeName& S = NewSizes[Index];
+  const TSeries& S = NewSizes[Index];
   return {S.Rows, S.Cols};
+}
+
+QStringList TFileCommands::NewSizeCaptions() {
+  QStringList Captions;
+  for (const TSeries& S : NewSizes) Captions << QString::fromUtf8(S.Caption);
+  return Captions;
 }
 
 std::optional<TFileCommands::TNewSize> TFileCommands::ParseSize(const QString& Text) {
@@ -69,7 +78,7 @@ std::optional<TFileCommands::TNewSize> TFileCommands::ParseSize(const QString& T
 }
 
 QString TFileCommands::NewPuzzleName(int Rows, int Cols) {
-  for (const TSizeName& Size : NewSizes)
+  for (const TSeries& Size : NewSizes)
     if (Size.Rows == Rows && Size.Cols == Cols) return QString::fromLatin1(Size.Name);
   return QString::fromLatin1(NewSizes[0].Name);  // a size of the player's own
 }
@@ -80,7 +89,7 @@ QString TFileCommands::GeneratedName(int Rows, int Cols) const {
   for (int Number = 1;; ++Number) {
     const QString Name = Series + QString::number(Number).rightJustified(2, u'0');
     if (!QFileInfo::exists(Name + QStringLiteral(".txt")) &&
-        !QFileInfo::exists(Name + QStringLiteral("_Kotae.txt")) && !Records_.HasLine(Name))
+        !QFileInfo::exists(TRecords::AnswerFileOf(Name)) && !Records_.HasLine(Name))
       return Name;
   }
 }

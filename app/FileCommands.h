@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "app/Seams.h"
@@ -27,6 +28,8 @@ class TFileCommands {
     int16_t Cols;
   };
   static int NewSizeCount();
+  // Their items in the size chooser, in the same order.
+  static QStringList NewSizeCaptions();
   // Rows and columns typed as two numbers (between them a blank, "x", "×" or
   // ","), each 1..MaxBoardSize; nothing for anything else.
   static std::optional<TNewSize> ParseSize(const QString& Text);

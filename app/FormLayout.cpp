@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "app/FormMain.h"
 #include "app/Texts.h"
-#include "app/VelutorimU.h"
 
 namespace velutorim {
 
@@ -235,30 +235,34 @@ TRadioGroup* TFormMain::HasiraChooser() {
        QStringLiteral("４"), QStringLiteral("なし"), QStringLiteral("取消")},
       2, PGothic(12, false));
   RadioGroupHasira->resize(97, 121);
-  RadioGroupHasira->OnClick = [this](int i) { Command([=, this] { RadioGroupHasiraClick(i); }); };
+  RadioGroupHasira->OnClick = [this](int i) {
+    if (!Desk_.Busy()) RadioGroupHasiraClick(i);
+  };
   return RadioGroupHasira;
 }
 
 TRadioGroup* TFormMain::SizeChooser() {
   if (RadioGroupSize) return RadioGroupSize;
-  RadioGroupSize = Chooser(
-      PanelImage, "RadioGroupSize", QStringLiteral("サイズ"),
-      {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大　　25×25"),
-       QStringLiteral("特大　50×64"), QStringLiteral("その他…")},
-      1, Gothic(16, false));
+  RadioGroupSize =
+      Chooser(PanelImage, "RadioGroupSize", QStringLiteral("サイズ"),
+              TFileCommands::NewSizeCaptions() << QStringLiteral("その他…"), 1, Gothic(16, false));
   RadioGroupSize->setGeometry(512, 112, 185, 129 + 29);  // the four sizes and その他…
-  RadioGroupSize->OnClick = [this](int i) { Command([=, this] { RadioGroupSizeClick(i); }); };
+  RadioGroupSize->OnClick = [this](int i) {
+    if (!Desk_.Busy()) RadioGroupSizeClick(i);
+  };
   return RadioGroupSize;
 }
 
 TRadioGroup* TFormMain::NanidoChooser() {
   if (RadioGroupNanido) return RadioGroupNanido;
-  RadioGroupNanido = Chooser(
-      PanelImage, "RadioGroupNanido", QStringLiteral("難易度"),
-      {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")}, 1,
-      Gothic(16, false));
+  RadioGroupNanido =
+      Chooser(PanelImage, "RadioGroupNanido", QStringLiteral("難易度"),
+              {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")},
+              1, Gothic(16, false));
   RadioGroupNanido->setGeometry(512, 112, 185, 105);
-  RadioGroupNanido->OnClick = [this](int i) { Command([=, this] { RadioGroupNanidoClick(i); }); };
+  RadioGroupNanido->OnClick = [this](int i) {
+    if (!Desk_.Busy()) RadioGroupNanidoClick(i);
+  };
   return RadioGroupNanido;
 }
 
@@ -341,10 +345,8 @@ void TFormMain::CreateMenu() {
   ButtonSetsumei = Button(PanelClose, QStringLiteral("説明表示"), 19, 7, 96, 30);
   ButtonClose = Button(PanelClose, QStringLiteral("終了 (&X)"), 20, 41, 96, 30);
 
-  for (QPushButton* B :
-       {ButtonOpen, ButtonNew, ButtonSave, ButtonOpenAll, ButtonStart, ButtonContinue, ButtonUndo,
-        ButtonPause, ButtonSaveAll, ButtonKensho, ButtonJidoSakusei, ButtonHint})
-    B->setEnabled(false);
+  CollectButtons();
+  for (const auto& [Bit, B] : Buttons) B->setEnabled(false);
 
   // A key for each command button, with Ctrl or a function key, so that no
   // key of a chooser or of the cell cursor is taken from them; only the
@@ -386,9 +388,8 @@ void TFormMain::MakeEditorChoosers() {
                             QStringLiteral("左右対称"), QStringLiteral("上下対称")});
   ComboBoxTaisho->setGeometry(48, 198, 80, 26);
   ComboBoxTaisho->setFocusPolicy(Qt::NoFocus);
-  ComboBoxTaisho->setCurrentIndex(static_cast<int>(Editor_.Symmetry));
-  connect(ComboBoxTaisho, &QComboBox::activated, this,
-          [this](int i) { Guard([=, this] { ComboBoxTaishoChange(i); }); });
+  ComboBoxTaisho->setCurrentIndex(static_cast<int>(Desk_.Symmetry()));
+  connect(ComboBoxTaisho, &QComboBox::activated, this, [this](int i) { ComboBoxTaishoChange(i); });
 
   MenuInsatsu = new QMenu(ButtonInsatsu);
   MenuInsatsu->setObjectName(QStringLiteral("MenuInsatsu"));
@@ -396,8 +397,9 @@ void TFormMain::MakeEditorChoosers() {
   const auto Item = [this](const QString& Caption, const char* Name, void (TFormMain::*Handler)()) {
     QAction* Action = MenuInsatsu->addAction(Caption);
     Action->setObjectName(QString::fromLatin1(Name));
-    connect(Action, &QAction::triggered, this,
-            [this, Handler] { Command([=, this] { (this->*Handler)(); }); });
+    connect(Action, &QAction::triggered, this, [this, Handler] {
+      if (!Desk_.Busy()) (this->*Handler)();
+    });
   };
   Item(QStringLiteral("問題を書き出す…"), "ActionExportProblem", &TFormMain::ExportProblemClick);
   Item(QStringLiteral("解答を書き出す…"), "ActionExportAnswer", &TFormMain::ExportAnswerClick);
@@ -466,9 +468,10 @@ void TFormMain::LayoutControls() {
   // across the view's width; the view above it shows every cell it shows.
   const QSize View = ViewSize(size());
   const int ViewW = View.width();
-  const int Strip = !LabelHint || LabelHint->isHidden()
-                        ? 0
-                        : std::clamp(LabelHint->heightForWidth(ViewW), 0, std::max(0, (PH - 19) / 3));
+  const int Strip =
+      !LabelHint || LabelHint->isHidden()
+          ? 0
+          : std::clamp(LabelHint->heightForWidth(ViewW), 0, std::max(0, (PH - 19) / 3));
   ImageHost->setGeometry(34, 1, ViewW, std::max(1, View.height() - Strip));
   if (Image_) Image_->setGeometry(ImageHost->rect());
   if (LabelHint) LabelHint->setGeometry(34, 1 + ImageHost->height(), ViewW, Strip);
@@ -493,10 +496,20 @@ void TFormMain::LayoutControls() {
   PanelClose->setGeometry(1, H - 1 - 80, 132, 80);
 }
 
+// Each command button with its bit of the enabled buttons.
 void TFormMain::CollectButtons() {
-  Buttons = {ButtonOpen,    ButtonNew,    ButtonSave,        ButtonStart,
-             ButtonUndo,    ButtonPause,  ButtonContinue,    ButtonSaveAll,
-             ButtonOpenAll, ButtonKensho, ButtonJidoSakusei, ButtonHint};
+  Buttons = {{{bnOpen, ButtonOpen},
+              {bnNew, ButtonNew},
+              {bnSave, ButtonSave},
+              {bnStart, ButtonStart},
+              {bnUndo, ButtonUndo},
+              {bnPause, ButtonPause},
+              {bnContinue, ButtonContinue},
+              {bnSaveAll, ButtonSaveAll},
+              {bnOpenAll, ButtonOpenAll},
+              {bnKensho, ButtonKensho},
+              {bnJidoSakusei, ButtonJidoSakusei},
+              {bnHint, ButtonHint}}};
 }
 
 }  // namespace velutorim

@@ -37,13 +37,13 @@ void TNavigator::Resized() {
   if (!Image()) return;
   Recentre();
   UpdateCenter();
-  DrawBoard();
+  View_.DrawBoard();
 }
 
 void TNavigator::Reframed() {
   if (!Image()) return;
   UpdateCenter();
-  DrawBoard();
+  View_.DrawBoard();
 }
 
 void TNavigator::MoveCenter(double X, double Y) {
@@ -55,7 +55,7 @@ void TNavigator::MoveCenter(double X, double Y) {
   UpdateCenter();
   // The whole board, not the grid alone: a full redraw is cheap enough for
   // every step of a drag, and the player sees where the view is going.
-  DrawBoard();
+  View_.DrawBoard();
 }
 
 void TNavigator::ShowCell(TCellRef Cell) {
@@ -63,7 +63,7 @@ void TNavigator::ShowCell(TCellRef Cell) {
   const QPoint Centre = View_.CellCentre(Cell.Row, Cell.Col);
   const int Half = Image()->UnitLen;
   if (Image()->rect().adjusted(Half, Half, -Half, -Half).contains(Centre)) return;
-  MoveCenter(2 * Cell.Col - 1 - Game_.Cols, 2 * Cell.Row - 1 - Game_.Rows);
+  MoveCenter(View_.ColWorld(Cell.Col), View_.RowWorld(Cell.Row));
 }
 
 void TNavigator::FitBoard() {
@@ -96,7 +96,7 @@ void TNavigator::ZoomChanged() {
   Image()->SetFontSize(Image()->UnitLen);  // the font follows the zoom
   Recentre();
   UpdateCenter();
-  DrawBoard();
+  View_.DrawBoard();
 }
 
 void TNavigator::Scrolled() {
@@ -106,7 +106,7 @@ void TNavigator::Scrolled() {
   Image()->SetOrigin(Checked32(Width() / 2 - int64_t{Image()->UnitLen} * Yoko_->sliderPosition()),
                      Checked32(Height() / 2 - int64_t{Image()->UnitLen} * Tate_->sliderPosition()));
   UpdateCenter();
-  DrawBoard();
+  View_.DrawBoard();
 }
 
 void TNavigator::MouseDown(Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -127,7 +127,7 @@ void TNavigator::MouseMove(int X, int Y) {
 bool TNavigator::MouseUp() {
   if (!Dragging_) return false;
   Dragging_ = false;
-  DrawBoard();
+  View_.DrawBoard();
   return true;
 }
 
@@ -179,7 +179,7 @@ bool TNavigator::KeyDown(int Key, Qt::KeyboardModifiers Shift) {
 }
 
 void TNavigator::KeyUp() {
-  if (KeyMoved_) DrawBoard();
+  if (KeyMoved_) View_.DrawBoard();
   KeyMoved_ = false;
 }
 
@@ -215,8 +215,8 @@ void TNavigator::FollowCell(TCellRef Cell) {
     const double Room = Half - 3;
     return Room <= 0 ? At : std::clamp(Centre, At - Room, At + Room);
   };
-  const double X = Follow(CenterX_, 2 * Cell.Col - 1 - Game_.Cols, Width() / 2 / U);
-  const double Y = Follow(CenterY_, 2 * Cell.Row - 1 - Game_.Rows, Height() / 2 / U);
+  const double X = Follow(CenterX_, View_.ColWorld(Cell.Col), Width() / 2 / U);
+  const double Y = Follow(CenterY_, View_.RowWorld(Cell.Row), Height() / 2 / U);
   if (X != CenterX_ || Y != CenterY_) MoveCenter(X, Y);
 }
 
@@ -226,9 +226,8 @@ TCellRef TNavigator::OnBoard(int Row, int Col) const {
 }
 
 void TNavigator::ShowCursor() {
-  // The inverse of a cell's centre, 2c - 1 - Cols, rounded as clicks are.
-  PutCursor(OnBoard(static_cast<int>(std::nearbyint((Game_.Rows + CenterY_ + 1) / 2)),
-                    static_cast<int>(std::nearbyint((Game_.Cols + CenterX_ + 1) / 2))));
+  PutCursor(OnBoard(static_cast<int>(View_.NearestRow(CenterY_)),
+                    static_cast<int>(View_.NearestCol(CenterX_))));
 }
 
 void TNavigator::MoveCursor(int DRows, int DCols) {

@@ -1,13 +1,13 @@
 // Moving the view over the board: fitting it, the zoom slider, the scroll
 // bars, dragging with Ctrl held, the wheel and the arrow keys; and the cell
 // cursor of the keyboard, which the view follows. The view is centred on the
-// world point (CenterX, CenterY). Every move of the view draws the whole board.
+// world point (CenterX, CenterY). Every move of the view draws the whole board;
+// where a cell lies in the world the view says.
 #pragma once
 
 #include <QScrollBar>
 #include <QSlider>
 #include <QWheelEvent>
-#include <functional>
 
 #include "board/Game.h"
 #include "view/BoardView.h"
@@ -23,9 +23,6 @@ class TNavigator {
     Yoko_ = Yoko;
     Tate_ = Tate;
   }
-
-  // The full redraw the navigator asks for after every move of the view.
-  std::function<void()> DrawBoard;
 
   double CenterX() const { return CenterX_; }
   double CenterY() const { return CenterY_; }

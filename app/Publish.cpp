@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -34,11 +34,16 @@ double LineMm(double CellMm) {
 
 }  // namespace
 
+QStringList PaperFilters() {
+  QStringList Filters;
+  for (const TPaperFormatInfo& F : PaperFormats) Filters << texts::PaperFilter(F.Format);
+  return Filters;
+}
+
 std::optional<TPaperFormat> PaperFormatOf(const QString& FileName) {
   const QString Suffix = QFileInfo(FileName).suffix().toLower();
-  if (Suffix == QLatin1String("png")) return TPaperFormat::pfPng;
-  if (Suffix == QLatin1String("svg")) return TPaperFormat::pfSvg;
-  if (Suffix == QLatin1String("pdf")) return TPaperFormat::pfPdf;
+  for (const TPaperFormatInfo& F : PaperFormats)
+    if (Suffix == QLatin1String(F.Suffix)) return F.Format;
   return std::nullopt;
 }
 
@@ -66,7 +71,7 @@ void DrawPaper(QPainter& Painter, const TPuzzle& Puzzle, const TLamps* Solution,
     for (int c = 1; c <= Puzzle.Cols; ++c) {
       const uint8_t V = Puzzle.At(r, c);
       if (V == TPuzzle::White) {
-        if (Solution && (*Solution)[static_cast<size_t>((r - 1) * Puzzle.Cols + (c - 1))]) {
+        if (Solution && Solution->At(r, c, Puzzle.Cols)) {
           Painter.setPen(Qt::NoPen);
           Painter.setBrush(Qt::black);
           Painter.drawEllipse(CellRect(r, c).center(), Cell * 0.3, Cell * 0.3);
@@ -156,13 +161,14 @@ void ExportPaper(const QString& FileName, TPaperFormat Format, const TPuzzle& Pu
   WriteWholeFile(FileName, std::string_view(Bytes.constData(), static_cast<size_t>(Bytes.size())));
 }
 
-int PrintPuzzles(QPrinter& Printer, const std::vector<TPrintItem>& Items, double CellMm) {
+int PrintPuzzles(QPagedPaintDevice& Printer, const std::vector<TPrintItem>& Items, double CellMm) {
   if (Items.empty()) return 0;
   QPainter Painter;
   if (!Painter.begin(&Printer)) throw std::runtime_error(texts::PrintFailed().toStdString());
-  const double Dots = Printer.resolution() / 25.4;
-  const QRectF Page(QPointF(0, 0),
-                    Printer.pageLayout().paintRectPixels(Printer.resolution()).size());
+  // A printer's and a PDF writer's logical resolution is the one they print at.
+  const int Resolution = Printer.logicalDpiX();
+  const double Dots = Resolution / 25.4;
+  const QRectF Page(QPointF(0, 0), Printer.pageLayout().paintRectPixels(Resolution).size());
   const double Gap = 8 * Dots;
   const double Caption = 6 * Dots;  // the name's line above each puzzle
   double X = 0, Y = 0, RowHeight = 0;

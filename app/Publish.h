@@ -7,15 +7,19 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
+#include "app/PaperFormat.h"
 #include "solve/Puzzle.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace velutorim {
 
-enum class TPaperFormat : uint8_t { pfPng, pfSvg, pfPdf };
+// The export dialog's filters, in the order of PaperFormats.
+QStringList PaperFilters();
 
 // The format a file name asks for by its extension, or nothing.
 std::optional<TPaperFormat> PaperFormatOf(const QString& FileName);
@@ -55,10 +59,10 @@ struct TPrintItem {
   QString Name;
 };
 
-// Prints on the printer's pages, CellMm millimetres a cell: puzzles side by
-// side and row under row while they fit on a page, a new page when they do
-// not; a puzzle larger than a page is made smaller to fit it. The pages
-// used; 0 when there was nothing to print.
-int PrintPuzzles(QPrinter& Printer, const std::vector<TPrintItem>& Items, double CellMm);
+// Prints on a printer's pages (or any paged device), CellMm millimetres a
+// cell: puzzles side by side and row under row while they fit on a page, a
+// new page when they do not; a puzzle larger than a page is made smaller to
+// fit it. The pages used; 0 when there was nothing to print.
+int PrintPuzzles(QPagedPaintDevice& Printer, const std::vector<TPrintItem>& Items, double CellMm);
 
 }  // namespace velutorim

@@ -205,8 +205,10 @@ void TQtDialogs::ShowResultBox(const TResultBox& Box, const std::function<void(i
     QPoint At(Window.right() - Dialog.width() - 8, Window.top() + 40);
     if (const QScreen* Screen = Parent_->screen()) {
       const QRect Free = Screen->availableGeometry();
-      At.setX(std::clamp(At.x(), Free.left(), std::max(Free.left(), Free.right() - Dialog.width())));
-      At.setY(std::clamp(At.y(), Free.top(), std::max(Free.top(), Free.bottom() - Dialog.height())));
+      At.setX(
+          std::clamp(At.x(), Free.left(), std::max(Free.left(), Free.right() - Dialog.width())));
+      At.setY(
+          std::clamp(At.y(), Free.top(), std::max(Free.top(), Free.bottom() - Dialog.height())));
     }
     Dialog.move(At);
   }
@@ -214,9 +216,43 @@ void TQtDialogs::ShowResultBox(const TResultBox& Box, const std::function<void(i
   if (Closing >= 0) Press(Closing);
 }
 
-bool TQtDialogs::AskPrint(QPrinter& Printer) {
-  QPrintDialog Dialog(&Printer, Parent_);
-  return Dialog.exec() == QDialog::Accepted;
+std::unique_ptr<QPagedPaintDevice> TQtDialogs::AskPrinter(const QString& DocName) {
+  auto Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  Printer->setDocName(DocName);
+  QPrintDialog Dialog(Printer.get(), Parent_);
+  if (Dialog.exec() != QDialog::Accepted) return nullptr;
+  return Printer;
+}
+
+TQtProgress::~TQtProgress() {
+  delete Box_;
+}
+
+void TQtProgress::OpenProgress(const QString& Label, std::function<void()> Cancel) {
+  delete Box_;
+  Box_ = new QProgressDialog(Label, texts::Cancel(), 0, 0, Window_);
+  Box_->setWindowTitle(texts::AppTitle());
+  Box_->setWindowModality(Qt::WindowModal);  // the board waits; the window still paints
+  Box_->setAutoClose(false);
+  Box_->setAutoReset(false);
+  Box_->setMinimumDuration(0);
+  Box_->setMinimumWidth(360);  // room for the window's title
+  QObject::connect(Box_, &QProgressDialog::canceled, Box_, std::move(Cancel));
+  Box_->show();
+}
+
+// A job that has reported gets a bar from 0 to 1000; until then the box shows
+// a busy bar.
+void TQtProgress::StepProgress(int Permille) {
+  if (!Box_ || Permille < 0) return;
+  if (Box_->maximum() != 1000) Box_->setRange(0, 1000);
+  Box_->setValue(Permille);
+}
+
+void TQtProgress::CloseProgress() {
+  if (!Box_) return;
+  Box_->hide();
+  Box_->deleteLater();
 }
 
 bool TQtPointer::MoveTo(QPoint Global) {

@@ -1,9 +1,12 @@
-// The real clock, dialogs and pointer.
+// The real clock, dialogs, pointer and progress box.
 #pragma once
 
+#include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
 #include "app/Seams.h"
+#include "app/Worker.h"
 
 namespace velutorim {
 
@@ -23,10 +26,27 @@ class TQtDialogs : public TDialogs {
   std::optional<QString> PickFile(TFileDialogState& State) override;
   std::vector<QString> PickFiles(TFileDialogState& State) override;
   void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override;
-  bool AskPrint(QPrinter& Printer) override;
+  std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) override;
 
  private:
   QWidget* Parent_;
+};
+
+// A progress box over the window with a 中止 button; the window waits (it is
+// window-modal) but still paints.
+class TQtProgress : public TProgressView {
+ public:
+  explicit TQtProgress(QWidget* Window) : Window_(Window) {}
+  ~TQtProgress() override;
+  void OpenProgress(const QString& Label, std::function<void()> Cancel) override;
+  void StepProgress(int Permille) override;
+  void CloseProgress() override;
+  // The box while it shows, else null.
+  QProgressDialog* Box() const { return Box_; }
+
+ private:
+  QWidget* Window_;
+  QPointer<QProgressDialog> Box_;
 };
 
 class TQtPointer : public TPointer {

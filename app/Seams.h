@@ -1,17 +1,18 @@
-// The window's three doors to the outside world: the clock, the dialogs and
+// The game's three doors to the outside world: the clock, the dialogs and
 // the mouse pointer. Each has a Qt implementation (QtSeams.h) and tests put in
 // scripted ones, so nothing in a test waits on a modal dialog or the clock.
+// No widget here: the desk asks its questions through these.
 #pragma once
 
 #include <QDateTime>
+#include <QPagedPaintDevice>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
-
-class QPrinter;
 
 namespace velutorim {
 
@@ -78,10 +79,12 @@ class TDialogs {
     (void)Press;
     ShowResult(Box.Title, Box.Text);
   }
-  // The system's print dialog for the printer; false on Cancel.
-  virtual bool AskPrint(QPrinter& Printer) {
-    (void)Printer;
-    return false;
+  // The system's print dialog for a document of this name: the printer
+  // chosen, ready to print on, or nothing on Cancel. The print job ends when
+  // the printer goes.
+  virtual std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) {
+    (void)DocName;
+    return nullptr;
   }
 };
 

@@ -11,19 +11,20 @@ namespace velutorim {
 
 namespace {
 
-// The enabled command buttons of each phase (bit i for the i-th of the nine).
+// The enabled command buttons of each phase.
 struct TPhaseButtons {
   TPhase Phase;
   uint16_t Buttons;
 };
 constexpr TPhaseButtons PhaseTable[] = {
-    {TPhase::phNone, 0},         {TPhase::phStartUp, 267},  // 開く 新規 開始 開く
-    {TPhase::phEdit, 7},                                    // 開く 新規 保存
-    {TPhase::phPlayMenu, 392},                              // 開始 保存 開く
-    {TPhase::phRunning, 32},                                // 中断
-    {TPhase::phPaused, 459},      // 開く 新規 開始 続行 保存 開く
-    {TPhase::phSolved, 395},      // 開く 新規 開始 保存 開く
-    {TPhase::phGameLoaded, 331},  // 開く 新規 開始 続行 開く
+    {TPhase::phNone, 0},
+    {TPhase::phStartUp, bnOpen | bnNew | bnStart | bnOpenAll},
+    {TPhase::phEdit, bnOpen | bnNew | bnSave},
+    {TPhase::phPlayMenu, bnStart | bnSaveAll | bnOpenAll},
+    {TPhase::phRunning, bnPause},
+    {TPhase::phPaused, bnOpen | bnNew | bnStart | bnContinue | bnSaveAll | bnOpenAll},
+    {TPhase::phSolved, bnOpen | bnNew | bnStart | bnSaveAll | bnOpenAll},
+    {TPhase::phGameLoaded, bnOpen | bnNew | bnStart | bnContinue | bnOpenAll},
 };
 
 }  // namespace
@@ -130,6 +131,7 @@ TSession::TMoveOutcome TSession::AfterMove(TMoveResult Result, uint8_t Action) {
     // A later start goes on from the time spent, as after a pause.
     Game_.BaseSec = Game_.ElapsedSec;
     Outcome.Solved = true;
+    SolvePending_ = true;
   }
   return Outcome;
 }

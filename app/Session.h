@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <cstdint>
+#include <utility>
 
 #include "app/EditHistory.h"
 #include "app/Seams.h"
@@ -103,6 +104,9 @@ class TSession {
   TMoveOutcome PlayMove(int16_t Row, int16_t Col, uint8_t Action);
   TMoveOutcome Undo();
   TMoveOutcome Redo();
+  // Whether a solve happened that nobody has congratulated yet; true once
+  // per solve.
+  bool TakeSolve() { return std::exchange(SolvePending_, false); }
   // Whether a redo can be asked for: the clock runs and a move was taken back.
   bool CanRedo() const { return Mode_ == mdPlay && Running_ && Game_.RedoCount() > 0; }
 
@@ -124,6 +128,7 @@ class TSession {
   bool GameChanged_ = false;
   bool HintUsed_ = false;
   bool Running_ = false;
+  bool SolvePending_ = false;
   QDateTime StartTime_;
 };
 

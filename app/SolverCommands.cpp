@@ -32,7 +32,7 @@ void TSolverCommands::Run(const QString& Label, std::function<R(const TWorker::T
 }
 
 void TSolverCommands::Check(const TPuzzle& Puzzle, TPartnerOf PartnerOf,
-                           std::function<void(TCheckResult)> Done) {
+                            std::function<void(TCheckResult)> Done) {
   Run<TCheckResult>(
       texts::Checking(),
       [Puzzle, PartnerOf = std::move(PartnerOf), Seconds = Budgets_.Check](const TWorker::TJob& J) {

@@ -1,11 +1,10 @@
-// The solver's commands in the window: the editor's check, a new puzzle and
+// The solver's commands: the editor's check, a new puzzle, a solution and
 // the player's hint, each run on the worker on a copy of the board, with a
-// budget, a progress box and 中止. Each hands its result to a callback on
+// budget, progress and 中止. Each hands its result to a callback on
 // the user-interface thread, unless the user cancelled it.
 #pragma once
 
 #include <QDateTime>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -22,7 +21,8 @@ TMarks MarksFromGame(const TGame& Game);
 
 class TSolverCommands {
  public:
-  explicit TSolverCommands(QWidget* Window) : Worker_(Window) {}
+  // Where the long work shows its progress.
+  void SetProgressView(TProgressView* View) { Worker_.SetProgressView(View); }
 
   // Whether a job runs: the board must not change meanwhile.
   bool Busy() const { return Worker_.Busy(); }

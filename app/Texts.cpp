@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "files/FileTexts.h"
 #include "solve/RuleText.h"
 
 namespace velutorim::texts {
 
 QString AppTitle() {
-  return QStringLiteral("ヌアラパズル　ベルトリム");
+  return QString::fromStdString(filetexts::AppTitle());
 }
 
 QString AskNewPuzzleUnsaved() {
@@ -221,12 +222,15 @@ QString ChainText(const TDeduction& D, int Shown) {
             QStringLiteral("（") + QString::fromUtf8(RuleName(S.Rule)) + QStringLiteral("）．");
   }
   if (Shown <= Steps) {
-    Text += QStringLiteral("\n（ヒントをもう一度押すと，次へ進みます．%1／%2）").arg(Shown).arg(Steps + 1);
+    Text += QStringLiteral("\n（ヒントをもう一度押すと，次へ進みます．%1／%2）")
+                .arg(Shown)
+                .arg(Steps + 1);
     return Text;
   }
   Text += QStringLiteral("\nすると，") + QString::fromUtf8(BreakReason(D.Break)) +
           QStringLiteral("\n矛盾するので，") +
-          (First.Lamp ? QStringLiteral("ここには●を置けません．") : QStringLiteral("ここには●が入ります．"));
+          (First.Lamp ? QStringLiteral("ここには●を置けません．")
+                      : QStringLiteral("ここには●が入ります．"));
   return Text;
 }
 
@@ -249,12 +253,21 @@ QString ExportAnswerTitle() {
 QString PrintManyTitle() {
   return QStringLiteral("印刷する問題を選ぶ");
 }
-QStringList PaperFilters() {
-  return {QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)"),
-          QStringLiteral("PDF 文書 (*.pdf)")};
+QString PaperFilter(TPaperFormat Format) {
+  switch (Format) {
+    case TPaperFormat::pfPng:
+      return QStringLiteral("PNG 画像 (*.png)");
+    case TPaperFormat::pfSvg:
+      return QStringLiteral("SVG 画像 (*.svg)");
+    case TPaperFormat::pfPdf:
+      break;
+  }
+  return QStringLiteral("PDF 文書 (*.pdf)");
 }
 QString AskCellPx(int Min, int Max) {
-  return QStringLiteral("1マスの大きさを，ピクセル数で入れてください（%1 から %2）").arg(Min).arg(Max);
+  return QStringLiteral("1マスの大きさを，ピクセル数で入れてください（%1 から %2）")
+      .arg(Min)
+      .arg(Max);
 }
 QString AskCellMm(double Min, double Max) {
   return QStringLiteral("1マスの大きさを，ミリメートルで入れてください（%1 から %2）")
@@ -262,7 +275,8 @@ QString AskCellMm(double Min, double Max) {
       .arg(Max);
 }
 QString BadCellSize(const QString& Typed) {
-  return QStringLiteral("「%1」はマスの大きさになりません．範囲の中の数を入れてください．").arg(Typed);
+  return QStringLiteral("「%1」はマスの大きさになりません．範囲の中の数を入れてください．")
+      .arg(Typed);
 }
 QString NoAnswerToExport(TVerdict Verdict) {
   switch (Verdict) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "app/PaperFormat.h"
 #include "solve/Check.h"
 #include "solve/Hint.h"
 #include "solve/Suggest.h"
@@ -76,7 +77,7 @@ QString CheckMarks(const TCheck& Check, bool Suggested = false);
 QString ExportProblemTitle();
 QString ExportAnswerTitle();
 QString PrintManyTitle();
-QStringList PaperFilters();  // PNG, SVG, PDF, in the order of TPaperFormat
+QString PaperFilter(TPaperFormat Format);
 QString AskCellPx(int Min, int Max);
 QString AskCellMm(double Min, double Max);
 QString BadCellSize(const QString& Typed);

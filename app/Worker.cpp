@@ -1,46 +1,27 @@
 #include "app/Worker.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "app/Texts.h"
-
 namespace velutorim {
 
-TWorker::TWorker(QWidget* Window) : Window_(Window) {
+TWorker::TWorker() {
   ShowTimer_.setSingleShot(true);
   connect(&ShowTimer_, &QTimer::timeout, this, [this] {
-    if (!Busy_) return;
-    Progress_ = new QProgressDialog(Label_, texts::Cancel(), 0, 0, Window_);
-    Progress_->setWindowTitle(texts::AppTitle());
-    Progress_->setWindowModality(Qt::WindowModal);  // the board waits; the window still paints
-    Progress_->setAutoClose(false);
-    Progress_->setAutoReset(false);
-    Progress_->setMinimumDuration(0);
-    Progress_->setMinimumWidth(360);  // room for the window's title
-    connect(Progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
-    ShowProgress();
-    Progress_->show();
+    if (!Busy_ || !View_) return;
+    Shown_ = true;
+    View_->OpenProgress(Label_, [this] { Cancel(); });
+    View_->StepProgress(Reported());
     StepTimer_.start(ProgressStepMs);
   });
-  connect(&StepTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+  connect(&StepTimer_, &QTimer::timeout, this, [this] {
+    if (Shown_ && View_) View_->StepProgress(Reported());
+  });
 }
 
 TWorker::~TWorker() {
   Stop_ = true;
   if (Thread_.joinable()) Thread_.join();
-  delete Progress_;
-}
-
-// A job that has reported gets a bar from 0 to 1000; until then the box shows
-// a busy bar.
-void TWorker::ShowProgress() {
-  if (!Progress_) return;
-  const int Permille = Permille_.load(std::memory_order_relaxed);
-  if (Permille < 0) return;
-  if (Progress_->maximum() != 1000) Progress_->setRange(0, 1000);
-  Progress_->setValue(Permille);
 }
 
 void TWorker::Run(const QString& Label, std::function<void(const TJob&)> Job,
@@ -84,10 +65,8 @@ void TWorker::Finished() {
   if (Thread_.joinable()) Thread_.join();
   ShowTimer_.stop();
   StepTimer_.stop();
-  if (Progress_) {
-    Progress_->hide();
-    Progress_->deleteLater();
-  }
+  if (Shown_ && View_) View_->CloseProgress();
+  Shown_ = false;
   Busy_ = false;
   const std::function<void()> Done = std::move(Done_);
   Done_ = nullptr;

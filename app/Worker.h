@@ -1,13 +1,11 @@
-// Long work of the window (the editor's check, a new puzzle, a hint) off the
-// user-interface thread: one job at a time on a copy of what it needs, with a
-// cancel flag; a progress box with a "中止" button after half a second, whose
-// bar follows what the job reports (a moving busy bar until it reports); the
-// result handed back on the user-interface thread.
+// Long work (the editor's check, a new puzzle, a hint) off the user-interface
+// thread: one job at a time on a copy of what it needs, with a cancel flag;
+// progress shown after half a second, following what the job reports (a
+// busy bar until it reports); the result handed back on the user-interface
+// thread. No widget: a progress view shows the box.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QString>
 #include <QTimer>
 #include <atomic>
@@ -17,13 +15,28 @@
 
 namespace velutorim {
 
+// Where long work shows how far it is: opened once the job has run for the
+// delay, with the job's words and a way to cancel it (the box's 中止);
+// stepped with what the job reported (-1: nothing yet, a busy bar); closed
+// when the job ends.
+class TProgressView {
+ public:
+  virtual ~TProgressView() = default;
+  virtual void OpenProgress(const QString& Label, std::function<void()> Cancel) = 0;
+  virtual void StepProgress(int Permille) = 0;
+  virtual void CloseProgress() = 0;
+};
+
 class TWorker : public QObject {
  public:
-  explicit TWorker(QWidget* Window);
+  TWorker();
   // Cancels a job that still runs and waits for its thread; its result is dropped.
   ~TWorker() override;
   TWorker(const TWorker&) = delete;
   TWorker& operator=(const TWorker&) = delete;
+
+  // Where progress shows; none: nowhere.
+  void SetProgressView(TProgressView* View) { View_ = View; }
 
   bool Busy() const { return Busy_; }
   // What a job is given: the flag to poll (it returns early when set) and
@@ -49,20 +62,18 @@ class TWorker : public QObject {
   void Finish();
   // Stops the running job and waits for it; its result is dropped.
   void Abandon();
-  // How long a job runs before the progress box shows, and how often its bar follows.
+  // How long a job runs before its progress shows, and how often it is stepped.
   static constexpr int ProgressDelayMs = 500;
   static constexpr int ProgressStepMs = 100;
-  // The progress box while it shows, else null.
-  QProgressDialog* ProgressBox() const { return Progress_; }
   // What the job reported last, in thousandths; -1 before it reports.
   int Reported() const { return Permille_.load(std::memory_order_relaxed); }
 
  private:
   void Run(const QString& Label, std::function<void(const TJob&)> Job, std::function<void()> Done);
   void Finished();
-  void ShowProgress();
 
-  QWidget* Window_;
+  TProgressView* View_ = nullptr;
+  bool Shown_ = false;  // the view was opened for the running job
   std::atomic<bool> Stop_{false};
   std::atomic<int> Permille_{-1};  // what the job reported, -1 before it reports
   bool Busy_ = false;
@@ -70,7 +81,6 @@ class TWorker : public QObject {
   std::thread Thread_;
   QTimer ShowTimer_;
   QTimer StepTimer_;
-  QPointer<QProgressDialog> Progress_;
   QString Label_;
 };
 

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "app/VelutorimU.h"
+#include "app/FormMain.h"
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
   if (Icon.open(QIODevice::ReadOnly)) {
     const QByteArray Pixels = Icon.readAll();
     if (Pixels.size() == 48 * 48 * 4)
-      QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
-          QImage(reinterpret_cast<const uchar*>(Pixels.constData()), 48, 48, 48 * 4,
-                 QImage::Format_RGBA8888)
-              .copy())));
+      QApplication::setWindowIcon(
+          QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(Pixels.constData()), 48,
+                                          48, 48 * 4, QImage::Format_RGBA8888)
+                                       .copy())));
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("org.velutorim.Velutorim"));
   QTranslator Translator;

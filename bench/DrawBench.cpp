@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/VelutorimU.h"
+#include "app/FormMain.h"
 #include "view/BoardView.h"
 
 namespace velutorim {
@@ -65,9 +65,9 @@ struct TWindow {
       for (int c = 1; c <= Cols; ++c)
         if ((r * 7 + c * 3) % 11 == 0)
           P.Cells[static_cast<size_t>((r - 1) * Cols + c - 1)] = static_cast<uint8_t>((r + c) % 6);
-    TGame& G = Form.Session().Game();
+    TGame& G = Form.Desk().Session().Game();
     G.Load(P);
-    Form.Session().Start();
+    Form.Desk().Session().Start();
     for (int r = 1; r <= Rows; r += 3)
       for (int c = 1; c <= Cols; c += 2)
         if (G.Board(r, c).Kind == ckWhite)
@@ -97,7 +97,7 @@ void Redraw(benchmark::State& State, int Rows, int Cols, int Zoom) {
   TWindow& W = Window();
   W.Board(Rows, Cols);
   if (Zoom) W.Zoom()->setValue(Zoom);
-  for (auto _ : State) W.Form.Navigator().DrawBoard();
+  for (auto _ : State) W.Form.View().DrawBoard();
   State.counters["zoom"] = W.Form.Image()->UnitLen;
 }
 BENCHMARK_CAPTURE(Redraw, DrawBoard50x64, 50, 64, 0)
@@ -133,7 +133,7 @@ void Click_ImageMouseUp(benchmark::State& State) {
   const QPoint Centre = W.Form.View().CellCentre(Row, Col);
   for (auto _ : State) {
     W.Form.ImageMouseUp(Qt::LeftButton, Qt::NoModifier, Centre.x(), Centre.y());
-    if (G.NKifu > 60000) W.Form.Session().Game().NKifu = 0;
+    if (G.NKifu > 60000) W.Form.Desk().Session().Game().NKifu = 0;
   }
   State.counters["lamp"] = G.Board(Row, Col).Mark == mkLamp;
 }
@@ -157,9 +157,9 @@ void Click_EventJournaled(benchmark::State& State) {
   for (auto _ : State) {
     Send(QEvent::MouseButtonPress, Qt::RightButton);
     Send(QEvent::MouseButtonRelease, Qt::NoButton);  // a cross, set or taken off
-    if (G.NKifu > 60000) W.Form.Session().Game().NKifu = 0;
+    if (G.NKifu > 60000) W.Form.Desk().Session().Game().NKifu = 0;
   }
-  State.counters["journaled"] = W.Form.Session().Modified();
+  State.counters["journaled"] = W.Form.Desk().Session().Modified();
 }
 BENCHMARK(Click_EventJournaled)->Unit(benchmark::kMicrosecond);
 
@@ -232,7 +232,7 @@ void Open_FullGame(benchmark::State& State) {
   QPushButton* OpenAll = W.Form.findChild<QPushButton*>(QStringLiteral("ButtonOpenAll"));
   const QString Cwd = QDir::currentPath();
   for (auto _ : State) {
-    W.Form.Session().SetModified(false);
+    W.Form.Desk().Session().SetModified(false);
     W.Form.ButtonOpenClick(OpenAll);
     QCoreApplication::processEvents();  // the repaint of the new picture
   }

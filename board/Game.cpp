@@ -33,8 +33,7 @@ const TMove& TGame::Kifu(int Index) const {
 
 void TGame::InitBoard() {
   if (Rows < 1 || Rows > MaxBoardSize || Cols < 1 || Cols > MaxBoardSize)
-    throw TRangeError("盤の大きさ " + std::to_string(Rows) + " × " + std::to_string(Cols) +
-                      " が範囲外です");
+    throw TRangeError(BoardSizeFault(Rows, Cols));
   TCell Value{ckFrame, mkNone, 0, 5, 5, 0};
   for (int r = 0; r <= Rows + 1; ++r) {
     Board(r, 0) = Value;
@@ -60,10 +59,12 @@ void TGame::SetHasira(int16_t Row, int16_t Col, uint8_t Choice) {
     Cell.Number = 5;
   }
   Redraw(Row, Col);
+  if (GameObserver_) GameObserver_->HasiraSet(Row, Col);
 }
 
 void TGame::ResetPlay() {
   ClearPlay();
+  if (GameObserver_) GameObserver_->PlayReset();
 }
 
 void TGame::ClearPlay() {
@@ -99,16 +100,23 @@ void TGame::Load(const TPuzzle& P) {
   ClearPlay();
   BaseSec = P.HasMoves ? P.Sec : 0;
   ElapsedSec = BaseSec;
-  // The replay draws nothing: the caller draws the board once at the end.
-  // The observer comes back however the replay ends.
+  // The replay draws and reports nothing: the caller draws the board once at
+  // the end, and the whole puzzle is reported as loaded. The observers come
+  // back however the replay ends.
   struct TDetached {
     TGame& Game;
     TCellObserver* Cells = Game.CellObserver_;
-    ~TDetached() { Game.CellObserver_ = Cells; }
+    TGameObserver* Record = Game.GameObserver_;
+    ~TDetached() {
+      Game.CellObserver_ = Cells;
+      Game.GameObserver_ = Record;
+    }
   } Detached{*this};
   CellObserver_ = nullptr;
+  GameObserver_ = nullptr;
   // Every move was checked above to stand on a white cell of this board.
   for (const TMove& Move : P.Moves) PlayMove(Move.Row, Move.Col, Move.Action);
+  if (Detached.Record) Detached.Record->Loaded();
 }
 
 TPuzzle TGame::Puzzle(bool WithMoves) const {
@@ -260,8 +268,7 @@ void TGame::RedrawAround(int16_t Row, int16_t Col) noexcept {
 
 TMoveResult TGame::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
   CheckInterior(Row, Col);
-  if (Action != acLamp && Action != acCross)
-    throw TRangeError("手の種類 " + std::to_string(Action) + " は 0 か 1 でなければなりません");
+  if (Action != acLamp && Action != acCross) throw TRangeError(ActionFault(Action));
 
   const TToggle Toggle = PlanMove(Row, Col, Action);
   if (Toggle == TToggle::None) return TMoveResult::mrUnchanged;
@@ -271,6 +278,7 @@ TMoveResult TGame::PlayMove(int16_t Row, int16_t Col, uint8_t Action) {
 
   Log(TMove{Row, Col, Action}, Toggle);
   RedoCount_ = 0;  // a new move ends what could be played again
+  if (GameObserver_) GameObserver_->MoveLogged(Kifu_[NKifu]);
   return TMoveResult::mrLogged;
 }
 
@@ -297,6 +305,7 @@ TMoveResult TGame::UndoMove() {
   --NKifu;
   // The entry stays in the log array above NKifu, where a redo finds it.
   RedoCount_ = Toggle != TToggle::None ? RedoCount_ + 1 : 0;
+  if (GameObserver_) GameObserver_->MoveTakenBack();
   return Toggle != TToggle::None ? TMoveResult::mrLogged : TMoveResult::mrUnchanged;
 }
 
@@ -311,6 +320,7 @@ TMoveResult TGame::RedoMove() {
   }
   Log(Move, Toggle);  // into the entry it already holds
   --RedoCount_;
+  if (GameObserver_) GameObserver_->MovePlayedAgain();
   return TMoveResult::mrLogged;
 }
 

@@ -32,6 +32,25 @@ class TCellObserver {
   ~TCellObserver() = default;
 };
 
+// What changes the game's record: a move logged, the last move taken back, a
+// move taken back played again, the log emptied for a new attempt, a cell
+// made a pillar or white again, a whole puzzle put on the board. Each is
+// reported after it happened. Whoever keeps a record of the game (the journal
+// of unsaved work) follows these, so a new way to change the game cannot
+// forget to be kept.
+class TGameObserver {
+ public:
+  virtual void MoveLogged(const TMove& Move) = 0;
+  virtual void MoveTakenBack() = 0;
+  virtual void MovePlayedAgain() = 0;
+  virtual void PlayReset() = 0;
+  virtual void HasiraSet(int16_t Row, int16_t Col) = 0;
+  virtual void Loaded() = 0;
+
+ protected:
+  ~TGameObserver() = default;
+};
+
 enum class TMoveResult : uint8_t {
   mrUnchanged,  // refused or nothing to do: nothing drawn, logged or counted
   mrLogged,     // the board changed and the move was logged
@@ -59,6 +78,7 @@ class TGame {
   // else is reported; Ok is kept right either way.
   void SetCellObserver(TCellObserver* Observer) { CellObserver_ = Observer; }
   TCellObserver* CellObserver() const { return CellObserver_; }
+  void SetGameObserver(TGameObserver* Observer) { GameObserver_ = Observer; }
 
   // An empty board of the current Rows x Cols: frame ring and white interior.
   // Rows and Cols must be in 1..MaxBoardSize.
@@ -72,8 +92,9 @@ class TGame {
   // Puts a puzzle on the board in one step: its size and cells, no play, and
   // BaseSec and ElapsedSec zero; for a game, its time and its moves replayed
   // as PlayMove plays them (a move that changes nothing is not logged).
-  // Nothing is drawn or reported on the way: the caller draws the board and
-  // shows the counter and the clock once. Throws TRangeError with the
+  // Nothing is drawn on the way, and the game observer hears only Loaded at
+  // the end: the caller draws the board and shows the counter and the clock
+  // once. Throws TRangeError with the
   // PuzzleFault of a value that does not fit, leaving the game as it was.
   void Load(const TPuzzle& Puzzle);
   // The puzzle on the board; with WithMoves also the move log and ElapsedSec.
@@ -153,6 +174,7 @@ class TGame {
 
   int RedoCount_ = 0;  // entries above NKifu that undo took back
   TCellObserver* CellObserver_ = nullptr;
+  TGameObserver* GameObserver_ = nullptr;
 
   // The fixed board and log arrays, about 786 KB, in one block from calloc:
   // the system hands such a block over as zero pages that become resident
@@ -170,7 +192,7 @@ class TGame {
     throw std::bad_alloc();
   }
   std::unique_ptr<TArrays, TFree> Arrays_{NewArrays()};
-  std::array<TCell, Span * Span>& Cells_ = Arrays_->Cells;
+  std::array<TCell, Span* Span>& Cells_ = Arrays_->Cells;
   std::array<TMove, MaxKifu + 1>& Kifu_ = Arrays_->Kifu;
 };
 

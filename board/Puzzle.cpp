@@ -10,10 +10,18 @@ std::string CellText(int Row, int Col) {
   return Buf;
 }
 
+std::string BoardSizeFault(int Rows, int Cols) {
+  return "盤の大きさ " + std::to_string(Rows) + " × " + std::to_string(Cols) + " は 1 から " +
+         std::to_string(MaxBoardSize) + " まででなければなりません";
+}
+
+std::string ActionFault(int Action) {
+  return "手の種類 " + std::to_string(Action) + " は 0（電灯）か 1（×）でなければなりません";
+}
+
 std::string PuzzleFault(const TPuzzle& P) {
   if (P.Rows < 1 || P.Rows > MaxBoardSize || P.Cols < 1 || P.Cols > MaxBoardSize)
-    return "盤の大きさ " + std::to_string(P.Rows) + " × " + std::to_string(P.Cols) + " は 1 から " +
-           std::to_string(MaxBoardSize) + " まででなければなりません";
+    return BoardSizeFault(P.Rows, P.Cols);
   if (P.Cells.size() != static_cast<size_t>(P.Rows) * static_cast<size_t>(P.Cols))
     return "盤のマスの数が大きさに合いません";
   for (const uint8_t Cell : P.Cells)
@@ -26,8 +34,7 @@ std::string PuzzleFault(const TPuzzle& P) {
       return "手の位置 " + CellText(M.Row, M.Col) + " が盤の外です";
     if (P.At(M.Row, M.Col) != TPuzzle::White)
       return "手の位置 " + CellText(M.Row, M.Col) + " は柱です";
-    if (M.Action != acLamp && M.Action != acCross)
-      return "手の種類 " + std::to_string(M.Action) + " は 0（電灯）か 1（×）でなければなりません";
+    if (M.Action != acLamp && M.Action != acCross) return ActionFault(M.Action);
   }
   return {};
 }

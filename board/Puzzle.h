@@ -49,6 +49,10 @@ struct TPuzzle {
 
 // A cell's place as the error texts write it: "(row, col)".
 std::string CellText(int Row, int Col);
+// The sentences of a board size outside 1..MaxBoardSize and of an action
+// that is neither a lamp nor a cross, wherever either is refused.
+std::string BoardSizeFault(int Rows, int Cols);
+std::string ActionFault(int Action);
 
 // What keeps a value from being a puzzle a game can hold, as a sentence: a
 // size outside 1..MaxBoardSize, cells that are not Rows * Cols values of

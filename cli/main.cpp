@@ -101,8 +101,7 @@ std::string Details(const TCheck& R, bool Every) {
     case TVerdict::vdMultiple: {
       std::string Text = "differs at " + Cell(R.Ambiguous.front());
       if (!Every)
-        return Text + ", two solutions differ in " + std::to_string(R.Ambiguous.size()) +
-               " cells";
+        return Text + ", two solutions differ in " + std::to_string(R.Ambiguous.size()) + " cells";
       Text += ", " + std::string(R.AmbiguousComplete ? "" : "at least ") +
               std::to_string(R.Ambiguous.size()) + " cells differ";
       return Text;
@@ -177,8 +176,7 @@ int CheckFile(const std::string& Path, const TOptions& O) {
   if (O.Lamps)
     for (int r = 1; r <= P.Rows; ++r)
       for (int c = 1; c <= P.Cols; ++c)
-        if (R.Solution[static_cast<size_t>((r - 1) * P.Cols + (c - 1))])
-          std::printf("%d %d\n", r, c);
+        if (R.Solution.At(r, c, P.Cols)) std::printf("%d %d\n", r, c);
   return 0;
 }
 

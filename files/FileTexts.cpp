@@ -137,8 +137,12 @@ std::string RecordsUnread() {
   return "記録ファイル「RecVelutorim.txt」を読み込めなかったので、記録を保存できません。";
 }
 
+std::string AppTitle() {
+  return "ヌアラパズル　ベルトリム";
+}
+
 std::string TitleBeforeName() {
-  return "ヌアラパズル　ベルトリム　　　";
+  return AppTitle() + "　　　";
 }
 
 std::string BestTime(int32_t Sec, bool Recorded) {

@@ -38,6 +38,9 @@ std::string JournalUnreadable(const std::string& File);
 std::string JournalLocked();
 std::string FolderNotMade();
 
+// The program's name, which its window and its boxes carry as their title.
+std::string AppTitle();
+
 // The records.
 std::string RecordsUnread();
 // The title: the words before the puzzle's name, and the best time after it.

@@ -82,7 +82,13 @@ class TRecords {
   bool KeepsTimeNow(int32_t Sec) const;
   // "ヌアラパズル　ベルトリム　　　" + name + best time.
   QString Title() const;
-  QString AnswerFileName() const { return MondaiName + QStringLiteral("_Kotae.txt"); }
+  QString AnswerFileName() const { return AnswerFileOf(MondaiName); }
+  // What follows a puzzle's name in the names of its answer: "_Kotae", and
+  // the answer file "<name>_Kotae.txt".
+  static QString AnswerSuffix() { return QStringLiteral("_Kotae"); }
+  static QString AnswerFileOf(const QString& Name) {
+    return Name + AnswerSuffix() + QStringLiteral(".txt");
+  }
   std::string Key() const { return MondaiName.toLocal8Bit().toStdString(); }
 
   TTextLines MemoRecord;  // the records list, sorted by its first 20 bytes

@@ -47,9 +47,8 @@ std::optional<TCellRef> TBoardView::CellAt(QPoint Pixel) const {
   if (!Image_) return std::nullopt;
   double x, y;
   Image_->ScreenToWorld(Pixel.x(), Pixel.y(), x, y);
-  // The inverse of CentreWorld, rounded as the window has always rounded clicks.
-  const double Row = std::nearbyint((Game_.Rows + y + 1) / 2);
-  const double Col = std::nearbyint((Game_.Cols + x + 1) / 2);
+  const double Row = NearestRow(y);
+  const double Col = NearestCol(x);
   if (!(Row >= 1 && Row <= Game_.Rows && Col >= 1 && Col <= Game_.Cols)) return std::nullopt;
   return TCellRef{static_cast<int16_t>(Row), static_cast<int16_t>(Col)};
 }
@@ -361,14 +360,15 @@ void TBoardView::Redraw(int16_t Row, int16_t Col) {
   // the fill.
   const int Look = CellLookIndex(Cell);
   if (Look >= 0)
-    Image_->Changed(Image_->Canvas().FillRect(CellRect(Row, Col).adjusted(1, 1, -1, -1),
-                                              CellLook(Look).Fill));
+    Image_->Changed(
+        Image_->Canvas().FillRect(CellRect(Row, Col).adjusted(1, 1, -1, -1), CellLook(Look).Fill));
   DrawCell(Row, Col);
 }
 
 const TGhost* TBoardView::GhostAt(int16_t Row, int16_t Col) const {
-  auto It = std::lower_bound(Ghosts_.begin(), Ghosts_.end(), CellKey(Row, Col),
-                             [](const TGhost& G, uint32_t Key) { return CellKey(G.Row, G.Col) < Key; });
+  auto It =
+      std::lower_bound(Ghosts_.begin(), Ghosts_.end(), CellKey(Row, Col),
+                       [](const TGhost& G, uint32_t Key) { return CellKey(G.Row, G.Col) < Key; });
   return It != Ghosts_.end() && It->Row == Row && It->Col == Col ? &*It : nullptr;
 }
 
@@ -398,7 +398,8 @@ void TBoardView::DrawGhost(const TGhost& Ghost) {
   if (Cell.width() < 4 || Cell.height() < 4) return;
   const int Side = std::min(Cell.width(), Cell.height());
   const double Pen = std::max(1.5, Side / 12.0);
-  const QColor Color(static_cast<int>(Ghost.Color & 0xFF), static_cast<int>(Ghost.Color >> 8 & 0xFF),
+  const QColor Color(static_cast<int>(Ghost.Color & 0xFF),
+                     static_cast<int>(Ghost.Color >> 8 & 0xFF),
                      static_cast<int>(Ghost.Color >> 16 & 0xFF));
   const QRectF Ring = QRectF(Cell).adjusted(Side * 0.14, Side * 0.14, -Side * 0.14, -Side * 0.14);
   const QRect Drawn = Image_->Canvas().Paint(Cell, [&](QPainter& P) {
@@ -433,8 +434,6 @@ void TBoardView::DrawGhost(const TGhost& Ghost) {
   });
   Image_->Changed(Drawn);
 }
-
-
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -62,6 +63,13 @@ class TBoardView : public TCellObserver {
   QRect CellRect(int Row, int Col) const;
   // The pixel of a cell's centre, for any row and column. Needs the image.
   QPoint CellCentre(int Row, int Col) const;
+  // The world point of a cell's centre, for any row and column; and the row
+  // and column whose centre lies nearest a world point, rounded ties to even
+  // as clicks are, not limited to the board.
+  double ColWorld(int Col) const { return CentreWorld(Col, Game_.Cols); }
+  double RowWorld(int Row) const { return CentreWorld(Row, Game_.Rows); }
+  double NearestCol(double X) const { return std::nearbyint((Game_.Cols + X + 1) / 2); }
+  double NearestRow(double Y) const { return std::nearbyint((Game_.Rows + Y + 1) / 2); }
 
   // Background, board rectangle and grid lines, no cell content, no frames.
   void DrawGrid();

@@ -33,7 +33,7 @@ class CheckTools : public FormTest {
   }
   void Check() {
     ClickButton("ButtonKensho");
-    Form->Solver().Finish();
+    Form->Desk().Solver().Finish();
   }
   // The light marks as (row, col, kind, label).
   std::vector<std::tuple<int, int, TGhost::TKind, int>> Ghosts() const {
@@ -51,7 +51,7 @@ class CheckTools : public FormTest {
     QAction* A = Form->findChild<QAction*>(QString::fromLatin1(Action));
     ASSERT_NE(A, nullptr) << Action;
     A->trigger();
-    Form->Solver().Finish();
+    Form->Desk().Solver().Finish();
   }
 };
 

@@ -13,8 +13,8 @@
 #include <deque>
 #include <functional>
 
+#include "app/FormMain.h"
 #include "app/QtSeams.h"
-#include "app/VelutorimU.h"
 #include "tests/files/TempDir.h"
 
 namespace velutorim::test {
@@ -80,7 +80,7 @@ class Dialogs : public InTempDir {
 
 TEST_F(Dialogs, ATypedPatternFiltersTheListAndSavesNothing) {
   Write("VelutorimG1.txt", "");
-  TFileDialogState State = Form.Files().SaveDialog();
+  TFileDialogState State = Form.Desk().Files().SaveDialog();
   State.FileName = QStringLiteral("VelutorimG*");  // a new puzzle's proposed name
   bool Filtered = false;
   QStringList Captions;
@@ -115,7 +115,7 @@ TEST_F(Dialogs, TheOpenDialogFiltersFindsNamesAsTheyStandAndAddsTxtOnlyWhenNeede
       {QStringLiteral("VelutorimG1.txt"), QStringLiteral("VelutorimG1.txt")},
   };
   for (const Case& C : Cases) {
-    TFileDialogState State = Form.Files().OpenDialog();  // proposes "Velutorim*" at first
+    TFileDialogState State = Form.Desk().Files().OpenDialog();  // proposes "Velutorim*" at first
     bool Filtered = false;
     TDriver Driver({Type(QStringLiteral("Velutorim*")), StillFiltering("Velutorim*", Filtered),
                     Type(C.Typed)});
@@ -127,7 +127,7 @@ TEST_F(Dialogs, TheOpenDialogFiltersFindsNamesAsTheyStandAndAddsTxtOnlyWhenNeede
 
   // A name that does not exist, with or without the extension, is refused
   // with a message and the dialog stays; Escape then cancels.
-  TFileDialogState State = Form.Files().OpenDialog();
+  TFileDialogState State = Form.Desk().Files().OpenDialog();
   QString Warning;
   TDriver Driver({Type(QStringLiteral("Missing")),
                   [&](QWidget&) {

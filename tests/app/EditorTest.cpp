@@ -120,7 +120,7 @@ TEST_F(Editor, UndoBringsTheBoardAndNameBeforeAGenerationBack) {
   const TPuzzle Before = Game().Puzzle(false);
   ClickButton("ButtonJidoSakusei");
   Choose("RadioGroupNanido", 0);
-  Form->Solver().Finish();
+  Form->Desk().Solver().Finish();
   const TPuzzle Made = Game().Puzzle(false);
   const QString MadeName = Records().MondaiName;
   ASSERT_NE(Made, Before);

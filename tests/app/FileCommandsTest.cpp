@@ -393,7 +393,7 @@ TEST_F(Files, AGeneratedPuzzleTakesTheNextFreeNameOfItsSeries) {
   Choose("RadioGroupSize", 1);  // 17 x 17
   ClickButton("ButtonJidoSakusei");
   Choose("RadioGroupNanido", 0);
-  Form->Solver().Finish();
+  Form->Desk().Solver().Finish();
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimG04"));
   EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG04　記録なし")));
   Dialogs.Files = {std::nullopt};
@@ -456,7 +456,7 @@ TEST_F(Files, AGameSavedAfterAHintStaysHelped) {
   OpenFile("VelutorimT1.txt", "ButtonOpenAll");
   ClickButton("ButtonStart");
   ClickButton("ButtonHint");
-  Form->Solver().Finish();
+  Form->Desk().Solver().Finish();
   ClickCell(1, 1);
   Tick(99);
   ClickButton("ButtonPause");

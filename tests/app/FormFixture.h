@@ -10,101 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/VelutorimU.h"
+#include "app/FormMain.h"
+#include "tests/app/Fakes.h"
 #include "tests/files/TempDir.h"
 
 namespace velutorim::test {
-
-class TFakeClock : public TClock {
- public:
-  QDateTime Now() override { return Time; }
-  void Advance(int Seconds) { Time = Time.addSecs(Seconds); }
-  QDateTime Time{QDate(2026, 12, 16), QTime(10, 0, 0)};
-};
-
-class TFakeDialogs : public TDialogs {
- public:
-  bool AskYesCancel(const QString& Text) override {
-    Asked.push_back(Text);
-    if (Answers.empty()) return false;
-    const bool A = Answers.front();
-    Answers.pop_front();
-    return A;
-  }
-  void ShowMessage(const QString& Text) override { Messages.push_back(Text); }
-  void ShowResult(const QString& Title, const QString& Text) override {
-    Results.emplace_back(Title, Text);
-  }
-  void ShowError(const QString& Text) override { Errors.push_back(Text); }
-  std::optional<QString> AskText(const QString& Prompt, const QString&) override {
-    Prompts.push_back(Prompt);
-    if (Texts.empty()) return std::nullopt;
-    std::optional<QString> T = Texts.front();
-    Texts.pop_front();
-    return T;
-  }
-  std::optional<QString> PickFile(TFileDialogState& State) override {
-    Shown.push_back(State);
-    if (Files.empty()) return std::nullopt;
-    std::optional<QString> F = Files.front();
-    Files.pop_front();
-    if (F) State.FileName = *F;
-    return F;
-  }
-  // A result box is recorded as a result too; the buttons of Presses'
-  // first entry are pressed in order, then the box closes.
-  void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override {
-    Boxes.push_back(Box);
-    ShowResult(Box.Title, Box.Text);
-    if (Presses.empty()) return;
-    const std::vector<int> Pressed = Presses.front();
-    Presses.pop_front();
-    for (const int i : Pressed) {
-      const bool Stays = Box.Buttons.at(static_cast<size_t>(i)).Stays;
-      Press(i);
-      OnPress(i);
-      if (!Stays) break;
-    }
-  }
-  std::vector<QString> PickFiles(TFileDialogState& State) override {
-    Shown.push_back(State);
-    if (FileLists.empty()) return {};
-    std::vector<QString> F = FileLists.front();
-    FileLists.pop_front();
-    return F;
-  }
-  // The print dialog answers by printing to this PDF file; empty: Cancel.
-  bool AskPrint(QPrinter& Printer) override {
-    ++PrintAsked;
-    if (PrintTo.isEmpty()) return false;
-    Printer.setOutputFormat(QPrinter::PdfFormat);
-    Printer.setOutputFileName(PrintTo);
-    return true;
-  }
-  std::vector<TResultBox> Boxes;
-  std::deque<std::vector<int>> Presses;
-  std::function<void(int)> OnPress = [](int) {};  // after each press, the box still open
-  std::deque<std::vector<QString>> FileLists;
-  QString PrintTo;
-  int PrintAsked = 0;
-  std::deque<bool> Answers;
-  std::deque<std::optional<QString>> Files;
-  std::deque<std::optional<QString>> Texts;  // what AskText answers
-  std::vector<QString> Prompts;
-  std::vector<QString> Asked, Messages, Errors;
-  std::vector<std::pair<QString, QString>> Results;
-  std::vector<TFileDialogState> Shown;
-};
-
-class TFakePointer : public TPointer {
- public:
-  bool MoveTo(QPoint Global) override {
-    Moves.push_back(Global);
-    return Allowed;
-  }
-  bool Allowed = true;
-  std::vector<QPoint> Moves;
-};
 
 // The enabled command buttons of each situation, as masks of the nine (bit i
 // for the i-th: 開く 新規 保存 開始 一手戻る 中断 続行 保存 開く).
@@ -173,9 +83,9 @@ class FormTest : public InTempDir {
 
   // The game and the session's state.
   const TGame& Game() const { return Form->Game(); }
-  TSession& Session() const { return Form->Session(); }
-  bool Modified() const { return Form->Session().Modified(); }
-  const TRecords& Records() const { return Form->Files().Records(); }
+  TSession& Session() const { return Form->Desk().Session(); }
+  bool Modified() const { return Form->Desk().Session().Modified(); }
+  const TRecords& Records() const { return Form->Desk().Files().Records(); }
 
   // The board view pixel of the centre of cell (r, c).
   QPoint CellCentre(int r, int c) const { return Form->View().CellCentre(r, c); }

@@ -8,7 +8,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "app/VelutorimU.h"
+#include "app/FormMain.h"
 
 namespace {
 

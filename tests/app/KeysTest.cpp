@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "tests/app/FormFixture.h"
+#include "view/BoardColors.h"
 
 namespace velutorim::test {
 namespace {
@@ -29,7 +30,7 @@ class Keys : public FormTest {
   // The picture as a full redraw leaves it.
   bool SameAsFullRedraw() {
     const QImage Now = Image()->Canvas().Bitmap().copy();
-    Form->Navigator().DrawBoard();
+    Form->View().DrawBoard();
     return Image()->Canvas().Bitmap() == Now;
   }
   void Start() {
@@ -162,7 +163,10 @@ TEST_F(Keys, TheViewFollowsTheCursor) {
   Key(Qt::Key_Return);
   const QRect View = Image()->rect();
   for (int i = 0; i < 40; ++i) {
-    Key(i < 10 ? Qt::Key_Right : i < 20 ? Qt::Key_Down : i < 30 ? Qt::Key_Left : Qt::Key_Up,
+    Key(i < 10   ? Qt::Key_Right
+        : i < 20 ? Qt::Key_Down
+        : i < 30 ? Qt::Key_Left
+                 : Qt::Key_Up,
         Qt::ShiftModifier);
     const TCellRef C = *Cursor();
     EXPECT_TRUE(View.contains(Form->View().CellRect(C.Row, C.Col))) << C.Row << "," << C.Col;
@@ -197,14 +201,14 @@ TEST_F(Keys, EveryCommandButtonHasAKey) {
     QKeyCombination Key;
   };
   const Case Edit[] = {
-      {"ButtonOpen", Qt::CTRL | Qt::Key_O},         {"ButtonNew", Qt::CTRL | Qt::Key_N},
-      {"ButtonSave", Qt::CTRL | Qt::Key_S},         {"ButtonKensho", Qt::CTRL | Qt::Key_K},
+      {"ButtonOpen", Qt::CTRL | Qt::Key_O},        {"ButtonNew", Qt::CTRL | Qt::Key_N},
+      {"ButtonSave", Qt::CTRL | Qt::Key_S},        {"ButtonKensho", Qt::CTRL | Qt::Key_K},
       {"ButtonJidoSakusei", Qt::CTRL | Qt::Key_G},
   };
   const Case Play[] = {
-      {"ButtonOpenAll", Qt::CTRL | Qt::Key_O}, {"ButtonStart", QKeyCombination(Qt::Key_F5)},
+      {"ButtonOpenAll", Qt::CTRL | Qt::Key_O},      {"ButtonStart", QKeyCombination(Qt::Key_F5)},
       {"ButtonPause", QKeyCombination(Qt::Key_F6)}, {"ButtonContinue", QKeyCombination(Qt::Key_F6)},
-      {"ButtonSaveAll", Qt::CTRL | Qt::Key_S}, {"ButtonHint", Qt::CTRL | Qt::Key_H},
+      {"ButtonSaveAll", Qt::CTRL | Qt::Key_S},      {"ButtonHint", Qt::CTRL | Qt::Key_H},
   };
   auto Press = [&](QKeyCombination K) { Key(K.key(), K.keyboardModifiers()); };
   auto Clicks = [&](const Case& C) {
@@ -214,7 +218,7 @@ TEST_F(Keys, EveryCommandButtonHasAKey) {
     if (Button(C.Button)->isDown()) Spy.wait(1000);
     // What the click began ends: a chooser is closed, a check or hint ends.
     Key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Solver().Busy(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Desk().Solver().Busy(); }, 10000));
     return Spy.count();
   };
 
@@ -240,8 +244,8 @@ TEST_F(Keys, EveryCommandButtonHasAKey) {
   EXPECT_EQ(Session().Mode(), mdPlay);
   EXPECT_EQ(Clicks(Pause), 1);
   for (const Case& C : {OpenAll, SaveAll}) EXPECT_EQ(Clicks(C), 1) << C.Button << " paused";
-  EXPECT_EQ(Button("ButtonUndo")->toolTip(), QKeySequence(Qt::CTRL | Qt::Key_Z).toString(
-                                                  QKeySequence::NativeText));
+  EXPECT_EQ(Button("ButtonUndo")->toolTip(),
+            QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
 
   // F1 shows the help while it is held.
   QTest::keyPress(Form.get(), Qt::Key_F1);

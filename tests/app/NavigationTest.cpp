@@ -13,7 +13,7 @@ namespace {
 using Navigation = FormTest;
 
 void NewBoard(TFormMain& F, int Rows, int Cols) {
-  F.Session().Game().Load(
+  F.Desk().Session().Game().Load(
       TPuzzle(static_cast<int16_t>(Rows), static_cast<int16_t>(Cols),
               std::vector<uint8_t>(static_cast<size_t>(Rows * Cols), TPuzzle::White)));
   F.Navigator().FitBoard();
@@ -48,7 +48,7 @@ TEST_F(Navigation, FitBoardPicksTheLargestZoomThatFitsWithinTheTrackBar) {
 
 TEST_F(Navigation, ZoomAndResizeKeepTheWorldPointAtTheCentre) {
   Form->Navigator().MoveCenter(3, -2);
-  Form->Navigator().DrawBoard();
+  Form->View().DrawBoard();
   Zoom()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(Image()->UnitLen, 25);
   double x, y;
@@ -101,7 +101,7 @@ TEST_F(Navigation, ScrollBarsPanTheViewBetweenTheBoardEdges) {
 // The picture now, against a full redraw of the view as it stands.
 bool WholeBoardDrawn(TFormMain& F) {
   const QImage Now = F.Image()->Canvas().Bitmap().copy();
-  F.Navigator().DrawBoard();
+  F.View().DrawBoard();
   return F.Image()->Canvas().Bitmap() == Now;
 }
 
@@ -204,9 +204,9 @@ TEST_F(Navigation, CtrlWheelKeepsTheCellUnderThePointer) {
     int Notches;
   };
   const Case Cases[] = {
-      {3, {0, 0}, 1},      {3, {-20, 10}, 5},  {10, {30, -25}, -2}, {10, {-40, 20}, 3},
-      {20, {0, 0}, -1},    {25, {50, 40}, 1},  {39, {-10, -10}, 1}, {40, {5, 5}, -3},
-      {17, {-63, 0}, -4},  {8, {12.5, -7.25}, 2},
+      {3, {0, 0}, 1},     {3, {-20, 10}, 5},     {10, {30, -25}, -2}, {10, {-40, 20}, 3},
+      {20, {0, 0}, -1},   {25, {50, 40}, 1},     {39, {-10, -10}, 1}, {40, {5, 5}, -3},
+      {17, {-63, 0}, -4}, {8, {12.5, -7.25}, 2},
   };
   const QPoint Pointers[] = {{37, 41}, {503, 288}, {900, 650}, {1000, 20}};
   for (const Case& C : Cases) {
@@ -216,8 +216,8 @@ TEST_F(Navigation, CtrlWheelKeepsTheCellUnderThePointer) {
       double x0, y0;
       Image()->ScreenToWorld(P.x(), P.y(), x0, y0);
       const std::optional<TCellRef> Before = Form->View().CellAt(P);
-      QWheelEvent E(P, Image()->mapToGlobal(P), QPoint(), QPoint(0, 120 * C.Notches),
-                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+      QWheelEvent E(P, Image()->mapToGlobal(P), QPoint(), QPoint(0, 120 * C.Notches), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(Image(), &E);
       const int After = std::clamp(C.Zoom + C.Notches, 3, 40);
       ASSERT_EQ(Image()->UnitLen, After);
@@ -233,8 +233,8 @@ TEST_F(Navigation, CtrlWheelKeepsTheCellUnderThePointer) {
       EXPECT_LE(std::abs(Y - P.y()), 1) << C.Zoom << "+" << C.Notches << " at " << P.y();
       // A point within a pixel of a grid line may go either way.
       const double Px = 1.0 / std::min(C.Zoom, After);
-      const bool NearLine = std::abs(std::remainder(x0 - 64, 2)) < Px ||
-                            std::abs(std::remainder(y0 - 50, 2)) < Px;
+      const bool NearLine =
+          std::abs(std::remainder(x0 - 64, 2)) < Px || std::abs(std::remainder(y0 - 50, 2)) < Px;
       if (!NearLine) {
         EXPECT_EQ(Form->View().CellAt(P), Before) << C.Zoom << " at " << P.x() << "," << P.y();
       }

@@ -7,6 +7,7 @@
 #include "solve/Solver.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
+#include "view/BoardColors.h"
 
 namespace velutorim::test {
 namespace {
@@ -28,7 +29,7 @@ class Solving : public FormTest {
     ClickButton("ButtonStart");
   }
   // Runs the work a button started to its end, as its result event would.
-  void Finish() { Form->Solver().Finish(); }
+  void Finish() { Form->Desk().Solver().Finish(); }
   void Check() {
     ClickButton("ButtonKensho");
     Finish();
@@ -84,7 +85,7 @@ TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
     EXPECT_FALSE(Modified()) << C.Title;
   }
 
-  Form->Solver().SetBudgets({.Check = 0});  // no time at all: the budget runs out first
+  Form->Desk().Solver().SetBudgets({.Check = 0});  // no time at all: the budget runs out first
   Dialogs.Results.clear();
   Check();
   ASSERT_EQ(Dialogs.Results.size(), 1u);
@@ -144,7 +145,7 @@ TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
   Dialogs.Answers = {false};
   ClickButton("ButtonJidoSakusei");
   QTest::mouseClick(Radio("RadioGroupNanido")->Item(0), Qt::LeftButton);
-  EXPECT_FALSE(Form->Solver().Busy()) << "Cancel to the question: nothing is made";
+  EXPECT_FALSE(Form->Desk().Solver().Busy()) << "Cancel to the question: nothing is made";
   EXPECT_EQ(Game().Board(1, 1).Number, 2);
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
@@ -183,7 +184,7 @@ TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
   OpenPuzzle(Big, false);
   const auto Before = Snapshot(Game());
   ClickButton("ButtonKensho");
-  ASSERT_TRUE(Form->Solver().Busy());
+  ASSERT_TRUE(Form->Desk().Solver().Busy());
   ClickCell(1, 1);
   EXPECT_FALSE(Shown("RadioGroupHasira")) << "no edit while the check runs";
   QProgressDialog* Progress = nullptr;
@@ -194,7 +195,7 @@ TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
   ASSERT_NE(Progress, nullptr);
   EXPECT_EQ(Progress->findChild<QPushButton*>()->text(), QStringLiteral("中止"));
   QTest::mouseClick(Progress->findChild<QPushButton*>(), Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Solver().Busy(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Desk().Solver().Busy(); }, 10000));
   EXPECT_TRUE(Dialogs.Results.empty()) << "a cancelled check says nothing";
   EXPECT_TRUE(Marks().empty());
   EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
@@ -205,11 +206,11 @@ TEST_F(Solving, TheCheckAndTheGeneratorReportHowFarTheyAre) {
   ChooseMenu(0);
   ClickButton("ButtonKensho");
   Finish();
-  EXPECT_EQ(Form->Solver().Worker().Reported(), 1000) << "the check's bar ends full";
+  EXPECT_EQ(Form->Desk().Solver().Worker().Reported(), 1000) << "the check's bar ends full";
   ClickButton("ButtonJidoSakusei");
   Choose("RadioGroupNanido", 0);
   Finish();
-  EXPECT_EQ(Form->Solver().Worker().Reported(), 1000) << "the generator's bar ends full";
+  EXPECT_EQ(Form->Desk().Solver().Worker().Reported(), 1000) << "the generator's bar ends full";
 }
 
 TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
@@ -270,9 +271,24 @@ const std::string Trial =
 TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   StartPlay(Trial);
   for (const auto& [r, c] : {std::pair{2, 3}, {3, 2}, {4, 5}, {5, 4}}) ClickCell(r, c);
-  for (const auto& [r, c] : {std::pair{1, 1}, {1, 3}, {1, 4}, {1, 6}, {3, 1}, {3, 3}, {3, 4},
-                             {3, 5}, {3, 6}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 6}, {5, 1},
-                             {6, 2}, {6, 4}, {6, 6}})
+  for (const auto& [r, c] : {std::pair{1, 1},
+                             {1, 3},
+                             {1, 4},
+                             {1, 6},
+                             {3, 1},
+                             {3, 3},
+                             {3, 4},
+                             {3, 5},
+                             {3, 6},
+                             {4, 1},
+                             {4, 2},
+                             {4, 3},
+                             {4, 4},
+                             {4, 6},
+                             {5, 1},
+                             {6, 2},
+                             {6, 4},
+                             {6, 6}})
     ClickCell(r, c, Qt::RightButton);
   const size_t Moves = Game().NKifu;
   struct Step {

@@ -126,8 +126,7 @@ TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {
                      Button("ButtonSetsumei")->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Button("ButtonSetsumei"), &Second);
-  EXPECT_TRUE(Shown("MemoSetsumei"))
-      << "the second press of a double click";
+  EXPECT_TRUE(Shown("MemoSetsumei")) << "the second press of a double click";
   QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
   EXPECT_FALSE(Shown("MemoSetsumei"));
 }

@@ -1,6 +1,6 @@
-// The worker's progress box: it shows after the delay, its bar follows what
-// the job reports (a busy bar until then), 中止 stops the job, and the result
-// comes back on the user-interface thread.
+// The worker: progress opens after the delay and follows what the job
+// reports (a busy bar until it reports), its cancel stops the job, and the
+// result comes back on the user-interface thread; the Qt progress box.
 #include "app/Worker.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,16 @@
 
 #include <atomic>
 
+#include "app/QtSeams.h"
+#include "tests/app/Fakes.h"
+
 namespace velutorim::test {
 namespace {
 
-TEST(Worker, TheBarFollowsTheJobAndCancelStopsIt) {
-  QWidget Window;
-  Window.show();
-  TWorker Worker(&Window);
+TEST(Worker, ProgressFollowsTheJobAndItsCancelStopsIt) {
+  TFakeProgress Progress;
+  TWorker Worker;
+  Worker.SetProgressView(&Progress);
   std::atomic<int> Step{0};  // the test lets the job go on step by step
   int Result = 0;
   bool Cancelled = false;
@@ -37,31 +40,55 @@ TEST(Worker, TheBarFollowsTheJobAndCancelStopsIt) {
         Cancelled = Worker.Cancelled();
       });
   ASSERT_TRUE(Worker.Busy());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Worker.ProgressBox() != nullptr; }, 5000))
-      << "the box shows after the delay";
-  QPointer<QProgressDialog> Box = Worker.ProgressBox();
-  EXPECT_EQ(Box->maximum(), 0) << "a busy bar until the job reports";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress.Open; }, 5000)) << "it opens after the delay";
+  EXPECT_EQ(Progress.Label, QStringLiteral("作業中"));
+  EXPECT_EQ(Progress.Steps.front(), -1) << "a busy bar until the job reports";
   Step = 1;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Box->maximum() == 1000 && Box->value() == 250; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Progress.Steps.back() == 250; }, 5000));
   Step = 2;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Box->value() == 500; }, 5000)) << "the bar moves";
-  QTest::mouseClick(Box->findChild<QPushButton*>(), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Progress.Steps.back() == 500; }, 5000))
+      << "the bar moves";
+  Progress.Cancel();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Worker.Busy(); }, 5000));
   EXPECT_EQ(Result, 7);
   EXPECT_TRUE(Cancelled);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Box.isNull(); }, 5000)) << "the box goes";
+  EXPECT_FALSE(Progress.Open) << "it closes with the job";
 }
 
-TEST(Worker, AQuickJobShowsNoBox) {
-  QWidget Window;
-  TWorker Worker(&Window);
+// The job ends long before the delay; the event loop runs past the delay,
+// so a timer left running would open the progress.
+TEST(Worker, AQuickJobShowsNoProgress) {
+  TFakeProgress Progress;
+  TWorker Worker;
+  Worker.SetProgressView(&Progress);
   int Result = 0;
   Worker.Start<int>(
       QStringLiteral("作業中"), [](const TWorker::TJob&) { return 3; }, [&](int R) { Result = R; });
-  Worker.Finish();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Worker.Busy(); }, 5000));
+  QTest::qWait(TWorker::ProgressDelayMs + 200);
   EXPECT_EQ(Result, 3);
-  EXPECT_FALSE(Worker.Busy());
-  EXPECT_EQ(Worker.ProgressBox(), nullptr);
+  EXPECT_EQ(Progress.Opened, 0);
+}
+
+TEST(Worker, TheQtBoxShowsTheBarAndItsButtonCancels) {
+  QWidget Window;
+  Window.show();
+  TQtProgress Progress(&Window);
+  int Cancels = 0;
+  Progress.OpenProgress(QStringLiteral("作業中"), [&] { ++Cancels; });
+  QPointer<QProgressDialog> Box = Progress.Box();
+  ASSERT_TRUE(Box);
+  EXPECT_TRUE(Box->isVisible());
+  EXPECT_EQ(Box->labelText(), QStringLiteral("作業中"));
+  Progress.StepProgress(-1);
+  EXPECT_EQ(Box->maximum(), 0) << "a busy bar until the job reports";
+  Progress.StepProgress(250);
+  EXPECT_EQ(Box->maximum(), 1000);
+  EXPECT_EQ(Box->value(), 250);
+  QTest::mouseClick(Box->findChild<QPushButton*>(), Qt::LeftButton);
+  EXPECT_EQ(Cancels, 1);
+  Progress.CloseProgress();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Box.isNull(); }, 5000)) << "the box goes";
 }
 
 }  // namespace

@@ -1,0 +1,857 @@
+#include "app/Desk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <utility>
+
+#include "app/Publish.h"
+#include "app/Texts.h"
+#include "files/FileError.h"
+#include "files/Mondai.h"
+#include "files/Sample.h"
+
+namespace velutorim {
+
+// The dialogs as the desk and its parts use them: before any box opens, the
+// listener hears what changed, so that the box stands over the board as it
+// now is (the clock stopped under a congratulation, the marks of a check
+// behind its answer).
+class TDesk::TAsking : public TDialogs {
+ public:
+  TAsking(TDesk& Desk, TDialogs& Dialogs) : Desk_(Desk), Dialogs_(Dialogs) {}
+  bool AskYesCancel(const QString& Text) override {
+    Desk_.Flush();
+    return Dialogs_.AskYesCancel(Text);
+  }
+  void ShowMessage(const QString& Text) override {
+    Desk_.Flush();
+    Dialogs_.ShowMessage(Text);
+  }
+  void ShowResult(const QString& Title, const QString& Text) override {
+    Desk_.Flush();
+    Dialogs_.ShowResult(Title, Text);
+  }
+  void ShowError(const QString& Text) override {
+    Desk_.Flush();
+    Dialogs_.ShowError(Text);
+  }
+  std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override {
+    Desk_.Flush();
+    return Dialogs_.AskText(Prompt, Initial);
+  }
+  std::optional<QString> PickFile(TFileDialogState& State) override {
+    Desk_.Flush();
+    return Dialogs_.PickFile(State);
+  }
+  std::vector<QString> PickFiles(TFileDialogState& State) override {
+    Desk_.Flush();
+    return Dialogs_.PickFiles(State);
+  }
+  // A press of a button that leaves the box open shows its change at once.
+  void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override {
+    Desk_.Flush();
+    Dialogs_.ShowResultBox(Box, [&](int Index) {
+      Press(Index);
+      Desk_.Flush();
+    });
+  }
+  std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) override {
+    Desk_.Flush();
+    return Dialogs_.AskPrinter(DocName);
+  }
+
+ private:
+  TDesk& Desk_;
+  TDialogs& Dialogs_;
+};
+
+TDesk::TDesk(const TSeams& Seams)
+    : Clock_(Seams.Clock),
+      Dialogs_(Seams.Dialogs),
+      Asking_(std::make_unique<TAsking>(*this, Seams.Dialogs)),
+      Files_(*Asking_),
+      DataFolder_(Seams.DataFolder.isEmpty()
+                      ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                      : Seams.DataFolder),
+      Helped_(DataFolder_ + QStringLiteral("/helped.txt")),
+      Settings_(Seams.SettingsFile.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                  QStringLiteral("velutorim"),
+                                                  QStringLiteral("velutorim"))
+                    : std::make_unique<QSettings>(Seams.SettingsFile, QSettings::IniFormat)),
+      Title_(texts::AppTitle()) {
+  Game_.Rows = 10;
+  Game_.Cols = 10;
+  Game_.SetGameObserver(this);
+  Solver_.SetProgressView(Seams.Progress);
+  // The symmetry chosen last time.
+  Editor_.Symmetry = static_cast<TSymmetry>(
+      std::clamp(Settings_->value(QStringLiteral("editor/symmetry"), 0).toInt(), 0, 3));
+}
+
+TDesk::~TDesk() {
+  Game_.SetGameObserver(nullptr);
+  Game_.SetCellObserver(nullptr);
+}
+
+template <typename F>
+void TDesk::Run(F&& UseCase) {
+  try {
+    UseCase();
+  } catch (const std::exception& E) {
+    Asking_->ShowError(QString::fromUtf8(E.what()));
+  }
+  Keep();
+  Flush();
+}
+
+void TDesk::Flush() {
+  const uint32_t What = std::exchange(Pending_, 0) | chState;
+  if (Listener_) Listener_->Show(What);
+}
+
+void TDesk::Keep() {
+  if (Session_.TakeSolve()) {
+    try {
+      CongratulateAndRecord();
+    } catch (const std::exception& E) {
+      Asking_->ShowError(QString::fromUtf8(E.what()));
+    }
+  }
+  SyncJournal();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up, the mode selector, the clock and the moves.
+
+void TDesk::StartUp() {
+  Run([this] {
+    Session_.StartUp();
+    // A records file that cannot be read is reported; the built-in puzzle is
+    // still put on the board so the window is usable.
+    try {
+      Files_.LoadRecords();
+    } catch (const std::exception& E) {
+      Asking_->ShowError(QString::fromUtf8(E.what()));
+    }
+    LoadSample();
+  });
+}
+
+bool TDesk::ChooseMenu(int Index) {
+  bool Chosen = true;
+  Run([&] { Chosen = SelectMenu(Index); });
+  return Chosen;
+}
+
+bool TDesk::SelectMenu(int Index) {
+  if (Index == Menu_) return true;  // the item already selected reports nothing
+  // Unsaved moves are not dropped for the editor without a question.
+  if (Solver_.Busy() || (Index == 0 && Session_.EditorDropsMoves() &&
+                         !Asking_->AskYesCancel(texts::AskLeaveGameForEditor())))
+    return false;
+  Menu_ = Index;
+  ClearMarks();
+  Changed(chMenu);
+  if (Index == 0) {
+    Session_.EnterEditor();
+    Changed(chCells);  // the game's lamps and crosses are gone
+  } else {
+    Session_.EnterPlayMenu();
+  }
+  return true;
+}
+
+void TDesk::Start() {
+  Command([this] {
+    if (Session_.StartClearsMoves() && !Asking_->AskYesCancel(texts::AskRestart())) return;
+    ClearMarks();
+    Session_.Start();
+    Changed(chCells);
+  });
+}
+
+void TDesk::Pause() {
+  Command([this] {
+    ClearMarks();
+    Session_.Pause();
+  });
+}
+
+void TDesk::Continue() {
+  Command([this] { Session_.Continue(); });
+}
+
+void TDesk::Tick() {
+  Run([this] { Session_.Tick(); });
+  if (Journal_) Journal_->Sync();  // once a second onto the disk
+}
+
+void TDesk::PlayCell(TCellRef Cell, uint8_t Action) {
+  Command([&] {
+    if (Session_.Mode() != mdPlay || Game_.Board(Cell.Row, Cell.Col).Kind != ckWhite) return;
+    const TSession::TMoveOutcome Outcome = Session_.PlayMove(Cell.Row, Cell.Col, Action);
+    if (Outcome.Result == TMoveResult::mrUnchanged && Action == acLamp) FlashRefusal(Cell);
+    AfterMove(Outcome);
+  });
+}
+
+void TDesk::Undo() {
+  Command([this] {
+    if (!(Session_.Buttons() & bnUndo)) return;
+    ClearMarks();
+    AfterMove(Session_.Undo());
+  });
+}
+
+void TDesk::Redo() {
+  Command([this] {
+    if (!Session_.CanRedo()) return;
+    ClearMarks();
+    AfterMove(Session_.Redo());
+  });
+}
+
+// A move clears the marks of a hint; a solve is for Keep to congratulate.
+void TDesk::AfterMove(const TSession::TMoveOutcome& Outcome) {
+  if (Outcome.Result == TMoveResult::mrLogged) ClearMarks();
+}
+
+// The session has ended the attempt: the congratulation, then the records.
+void TDesk::CongratulateAndRecord() {
+  const int32_t Sec = Game_.ElapsedSec;
+  const bool Helped = Session_.HintUsed();
+  // A time as good as the best is kept, when the puzzle has a record line and
+  // the player solved it without a hint; the records file is read again for
+  // it, since another window may have recorded meanwhile.
+  const bool Unnamed = TRecords::IsPattern(Files_.Records().MondaiName);
+  const bool NewBest = !Helped && Files_.KeepsTime(Sec);
+  Asking_->ShowMessage(texts::Congratulation(Sec, NewBest, Helped, Unnamed));
+  // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
+  if (Files_.RecordSolve(Game_, Clock_.Now().date(), !Helped).Written) Session_.SetModified(false);
+  ShowTitle();  // the new best time shows at once
+}
+
+// A lamp click that changes nothing shows why for a moment: the lamps that
+// light the cell, or the numbers next to it that have all their lamps.
+void TDesk::FlashRefusal(TCellRef Cell) {
+  const TGame::TPlaces By = Game_.LampRefusedBy(Cell.Row, Cell.Col);
+  if (By.Count == 0) return;
+  Flash_.clear();
+  for (int i = 0; i < By.Count; ++i) {
+    const auto& At = By.Cells[static_cast<size_t>(i)];
+    Flash_.push_back({At[0], At[1]});
+  }
+  Changed(chFlash);
+}
+
+// ---------------------------------------------------------------------------
+// Puzzles on the board: the built-in one, new boards, open and save.
+
+void TDesk::LoadMondai(const TPuzzle& Puzzle) {
+  Game_.Load(Puzzle);
+  Changed(chBoard);
+  Session_.Loaded(Puzzle.HasMoves);
+}
+
+void TDesk::LoadSample() {
+  Files_.SetSampleName();
+  LoadMondai(SamplePuzzle());
+}
+
+void TDesk::SetMondaiName(const QString& FileName) {
+  Files_.SetMondaiName(FileName);
+  ShowTitle();
+}
+
+void TDesk::ShowTitle() {
+  Title_ = Files_.Title();
+  Changed(chTitle);
+}
+
+// A new board is a new puzzle: unsaved work is not dropped without a
+// question, and no move, time or change of the old puzzle stays with it.
+void TDesk::NewBoard(int Index) {
+  Command([&] {
+    if (Index < 0 || Index > TFileCommands::NewSizeCount()) return;
+    if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
+    // The last item, その他…, asks for rows and columns.
+    const std::optional<TFileCommands::TNewSize> Asked =
+        Index < TFileCommands::NewSizeCount() ? TFileCommands::NewSize(Index) : AskBoardSize();
+    if (!Asked) return;
+    Changed(chChoosers);
+    ForgetHints();
+    const TFileCommands::TNewSize Size = *Asked;
+    LoadMondai(
+        TPuzzle(Size.Rows, Size.Cols,
+                std::vector<uint8_t>(static_cast<size_t>(Size.Rows * Size.Cols), TPuzzle::White)));
+    SetMondaiName(TFileCommands::NewPuzzleName(Size.Rows, Size.Cols));
+  });
+}
+
+std::optional<TFileCommands::TNewSize> TDesk::AskBoardSize() {
+  const std::optional<QString> Text = Asking_->AskText(
+      texts::AskBoardSize(MaxBoardSize), QStringLiteral("%1 %2").arg(Game_.Rows).arg(Game_.Cols));
+  if (!Text) return std::nullopt;
+  const std::optional<TFileCommands::TNewSize> Size = TFileCommands::ParseSize(*Text);
+  if (!Size) Asking_->ShowError(texts::BadBoardSize(*Text, MaxBoardSize));
+  return Size;
+}
+
+void TDesk::Open(bool WithMoves) {
+  Command([&] {
+    const std::optional<TFileCommands::TOpened> Opened =
+        Files_.Open(WithMoves, Session_.Modified());
+    if (!Opened) return;
+    ForgetHints();
+    LoadMondai(Opened->Puzzle);
+    // A game saved after a hint stays helped.
+    if (Opened->Puzzle.HasMoves && Helped_.Contains(Opened->Puzzle)) Session_.HintShown();
+    SetMondaiName(Opened->File);
+    Changed(chChoosers);
+  });
+}
+
+void TDesk::Save(bool WithMoves) {
+  Command([&] {
+    if (!Files_.Save(Game_, WithMoves)) return;
+    Session_.SetModified(false);
+    ShowTitle();  // a problem saved takes the file's name
+    // A game saved after a hint is noted, so that it opens helped again.
+    if (WithMoves && Session_.HintUsed()) Helped_.Add(Game_.Puzzle(true));
+  });
+}
+
+bool TDesk::Quit() {
+  if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskQuitUnsaved())) return false;
+  Solver_.Abandon();  // a check or a new puzzle still running is dropped
+  // The unsaved work was let go, after the question: its journal goes, and
+  // nothing that happens while the window closes begins another.
+  LetGo_ = true;
+  RetireJournal();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The editor.
+
+bool TDesk::Edit(TCellRef Cell, int Choice) {
+  bool Taken = false;
+  Command([&] {
+    // Only the editor changes pillars, and only on the board as it is now.
+    if (Session_.Mode() != mdEdit || Cell.Row < 1 || Cell.Row > Game_.Rows || Cell.Col < 1 ||
+        Cell.Col > Game_.Cols)
+      return;
+    Taken = true;
+    ClearMarks();
+    // A choice of what the cell already is changes nothing, and is no step.
+    Editor_.Choose(Cell, Choice);
+  });
+  return Taken;
+}
+
+void TDesk::EditUndo() {
+  Command([this] {
+    if (Session_.Mode() != mdEdit) return;
+    ClearMarks();
+    AfterEditStep(Editor_.Undo(), false);
+  });
+}
+
+void TDesk::EditRedo() {
+  Command([this] {
+    if (Session_.Mode() != mdEdit) return;
+    ClearMarks();
+    AfterEditStep(Editor_.Redo(), true);
+  });
+}
+
+// The cells of a step are on the board already; a whole puzzle is put there now.
+void TDesk::AfterEditStep(const std::optional<TEditStep>& Step, bool Redo) {
+  if (!Step) return;
+  if (const std::optional<TNamedPuzzle>& Board = Redo ? Step->BoardAfter : Step->BoardBefore) {
+    ForgetHints();
+    PutBoard(*Board);
+  }
+}
+
+void TDesk::SetSymmetry(int Index) {
+  Run([&] {
+    Editor_.Symmetry = static_cast<TSymmetry>(std::clamp(Index, 0, 3));
+    Settings_->setValue(QStringLiteral("editor/symmetry"), static_cast<int>(Editor_.Symmetry));
+  });
+}
+
+void TDesk::ForgetMarks() {
+  Run([this] { ClearMarks(); });
+}
+
+void TDesk::Check() {
+  Command([this] {
+    ClearMarks();
+    // Suggestions mirror a new pillar as the editor would now.
+    const TSymmetry Symmetry = Editor_.Symmetry;
+    const int Rows = Game_.Rows, Cols = Game_.Cols;
+    Solver_.Check(
+        Game_.Puzzle(false),
+        [=](TCellRef Cell) { return TPuzzleEditor::Partner(Cell, Rows, Cols, Symmetry); },
+        [this](TSolverCommands::TCheckResult Result) { Run([&] { ShowCheck(Result); }); });
+  });
+}
+
+// The marks stand on the board before the box opens, so that they show
+// behind it; its buttons show solutions there, or put a number.
+void TDesk::ShowCheck(const TSolverCommands::TCheckResult& Result) {
+  const TCheck& Check = Result.Check;
+  const TSuggestions& Suggested = Result.Suggestions;
+  const bool Multiple = Check.Verdict == TVerdict::vdMultiple;
+  const texts::TVerdictText Verdict = texts::CheckVerdict(Check, Multiple ? &Suggested : nullptr);
+  const std::vector<TCellRef>& Marked = Multiple ? Check.Ambiguous : Check.Culprits;
+  if (Multiple || Check.Verdict == TVerdict::vdNone) {
+    std::vector<TFrameMark> Frames;
+    Frames.reserve(Marked.size());
+    for (const TCellRef& C : Marked) Frames.push_back({C.Row, C.Col, TFrameKind::fkCheck});
+    SetMarks(std::move(Frames), {});
+    if (!Marked.empty()) SetStrip(texts::CheckMarks(Check, !Suggested.Best.empty()));
+  }
+  if (Multiple) ShowSolutionMarks({}, Suggested.Best);
+  TResultBox Box{Verdict.Title, Verdict.Text, {}};
+  const bool One = Check.Verdict == TVerdict::vdUnique && !Check.Solution.empty();
+  const bool Two = Multiple && !Suggested.First.empty() && !Suggested.Second.empty();
+  if (One) Box.Buttons.push_back({texts::ShowSolution(), false});
+  if (Two) Box.Buttons.push_back({texts::ShowTwoSolutions(), true});
+  for (const TClueChange& C : Suggested.Best)
+    Box.Buttons.push_back({texts::SuggestionCaption(C), false});
+  int Shown = -1;  // which of the two solutions shows
+  Asking_->ShowResultBox(Box, [&](int Index) {
+    if (One) {
+      ShowSolutionMarks(Check.Solution, {});
+    } else if (Two && Index == 0) {
+      Shown = (Shown + 1) % 2;
+      ShowSolutionMarks(Shown == 0 ? Suggested.First : Suggested.Second, Suggested.Best);
+    } else if (const size_t i = static_cast<size_t>(Index - (Two ? 1 : 0));
+               Index >= 0 && i < Suggested.Best.size()) {
+      ApplySuggestion(Suggested.Best[i]);
+    }
+  });
+}
+
+// The suggested numbers and the solution's lamps (none: no lamps) as light
+// marks, a lamp winning a cell; the puzzle does not change.
+void TDesk::ShowSolutionMarks(const TLamps& Lamps, const std::vector<TClueChange>& Suggested) {
+  std::vector<TLightMark> Lights;
+  for (const TClueChange& C : Suggested)
+    Lights.push_back({C.Cell.Row, C.Cell.Col, TLightKind::lkNumber, C.Number, false});
+  if (Lamps.size() == static_cast<size_t>(Game_.Rows) * static_cast<size_t>(Game_.Cols))
+    for (int16_t r = 1; r <= Game_.Rows; ++r)
+      for (int16_t c = 1; c <= Game_.Cols; ++c)
+        if (Lamps.At(r, c, Game_.Cols)) Lights.push_back({r, c, TLightKind::lkLamp, 0, false});
+  Lights_ = std::move(Lights);
+  Changed(chLights);
+}
+
+// A suggestion is put as the chooser would put it: one step to undo, with
+// its partner under the symmetry.
+void TDesk::ApplySuggestion(const TClueChange& Change) {
+  if (Session_.Mode() != mdEdit) return;
+  Changed(chChoosers);
+  ClearMarks();
+  Editor_.Choose(Change.Cell, Change.Number);
+}
+
+// A new puzzle of the board's size at the chosen difficulty, treated as a new
+// puzzle: the question about unsaved work first, then the new board.
+void TDesk::Generate(int Level) {
+  Command([&] {
+    if (Level < 0 || Level > 2) return;
+    if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskNewPuzzleUnsaved())) return;
+    ClearMarks();
+    Solver_.Generate(Game_.Rows, Game_.Cols, Level + 1, Solver_.NextSeed(Clock_.Now()),
+                     [this](std::optional<TGenerated> Made) {
+                       Run([&] {
+                         if (Made)
+                           PutPuzzle(Made->Puzzle);
+                         else
+                           Asking_->ShowMessage(texts::GenerateFailed());
+                       });
+                     });
+  });
+}
+
+// Puts a new puzzle on the board as a load does, under a name of its own
+// that no file of the working folder uses; it is an unsaved change.
+void TDesk::PutPuzzle(const TPuzzle& Puzzle) {
+  Changed(chChoosers);
+  ForgetHints();
+  TNamedPuzzle Made{Puzzle, Files_.GeneratedName(Puzzle.Rows, Puzzle.Cols), true};
+  Editor_.NewBoard(BoardAsItStands(), Made);  // undo brings the board before back
+  PutBoard(Made);
+}
+
+TNamedPuzzle TDesk::BoardAsItStands() const {
+  return {Game_.Puzzle(false), Files_.Records().MondaiName,
+          Files_.Records().RecordIndex != TRecords::NoIndex};
+}
+
+// A puzzle on the board without touching the history: the board, its name,
+// the title. Its journal begins again with it (the game reports the load).
+void TDesk::PutBoard(const TNamedPuzzle& Board) {
+  Game_.Load(Board.Puzzle);
+  Changed(chBoard);
+  Files_.RestoreName(Board.Name, Board.Recorded);
+  ShowTitle();
+}
+
+// ---------------------------------------------------------------------------
+// Hints and marks.
+
+void TDesk::Hint() {
+  Command([this] {
+    // A "what if" still being followed goes one step further.
+    if (Chain_ && ChainShown_ <= static_cast<int>(Chain_->Chain.size())) {
+      ++ChainShown_;
+      ShowChain();
+      return;
+    }
+    ClearMarks();
+    Solver_.Hint(Game_.Puzzle(false), MarksFromGame(Game_),
+                 [this](THint Found) { Run([&] { ShowHint(Found); }); });
+  });
+}
+
+void TDesk::SetMarks(std::vector<TFrameMark> Frames, std::vector<TLightMark> Lights) {
+  if (Frames != Frames_) Changed(chFrames);
+  if (Lights != Lights_) Changed(chLights);
+  Frames_ = std::move(Frames);
+  Lights_ = std::move(Lights);
+}
+
+void TDesk::SetStrip(const QString& Text) {
+  if (Text == Strip_) return;
+  Strip_ = Text;
+  Changed(chStrip);
+}
+
+void TDesk::ShowCellNext(TCellRef Cell) {
+  Focus_ = Cell;
+  Changed(chFocus);
+}
+
+void TDesk::ClearMarks() {
+  Chain_.reset();
+  ChainShown_ = 0;
+  SetMarks({}, {});
+  SetStrip({});
+}
+
+void TDesk::ForgetHints() {
+  ClearMarks();
+  Session_.NewPuzzle();
+}
+
+void TDesk::ShowHint(const THint& Hint) {
+  Session_.HintShown();
+  std::vector<TFrameMark> Frames;
+  TCellRef Target{};
+  switch (Hint.Kind) {
+    case THint::TKind::hkDeduction: {
+      const TDeduction& D = Hint.Deduction;
+      if (!D.Chain.empty()) {
+        Chain_ = D;
+        ChainShown_ = 1;
+        ShowChain();
+        return;
+      }
+      Target = D.Cell;
+      Frames.push_back(
+          {D.Cell.Row, D.Cell.Col, D.Lamp ? TFrameKind::fkLamp : TFrameKind::fkNoLamp});
+      for (const TCellRef& C : D.Because) Frames.push_back({C.Row, C.Col, TFrameKind::fkReason});
+      break;
+    }
+    case THint::TKind::hkWrongLamp:
+    case THint::TKind::hkWrongCross:
+      Target = Hint.Cell;
+      Frames.push_back({Hint.Cell.Row, Hint.Cell.Col, TFrameKind::fkWrong});
+      break;
+    default:
+      break;
+  }
+  SetMarks(std::move(Frames), {});
+  SetStrip(texts::HintText(Hint));
+  if (Target.Row > 0) ShowCellNext(Target);  // the cell the hint is about comes into view
+}
+
+// A "what if" hint, shown one step per press of ヒント.
+void TDesk::ShowChain() {
+  const TDeduction& D = *Chain_;
+  const int Steps = static_cast<int>(D.Chain.size());
+  std::vector<TFrameMark> Frames{
+      {D.Cell.Row, D.Cell.Col, D.Lamp ? TFrameKind::fkLamp : TFrameKind::fkNoLamp}};
+  std::vector<TLightMark> Lights;
+  for (int i = 0; i < std::min(ChainShown_, Steps); ++i) {
+    const TChainStep& S = D.Chain[static_cast<size_t>(i)];
+    Lights.push_back({S.Cell.Row, S.Cell.Col, S.Lamp ? TLightKind::lkLamp : TLightKind::lkEmpty,
+                      static_cast<uint16_t>(i + 1), true});
+  }
+  TCellRef Latest = D.Chain[static_cast<size_t>(std::min(ChainShown_, Steps) - 1)].Cell;
+  if (ChainShown_ > Steps) {
+    // Where it breaks: the place the contradiction shows, and what it rests on.
+    if (D.BreakCell.Row > 0) {
+      Frames.push_back({D.BreakCell.Row, D.BreakCell.Col, TFrameKind::fkReason});
+      Latest = D.BreakCell;
+    }
+    for (const TCellRef& C : D.Because)
+      if (C != D.BreakCell) Frames.push_back({C.Row, C.Col, TFrameKind::fkReason});
+  }
+  SetMarks(std::move(Frames), std::move(Lights));
+  SetStrip(texts::ChainText(D, ChainShown_));
+  ShowCellNext(Latest);
+}
+
+// ---------------------------------------------------------------------------
+// 印刷・出力.
+
+void TDesk::ExportProblem() {
+  Command([this] { ExportPaperFile(texts::ExportProblemTitle(), nullptr); });
+}
+
+// The answer is the puzzle's one solution; without one there is none to write.
+void TDesk::ExportAnswer() {
+  Command([this] {
+    Solver_.Solve(Game_.Puzzle(false), [this](TSolutions Found) {
+      Run([&] {
+        if (Found.Verdict != TVerdict::vdUnique)
+          Asking_->ShowMessage(texts::NoAnswerToExport(Found.Verdict));
+        else
+          ExportPaperFile(texts::ExportAnswerTitle(), &Found.First);
+      });
+    });
+  });
+}
+
+// The file first (its type decides the unit of the size), then the size; the
+// file is made whole in memory and written at once.
+void TDesk::ExportPaperFile(const QString& Title, const TLamps* Solution) {
+  const int Formats = static_cast<int>(std::size(PaperFormats));
+  PaperDialog_.Title = Title;
+  PaperDialog_.Filters = PaperFilters();
+  PaperDialog_.Save = true;
+  PaperDialog_.FilterIndex = std::clamp(PaperDialog_.FilterIndex, 0, Formats - 1);
+  const QString Suffix =
+      QString::fromLatin1(PaperFormats[static_cast<size_t>(PaperDialog_.FilterIndex)].Suffix);
+  PaperDialog_.DefaultSuffix = Suffix;
+  PaperDialog_.FileName = Files_.Records().MondaiName +
+                          (Solution ? TRecords::AnswerSuffix() : QString()) + QLatin1Char('.') +
+                          Suffix;
+  const std::optional<QString> Picked = Asking_->PickFile(PaperDialog_);
+  if (!Picked) return;
+  QString File = *Picked;
+  std::optional<TPaperFormat> Format = PaperFormatOf(File);
+  if (!Format) {
+    const TPaperFormatInfo& Info =
+        PaperFormats[static_cast<size_t>(std::clamp(PaperDialog_.FilterIndex, 0, Formats - 1))];
+    Format = Info.Format;
+    File += QLatin1Char('.') + QString::fromLatin1(Info.Suffix);
+  }
+  const std::optional<double> Cell = AskPaperCell(*Format == TPaperFormat::pfPdf);
+  if (!Cell) return;
+  ExportPaper(File, *Format, Game_.Puzzle(false), Solution, *Cell);
+}
+
+// The cell size for paper, asked with the last one offered; nothing on
+// Cancel or a size out of range (which is said).
+std::optional<double> TDesk::AskPaperCell(bool Millimetres) {
+  const std::optional<QString> Typed = Asking_->AskText(
+      Millimetres ? texts::AskCellMm(MinCellMm, MaxCellMm) : texts::AskCellPx(MinCellPx, MaxCellPx),
+      Millimetres ? QString::number(PaperCellMm_) : QString::number(PaperCellPx_));
+  if (!Typed) return std::nullopt;
+  // Full-width digits count as digits.
+  const QString Text = Typed->normalized(QString::NormalizationForm_KC).trimmed();
+  bool Ok = false;
+  const double Size = Text.toDouble(&Ok);
+  if (Millimetres && Ok && Size >= MinCellMm && Size <= MaxCellMm) return PaperCellMm_ = Size;
+  const int Px = Text.toInt(&Ok);
+  if (!Millimetres && Ok && Px >= MinCellPx && Px <= MaxCellPx) return PaperCellPx_ = Px;
+  Asking_->ShowError(texts::BadCellSize(*Typed));
+  return std::nullopt;
+}
+
+void TDesk::Print() {
+  Command([this] { PrintItems({{Game_.Puzzle(false), Files_.Records().MondaiName}}); });
+}
+
+// Puzzle files picked together, each under its name; a file that cannot be
+// read stops the print before anything is printed.
+void TDesk::PrintMany() {
+  Command([this] {
+    PrintDialog_.Title = texts::PrintManyTitle();
+    PrintDialog_.Filters = Files_.OpenDialog().Filters;
+    PrintDialog_.DefaultSuffix = QStringLiteral("txt");
+    PrintDialog_.Save = false;
+    const std::vector<QString> Picked = Asking_->PickFiles(PrintDialog_);
+    std::vector<TPrintItem> Items;
+    for (const QString& File : Picked)
+      Items.push_back({ReadPuzzleFile(File, false), QFileInfo(File).completeBaseName()});
+    PrintItems(Items);
+  });
+}
+
+void TDesk::PrintItems(const std::vector<TPrintItem>& Items) {
+  if (Items.empty()) return;
+  const std::optional<double> Cell = AskPaperCell(true);
+  if (!Cell) return;
+  const std::unique_ptr<QPagedPaintDevice> Printer =
+      Asking_->AskPrinter(Items.size() == 1 ? Items.front().Name : texts::AppTitle());
+  if (!Printer) return;
+  PrintPuzzles(*Printer, Items, *Cell);
+}
+
+// ---------------------------------------------------------------------------
+// The journal of unsaved work.
+
+QString TDesk::JournalFolder() const {
+  return DataFolder_ + QStringLiteral("/journals");
+}
+
+// The journal follows the unsaved work: begun with the whole game or puzzle
+// when there is some, retired when it is saved, finished or left; the time
+// and the hint are written when they change.
+void TDesk::SyncJournal() {
+  const TPhase Phase = Session_.Phase();
+  const bool Editor = Menu_ == 0;
+  // A finished game has nothing left to lose; unsaved work of another kind
+  // (a puzzle edited after its game was dropped) starts a journal of its own.
+  const bool Wanted =
+      !LetGo_ && Session_.Modified() && Phase != TPhase::phNone && Phase != TPhase::phSolved;
+  if (Journal_ && (!Wanted || JournalEditor_ != Editor)) RetireJournal();
+  if (Wanted && !Journal_ && !JournalFailed_) {
+    TJournalHead Head;
+    Head.Editor = Editor;
+    Head.Name = Files_.Records().MondaiName;
+    Head.Recorded = Files_.Records().RecordIndex != TRecords::NoIndex;
+    Head.Folder = QDir::currentPath();
+    Head.Puzzle = Game_.Puzzle(!Editor);
+    Head.HintUsed = Session_.HintUsed();
+    try {
+      Journal_ = std::make_unique<TJournalWriter>(JournalFolder(), Head);
+      JournalEditor_ = Editor;
+      JournaledSec_ = Game_.ElapsedSec;
+      JournaledHint_ = Head.HintUsed;
+    } catch (const std::exception& E) {
+      JournalFailed_ = true;
+      Asking_->ShowError(texts::JournalFailed(QString::fromUtf8(E.what())));
+    }
+    return;
+  }
+  if (!Journal_ || JournalEditor_) return;
+  if (Game_.ElapsedSec != JournaledSec_) {
+    JournaledSec_ = Game_.ElapsedSec;
+    Journal({TJournalEntry::jeTime, Game_.ElapsedSec});
+  }
+  if (Session_.HintUsed() && !JournaledHint_) {
+    JournaledHint_ = true;
+    Journal({TJournalEntry::jeHint});
+  }
+}
+
+void TDesk::Journal(const TJournalEntry& Entry) {
+  if (!Journal_) return;
+  try {
+    Journal_->Add(Entry);
+  } catch (const std::exception& E) {
+    Journal_.reset();  // kept on disk as it stands
+    JournalFailed_ = true;
+    Asking_->ShowError(texts::JournalFailed(QString::fromUtf8(E.what())));
+  }
+}
+
+void TDesk::RetireJournal() {
+  if (!Journal_) return;
+  Journal_->Retire();
+  Journal_.reset();
+}
+
+void TDesk::MoveLogged(const TMove& Move) {
+  Journal({TJournalEntry::jeMove, Move.Row, Move.Col, Move.Action});
+}
+
+void TDesk::MoveTakenBack() {
+  Journal({TJournalEntry::jeUndo});
+}
+
+void TDesk::MovePlayedAgain() {
+  Journal({TJournalEntry::jeRedo});
+}
+
+void TDesk::PlayReset() {
+  Journal({TJournalEntry::jeStart});
+}
+
+void TDesk::HasiraSet(int16_t Row, int16_t Col) {
+  const TCell& Cell = Game_.Board(Row, Col);
+  const uint8_t Value = Cell.Kind == ckHasira ? Cell.Number : TPuzzle::White;
+  Journal({TJournalEntry::jeEdit, Row, Col, TPuzzleEditor::ChoiceOf(Value)});
+}
+
+// A whole new puzzle: its journal begins again with it.
+void TDesk::Loaded() {
+  RetireJournal();
+}
+
+// The newest journal whose window is gone is offered; older ones are set
+// aside, and so is the offered one when the user declines or it cannot be read.
+void TDesk::OfferJournal() {
+  Run([this] {
+    const std::vector<QString> Orphans = OrphanJournals(JournalFolder());
+    if (Orphans.empty()) return;
+    for (size_t i = Orphans.size() - 1; i > 0; --i) SetJournalAside(Orphans[i]);
+    const QString& Newest = Orphans.front();
+    TJournal J;
+    try {
+      J = ReadJournal(Newest);
+      const std::string Fault = PuzzleFault(J.Head.Puzzle);
+      if (!Fault.empty()) throw TFormatError(Fault);
+    } catch (const std::exception& E) {
+      SetJournalAside(Newest);
+      Asking_->ShowMessage(texts::JournalSetAside(QString::fromUtf8(E.what())));
+      return;
+    }
+    if (!Asking_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame())) {
+      SetJournalAside(Newest);
+      return;
+    }
+    ResumeJournal(J);
+    // The work goes on in this window's own journal before the old one goes.
+    Keep();
+    QFile::remove(Newest);
+  });
+}
+
+void TDesk::ResumeJournal(const TJournal& J) {
+  if (!J.Head.Folder.isEmpty() && QDir(J.Head.Folder).exists()) {
+    QDir::setCurrent(J.Head.Folder);
+    try {
+      Files_.LoadRecords();
+    } catch (const std::exception& E) {
+      Asking_->ShowError(QString::fromUtf8(E.what()));
+    }
+  }
+  Changed(chChoosers);
+  SelectMenu(J.Head.Editor ? 0 : 1);
+  ForgetHints();
+  const TJournalEnd End = ReplayJournal(J, Game_);
+  if (End.HintUsed) Session_.HintShown();
+  Files_.RestoreName(J.Head.Name, J.Head.Recorded);
+  ShowTitle();
+  Changed(chBoard);
+  Session_.History().Clear();
+  if (J.Head.Editor)
+    Session_.History().MarkUnsaved();
+  else
+    Session_.ResumedPaused();
+}
+
+}  // namespace velutorim

@@ -1,0 +1,129 @@
+// Scripted stand-ins for the outside world: a clock the test moves, dialogs
+// that answer from queues and record what they were asked, a pointer that
+// records where it was sent, and progress that records what it showed.
+#pragma once
+
+#include <QDateTime>
+#include <QPrinter>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/Seams.h"
+#include "app/Worker.h"
+
+namespace velutorim::test {
+
+class TFakeClock : public TClock {
+ public:
+  QDateTime Now() override { return Time; }
+  void Advance(int Seconds) { Time = Time.addSecs(Seconds); }
+  QDateTime Time{QDate(2026, 12, 16), QTime(10, 0, 0)};
+};
+
+class TFakeDialogs : public TDialogs {
+ public:
+  bool AskYesCancel(const QString& Text) override {
+    Asked.push_back(Text);
+    if (Answers.empty()) return false;
+    const bool A = Answers.front();
+    Answers.pop_front();
+    return A;
+  }
+  void ShowMessage(const QString& Text) override { Messages.push_back(Text); }
+  void ShowResult(const QString& Title, const QString& Text) override {
+    Results.emplace_back(Title, Text);
+  }
+  void ShowError(const QString& Text) override { Errors.push_back(Text); }
+  std::optional<QString> AskText(const QString& Prompt, const QString&) override {
+    Prompts.push_back(Prompt);
+    if (Texts.empty()) return std::nullopt;
+    std::optional<QString> T = Texts.front();
+    Texts.pop_front();
+    return T;
+  }
+  std::optional<QString> PickFile(TFileDialogState& State) override {
+    Shown.push_back(State);
+    if (Files.empty()) return std::nullopt;
+    std::optional<QString> F = Files.front();
+    Files.pop_front();
+    if (F) State.FileName = *F;
+    return F;
+  }
+  // A result box is recorded as a result too; the buttons of Presses'
+  // first entry are pressed in order, then the box closes.
+  void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override {
+    Boxes.push_back(Box);
+    ShowResult(Box.Title, Box.Text);
+    if (Presses.empty()) return;
+    const std::vector<int> Pressed = Presses.front();
+    Presses.pop_front();
+    for (const int i : Pressed) {
+      const bool Stays = Box.Buttons.at(static_cast<size_t>(i)).Stays;
+      Press(i);
+      OnPress(i);
+      if (!Stays) break;
+    }
+  }
+  std::vector<QString> PickFiles(TFileDialogState& State) override {
+    Shown.push_back(State);
+    if (FileLists.empty()) return {};
+    std::vector<QString> F = FileLists.front();
+    FileLists.pop_front();
+    return F;
+  }
+  // The print dialog answers by printing to this PDF file; empty: Cancel.
+  std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) override {
+    ++PrintAsked;
+    if (PrintTo.isEmpty()) return nullptr;
+    auto Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    Printer->setDocName(DocName);
+    Printer->setOutputFormat(QPrinter::PdfFormat);
+    Printer->setOutputFileName(PrintTo);
+    return Printer;
+  }
+  std::vector<TResultBox> Boxes;
+  std::deque<std::vector<int>> Presses;
+  std::function<void(int)> OnPress = [](int) {};  // after each press, the box still open
+  std::deque<std::vector<QString>> FileLists;
+  QString PrintTo;
+  int PrintAsked = 0;
+  std::deque<bool> Answers;
+  std::deque<std::optional<QString>> Files;
+  std::deque<std::optional<QString>> Texts;  // what AskText answers
+  std::vector<QString> Prompts;
+  std::vector<QString> Asked, Messages, Errors;
+  std::vector<std::pair<QString, QString>> Results;
+  std::vector<TFileDialogState> Shown;
+};
+
+class TFakePointer : public TPointer {
+ public:
+  bool MoveTo(QPoint Global) override {
+    Moves.push_back(Global);
+    return Allowed;
+  }
+  bool Allowed = true;
+  std::vector<QPoint> Moves;
+};
+
+class TFakeProgress : public TProgressView {
+ public:
+  void OpenProgress(const QString& Text, std::function<void()> OnCancel) override {
+    Open = true;
+    ++Opened;
+    Label = Text;
+    Cancel = std::move(OnCancel);
+  }
+  void StepProgress(int Permille) override { Steps.push_back(Permille); }
+  void CloseProgress() override { Open = false; }
+  bool Open = false;
+  int Opened = 0;
+  QString Label;
+  std::vector<int> Steps;
+  std::function<void()> Cancel;
+};
+
+}  // namespace velutorim::test
