@@ -103,7 +103,6 @@ class TDesk : private TGameObserver {
   // What the window shows.
   const TGame& Game() const { return Game_; }
   const TSession& Session() const { return Session_; }
-  TSession& Session() { return Session_; }  // TRANSITION: tests only
   const TFileCommands& Files() const { return Files_; }
   uint16_t Buttons() const { return Session_.Buttons(); }
   uint8_t Mode() const { return Session_.Mode(); }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/FormMain.h"
+#include "files/Mondai.h"
 #include "view/BoardView.h"
 
 namespace velutorim {
@@ -65,15 +66,20 @@ struct TWindow {
       for (int c = 1; c <= Cols; ++c)
         if ((r * 7 + c * 3) % 11 == 0)
           P.Cells[static_cast<size_t>((r - 1) * Cols + c - 1)] = static_cast<uint8_t>((r + c) % 6);
-    TGame& G = Form.Desk().Session().Game();
-    G.Load(P);
-    Form.Desk().Session().Start();
+    // The moves are played on a game of its own, saved with the puzzle and
+    // opened as the player opens a game; 続行 starts the clock.
+    const auto G = std::make_unique<TGame>();
+    G->Load(P);
     for (int r = 1; r <= Rows; r += 3)
       for (int c = 1; c <= Cols; c += 2)
-        if (G.Board(r, c).Kind == ckWhite)
-          G.PlayMove(static_cast<int16_t>(r), static_cast<int16_t>(c),
-                     (r + c) % 4 ? acLamp : acCross);
-    Form.Navigator().FitBoard();
+        if (G->Board(r, c).Kind == ckWhite)
+          G->PlayMove(static_cast<int16_t>(r), static_cast<int16_t>(c),
+                      (r + c) % 4 ? acLamp : acCross);
+    Dialogs.File = Data.filePath(QStringLiteral("board.txt"));
+    WritePuzzleFile(G->Puzzle(true), Dialogs.File);
+    Form.Desk().Open(true);
+    Dialogs.File.clear();
+    Form.Desk().Continue();
   }
   QSlider* Zoom() { return Form.findChild<QSlider*>(QStringLiteral("TrackBarUnit")); }
 };
@@ -111,6 +117,13 @@ BENCHMARK_CAPTURE(Redraw, DrawBoard252Zoom40, 252, 252, 40)
     ->Name("Redraw_DrawBoard252Zoom40")
     ->Unit(benchmark::kMicrosecond);
 
+// A long run fills the move log: 開始 empties it again, off the clock.
+void EmptyLog(benchmark::State& State, TWindow& W) {
+  State.PauseTiming();
+  W.Form.Desk().Start();
+  State.ResumeTiming();
+}
+
 // A lamp click on a 50 x 64 board at zoom 40, redraw of the touched cells included.
 void Click_ImageMouseUp(benchmark::State& State) {
   TWindow& W = Window();
@@ -133,7 +146,7 @@ void Click_ImageMouseUp(benchmark::State& State) {
   const QPoint Centre = W.Form.View().CellCentre(Row, Col);
   for (auto _ : State) {
     W.Form.ImageMouseUp(Qt::LeftButton, Qt::NoModifier, Centre.x(), Centre.y());
-    if (G.NKifu > 60000) W.Form.Desk().Session().Game().NKifu = 0;
+    if (G.NKifu > 60000) EmptyLog(State, W);
   }
   State.counters["lamp"] = G.Board(Row, Col).Mark == mkLamp;
 }
@@ -157,9 +170,9 @@ void Click_EventJournaled(benchmark::State& State) {
   for (auto _ : State) {
     Send(QEvent::MouseButtonPress, Qt::RightButton);
     Send(QEvent::MouseButtonRelease, Qt::NoButton);  // a cross, set or taken off
-    if (G.NKifu > 60000) W.Form.Desk().Session().Game().NKifu = 0;
+    if (G.NKifu > 60000) EmptyLog(State, W);
   }
-  State.counters["journaled"] = W.Form.Desk().Session().Modified();
+  State.counters["journaled"] = !W.Form.Desk().JournalFile().isEmpty();
 }
 BENCHMARK(Click_EventJournaled)->Unit(benchmark::kMicrosecond);
 
@@ -186,8 +199,8 @@ void Drag_MouseMove(benchmark::State& State, int Zoom) {
   W.Zoom()->setValue(Zoom);
   TMyImage* Image = W.Form.Image();
   const auto Send = [&](QEvent::Type Type, QPoint At, Qt::MouseButtons Buttons) {
-    QMouseEvent Event(Type, QPointF(At), Image->mapToGlobal(QPointF(At)), Qt::LeftButton,
-                      Buttons, Qt::ControlModifier);
+    QMouseEvent Event(Type, QPointF(At), Image->mapToGlobal(QPointF(At)), Qt::LeftButton, Buttons,
+                      Qt::ControlModifier);
     QCoreApplication::sendEvent(Image, &Event);
   };
   const QPoint From(ViewW / 2, ViewH / 2);
@@ -232,7 +245,6 @@ void Open_FullGame(benchmark::State& State) {
   QPushButton* OpenAll = W.Form.findChild<QPushButton*>(QStringLiteral("ButtonOpenAll"));
   const QString Cwd = QDir::currentPath();
   for (auto _ : State) {
-    W.Form.Desk().Session().SetModified(false);
     W.Form.ButtonOpenClick(OpenAll);
     QCoreApplication::processEvents();  // the repaint of the new picture
   }

@@ -1,14 +1,15 @@
-// The author's tools in the window: the check's box with its solution marks
-// and suggested numbers, its words for the difficulty, and the publishing
-// menu (files for paper and printing through the print dialog).
+// The author's tools on the desk: the check's box with its solution marks
+// and suggested numbers, its words for the difficulty, and publishing (files
+// for paper and printing through the print dialog). In the window: the
+// items of 印刷・出力's menu run them.
 #include <QAction>
-#include <QComboBox>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "app/Publish.h"
 #include "app/Texts.h"
 #include "solve/RuleText.h"
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 
@@ -23,41 +24,40 @@ const std::string TwoWhite = "   1   2\r\n..\r\n";
 // partner a pillar) leaves one.
 const std::string FourWhite = "   1   4\r\n....\r\n";
 
-class CheckTools : public FormTest {
+// A light mark as (row, col, kind, label).
+using L = std::tuple<int, int, TLightKind, int>;
+constexpr auto Lamp = TLightKind::lkLamp;
+constexpr auto Number = TLightKind::lkNumber;
+
+class CheckTools : public DeskTest {
  protected:
+  // Opens a puzzle text in the editor; unsaved work before is dropped.
   void OpenPuzzle(const std::string& Text) {
     Write("VelutorimT5.txt", Text);
-    ChooseMenu(0);
-    OpenFile("VelutorimT5.txt", "ButtonOpen");
+    Menu(0);
+    if (Modified()) Dialogs.Answers.push_back(true);
+    OpenFile("VelutorimT5.txt");
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
   }
   void Check() {
-    ClickButton("ButtonKensho");
-    Form->Desk().Solver().Finish();
+    Desk->Check();
+    Finish();
   }
-  // The light marks as (row, col, kind, label).
-  std::vector<std::tuple<int, int, TGhost::TKind, int>> Ghosts() const {
-    std::vector<std::tuple<int, int, TGhost::TKind, int>> G;
-    for (const TGhost& Ghost : Form->View().Ghosts())
-      G.emplace_back(Ghost.Row, Ghost.Col, Ghost.Kind, Ghost.Label);
-    return G;
+  // The light marks, none of them a step of a "what if".
+  std::vector<L> Lights() const {
+    std::vector<L> Result;
+    for (const TLightMark& M : Desk->Lights()) {
+      EXPECT_FALSE(M.Chain);
+      Result.emplace_back(M.Row, M.Col, M.Kind, M.Label);
+    }
+    return Result;
   }
   QStringList Captions(const TResultBox& Box) const {
     QStringList C;
     for (const TResultBox::TButton& B : Box.Buttons) C << B.Caption;
     return C;
   }
-  void Trigger(const char* Action) {
-    QAction* A = Form->findChild<QAction*>(QString::fromLatin1(Action));
-    ASSERT_NE(A, nullptr) << Action;
-    A->trigger();
-    Form->Desk().Solver().Finish();
-  }
 };
-
-using G = std::tuple<int, int, TGhost::TKind, int>;
-constexpr auto Lamp = TGhost::TKind::Lamp;
-constexpr auto Number = TGhost::TKind::Number;
 
 TEST_F(CheckTools, OneSolutionShowsAsLightMarksUntilTheNextClickEditOrModeChange) {
   OpenPuzzle(OneTwo);
@@ -66,30 +66,36 @@ TEST_F(CheckTools, OneSolutionShowsAsLightMarksUntilTheNextClickEditOrModeChange
   Check();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Captions(Dialogs.Boxes[0]), QStringList{QStringLiteral("解を表示")});
-  EXPECT_EQ(Ghosts(), (std::vector<G>{{1, 3, Lamp, 0}, {2, 1, Lamp, 0}}));
+  EXPECT_EQ(Lights(), (std::vector<L>{{1, 3, Lamp, 0}, {2, 1, Lamp, 0}}));
   EXPECT_TRUE(SameCells(Snapshot(Game()), Before)) << "the puzzle does not change";
   EXPECT_FALSE(Modified());
-  ClickCell(1, 1);
-  EXPECT_TRUE(Ghosts().empty()) << "a click";
+  Desk->ForgetMarks();  // the next click on the board
+  EXPECT_TRUE(Lights().empty()) << "a click";
 
-  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
   Dialogs.Presses.push_back({0});
   Check();
-  ASSERT_FALSE(Ghosts().empty());
-  ChooseMenu(1);
-  EXPECT_TRUE(Ghosts().empty()) << "a change of mode";
+  ASSERT_FALSE(Lights().empty());
+  ASSERT_TRUE(Edit(2, 2, 5));
+  EXPECT_TRUE(Lights().empty()) << "an edit";
+  Desk->EditUndo();
 
-  ChooseMenu(0);
+  Dialogs.Presses.push_back({0});
+  Check();
+  ASSERT_FALSE(Lights().empty());
+  Menu(1);
+  EXPECT_TRUE(Lights().empty()) << "a change of mode";
+
+  Menu(0);
   Check();  // closed with OK: nothing shows
-  EXPECT_TRUE(Ghosts().empty());
+  EXPECT_TRUE(Lights().empty());
 }
 
 TEST_F(CheckTools, TwoSolutionsShowInTurnWithTheDifferingCellsFramed) {
   OpenPuzzle(TwoWhite);
-  std::vector<std::vector<G>> Seen;
+  std::vector<std::vector<L>> Seen;
   Dialogs.OnPress = [&](int) {
-    std::vector<G> Lamps;
-    for (const G& X : Ghosts())
+    std::vector<L> Lamps;
+    for (const L& X : Lights())
       if (std::get<2>(X) == Lamp) Lamps.push_back(X);
     Seen.push_back(Lamps);
   };
@@ -103,7 +109,9 @@ TEST_F(CheckTools, TwoSolutionsShowInTurnWithTheDifferingCellsFramed) {
   ASSERT_EQ(Seen[1].size(), 1u);
   EXPECT_NE(Seen[0], Seen[1]) << "two solutions that differ";
   EXPECT_EQ(Seen[2], Seen[0]) << "the same button switches back";
-  EXPECT_EQ(Form->View().Frames(TOverlay::olMarks).size(), 2u) << "the differing cells framed";
+  EXPECT_EQ(Desk->Frames(),
+            (std::vector<TFrameMark>{{1, 1, TFrameKind::fkCheck}, {1, 2, TFrameKind::fkCheck}}))
+      << "the differing cells framed";
   EXPECT_FALSE(Modified());
 }
 
@@ -115,7 +123,7 @@ TEST_F(CheckTools, ASuggestedNumberIsFramedListedAndPutAsOneUndoableEdit) {
     const std::string* Text;
     int Symmetry;
     const char* Button;
-    G Mark;
+    L Mark;
     std::vector<std::pair<TCellRef, uint8_t>> After;  // (cell, 0..4 or 5 pillar)
   };
   const TCase Cases[] = {
@@ -124,7 +132,7 @@ TEST_F(CheckTools, ASuggestedNumberIsFramedListedAndPutAsOneUndoableEdit) {
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Button);
-    Form->ComboBoxTaishoChange(C.Symmetry);
+    Desk->SetSymmetry(C.Symmetry);
     OpenPuzzle(*C.Text);
     const auto Before = Snapshot(Game());
     const TPuzzle Puzzle = Game().Puzzle(false);
@@ -136,14 +144,17 @@ TEST_F(CheckTools, ASuggestedNumberIsFramedListedAndPutAsOneUndoableEdit) {
     const int Index = static_cast<int>(Buttons.indexOf(QString::fromUtf8(C.Button)));
     ASSERT_GE(Index, 1) << Buttons.join(u' ').toStdString();
     EXPECT_TRUE(Dialogs.Boxes[0].Text.contains(QStringLiteral("解がひとつに")));
-    const std::vector<G> Marks = Ghosts();
+    const std::vector<L> Marks = Lights();
     EXPECT_NE(std::find(Marks.begin(), Marks.end(), C.Mark), Marks.end())
         << "framed with the number it would carry";
     EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
 
     Dialogs.Presses.push_back({Index});
+    Listener.Take();
     Check();
-    EXPECT_TRUE(Ghosts().empty());
+    EXPECT_TRUE(Lights().empty());
+    EXPECT_TRUE(Desk->Frames().empty());
+    EXPECT_TRUE(Listener.Take() & chChoosers) << "what stands over the board goes";
     for (const auto& [Cell, Value] : C.After) {
       EXPECT_EQ(Game().Board(Cell.Row, Cell.Col).Kind, ckHasira);
       EXPECT_EQ(Game().Board(Cell.Row, Cell.Col).Number, Value);
@@ -152,7 +163,7 @@ TEST_F(CheckTools, ASuggestedNumberIsFramedListedAndPutAsOneUndoableEdit) {
     Dialogs.Results.clear();
     Check();
     EXPECT_EQ(Dialogs.Results.back().first, QStringLiteral("検証：唯一解"));
-    Form->EditUndoClick();
+    Desk->EditUndo();
     EXPECT_TRUE(Game().Puzzle(false) == Puzzle) << "one step takes it all back";
     EXPECT_FALSE(Modified());
   }
@@ -186,7 +197,7 @@ TEST_F(CheckTools, TheCheckSaysTheLevelInWords) {
     EXPECT_TRUE(Text.contains(QString::fromUtf8(C.Says))) << Text.toStdString();
     EXPECT_FALSE(Text.contains(QStringLiteral("論理だけで解けます（難易度")));
   }
-  // Through the window: a puzzle of the first level.
+  // Through the check: a puzzle of the first level.
   OpenPuzzle("   3   3\r\n...\r\n.4.\r\n...\r\n");
   Check();
   EXPECT_TRUE(Dialogs.Results.back().second.contains(QStringLiteral("難易度：かんたん（")));
@@ -197,7 +208,7 @@ TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
   const TPuzzle Puzzle = Game().Puzzle(false);
   Dialogs.Files.push_back(Path("puzzle.png"));
   Dialogs.Texts.push_back(QStringLiteral("２０"));  // full-width digits count
-  Trigger("ActionExportProblem");
+  Desk->ExportProblem();
   ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
   EXPECT_EQ(Dialogs.Shown.back().Title, QStringLiteral("問題を書き出す"));
   EXPECT_EQ(QImage(Path("puzzle.png")).convertToFormat(QImage::Format_RGB32),
@@ -205,7 +216,8 @@ TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
 
   Dialogs.Files.push_back(Path("answer"));  // no extension: the file type's
   Dialogs.Texts.push_back(QStringLiteral("20"));
-  Trigger("ActionExportAnswer");
+  Desk->ExportAnswer();
+  Finish();
   ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
   const TLamps Solution = {0, 0, 1, 1, 0, 0};
   EXPECT_EQ(QImage(Path("answer.png")).convertToFormat(QImage::Format_RGB32),
@@ -214,13 +226,13 @@ TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
   // What cannot be: a size out of range, a folder that is a file.
   Dialogs.Files.push_back(Path("big.png"));
   Dialogs.Texts.push_back(QStringLiteral("1000"));
-  Trigger("ActionExportProblem");
+  Desk->ExportProblem();
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("「1000」はマスの大きさになりません")));
   EXPECT_FALSE(QFile::exists(Path("big.png")));
   Dialogs.Files.push_back(Path("puzzle.png/x.svg"));
   Dialogs.Texts.push_back(QStringLiteral("20"));
-  Trigger("ActionExportProblem");
+  Desk->ExportProblem();
   ASSERT_EQ(Dialogs.Errors.size(), 2u);
   EXPECT_TRUE(Dialogs.Errors[1].contains(QStringLiteral("x.svg")))
       << Dialogs.Errors[1].toStdString();
@@ -228,7 +240,8 @@ TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
   // No answer for a puzzle without exactly one solution.
   Dialogs.Errors.clear();
   OpenPuzzle(TwoWhite);
-  Trigger("ActionExportAnswer");
+  Desk->ExportAnswer();
+  Finish();
   EXPECT_EQ(Dialogs.Messages.back(),
             QStringLiteral("この問題には解が複数あるので，解答を書き出せません．"));
   EXPECT_FALSE(Modified());
@@ -237,12 +250,12 @@ TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
 TEST_F(CheckTools, PrintingGoesThroughThePrintDialog) {
   OpenPuzzle(OneTwo);
   Dialogs.Texts.push_back(QStringLiteral("7"));
-  Trigger("ActionPrint");
+  Desk->Print();
   EXPECT_EQ(Dialogs.PrintAsked, 1) << "Cancel in the print dialog prints nothing";
 
   Dialogs.PrintTo = Path("one.pdf");
   Dialogs.Texts.push_back(QStringLiteral("7"));
-  Trigger("ActionPrint");
+  Desk->Print();
   ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
   EXPECT_TRUE(QFile::exists(Path("one.pdf")));
 
@@ -254,7 +267,7 @@ TEST_F(CheckTools, PrintingGoesThroughThePrintDialog) {
     Dialogs.FileLists.back().push_back(Path(QStringLiteral("VelutorimP%1.txt").arg(i)));
   Dialogs.PrintTo = Path("many.pdf");
   Dialogs.Texts.push_back(QStringLiteral("7"));
-  Trigger("ActionPrintMany");
+  Desk->PrintMany();
   ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
   QProcess Info;
   Info.start(QStringLiteral("pdfinfo"), {Path("many.pdf")});
@@ -264,10 +277,45 @@ TEST_F(CheckTools, PrintingGoesThroughThePrintDialog) {
 
   Dialogs.FileLists.push_back({Path("VelutorimP0.txt"), Path("VelutorimBad.txt")});
   Dialogs.PrintTo = Path("bad.pdf");
-  Trigger("ActionPrintMany");
+  Desk->PrintMany();
   ASSERT_EQ(Dialogs.Errors.size(), 1u) << "a file that is no puzzle";
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("VelutorimBad.txt")));
   EXPECT_FALSE(QFile::exists(Path("bad.pdf")));
+}
+
+// ---------------------------------------------------------------------------
+// The window.
+
+using CheckToolsWindow = FormTest;
+
+// Each item of 印刷・出力's menu runs its tool: the file or the cell size is
+// asked for under the tool's own title.
+TEST_F(CheckToolsWindow, TheMenuItemsRunTheTools) {
+  Write("VelutorimT5.txt", OneTwo);
+  ChooseMenu(0);
+  OpenFile("VelutorimT5.txt", "ButtonOpen");
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  Dialogs.Shown.clear();  // the open dialog
+  const auto Trigger = [&](const char* Action) {
+    QAction* A = Form->findChild<QAction*>(QString::fromLatin1(Action));
+    ASSERT_NE(A, nullptr) << Action;
+    A->trigger();
+    Form->Desk().Solver().Finish();
+  };
+  // Each dialog answers Cancel.
+  Trigger("ActionExportProblem");
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown.back().Title, QStringLiteral("問題を書き出す"));
+  Trigger("ActionExportAnswer");
+  ASSERT_EQ(Dialogs.Shown.size(), 2u);
+  EXPECT_EQ(Dialogs.Shown.back().Title, QStringLiteral("解答を書き出す"));
+  Trigger("ActionPrint");
+  EXPECT_EQ(Dialogs.Shown.size(), 2u) << "the puzzle on the board: no file asked";
+  EXPECT_EQ(Dialogs.Prompts.size(), 1u) << "the cell size asked";
+  Trigger("ActionPrintMany");
+  ASSERT_EQ(Dialogs.Shown.size(), 3u);
+  EXPECT_EQ(Dialogs.Shown.back().Title, QStringLiteral("印刷する問題を選ぶ"));
+  EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/EditHistory.h"
 #include "files/Journal.h"
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 
@@ -38,19 +39,20 @@ TEST(EditHistory, KnowsWhetherThePuzzleStandsWhereItWasSaved) {
   EXPECT_TRUE(Long.Unsaved()) << "and with them the state it was saved in";
 }
 
-class Editor : public FormTest {
+// The editor on the desk: a new empty board, edits as the chooser makes them.
+class Editor : public DeskTest {
  protected:
-  // A new empty board in the editor.
   void NewBoard(int SizeItem) {
-    ChooseMenu(0);
-    ClickButton("ButtonNew");
-    Choose("RadioGroupSize", SizeItem);
+    Menu(0);
+    Desk->NewBoard(SizeItem);
   }
-  void SetSymmetry(int Index) {
-    auto* Combo = Find<QComboBox>("ComboBoxTaisho");
-    Combo->setCurrentIndex(Index);
-    emit Combo->activated(Index);
-  }
+  uint8_t At(int r, int c) const { return Game().Puzzle(false).At(r, c); }
+  static constexpr uint8_t W = TPuzzle::White;
+};
+
+// The editor's keys in the window: the chooser's, and Ctrl+Z and Ctrl+Y.
+class EditorWindow : public FormTest {
+ protected:
   void Key(int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
     QTest::keyClick(Form.get(), static_cast<Qt::Key>(Key), Mods);
   }
@@ -64,48 +66,69 @@ class Editor : public FormTest {
 };
 
 TEST_F(Editor, AnEditWithItsSymmetricPartnerIsOneStepToUndoAndRedo) {
-  NewBoard(0);     // 10 x 10
-  SetSymmetry(1);  // 点対称
-  Pillar(2, 3, Qt::Key_2);
+  NewBoard(0);           // 10 x 10
+  Desk->SetSymmetry(1);  // 点対称
+  Edit(2, 3, 2);
   EXPECT_EQ(At(2, 3), 2);
   EXPECT_EQ(At(9, 8), 5) << "the partner becomes a pillar without a number";
   EXPECT_TRUE(Modified());
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Desk->EditUndo();
   EXPECT_EQ(At(2, 3), W);
   EXPECT_EQ(At(9, 8), W) << "one step takes both back";
   EXPECT_FALSE(Modified()) << "back to the board as it was made";
-  Key(Qt::Key_Y, Qt::ControlModifier);
+  Desk->EditRedo();
   EXPECT_EQ(At(2, 3), 2);
   EXPECT_EQ(At(9, 8), 5);
-  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // also redo: nothing left
+  Desk->EditRedo();  // nothing left
   EXPECT_EQ(At(9, 8), 5);
 
-  Pillar(9, 8, Qt::Key_3);  // the partner numbered by hand
+  Edit(9, 8, 3);  // the partner numbered by hand
   EXPECT_EQ(At(2, 3), 2) << "a pillar partner keeps its own number";
-  Pillar(2, 3, Qt::Key_1);
+  Edit(2, 3, 1);
   EXPECT_EQ(At(9, 8), 3) << "and keeps it when its partner changes";
-  Pillar(2, 3, Qt::Key_Delete);
+  Edit(2, 3, 6);
   EXPECT_EQ(At(9, 8), W) << "a white cell makes its partner white";
 
-  SetSymmetry(2);  // 左右対称
-  Pillar(4, 1, Qt::Key_N);
+  Desk->SetSymmetry(2);  // 左右対称
+  Edit(4, 1, 5);
   EXPECT_EQ(At(4, 10), 5);
-  SetSymmetry(3);  // 上下対称
-  Pillar(1, 6, Qt::Key_0);
+  Desk->SetSymmetry(3);  // 上下対称
+  Edit(1, 6, 0);
   EXPECT_EQ(At(10, 6), 5);
-  SetSymmetry(0);  // なし
-  Pillar(5, 5, Qt::Key_4);
+  Desk->SetSymmetry(0);  // なし
+  Edit(5, 5, 4);
   EXPECT_EQ(At(6, 6), W);
 }
 
+// Only the editor edits, and only cells of the board.
+TEST_F(Editor, EditsOutsideTheEditorOrTheBoardAreRefused) {
+  EXPECT_FALSE(Edit(2, 2, 1)) << "no mode chosen";
+  Menu(1);
+  EXPECT_FALSE(Edit(2, 2, 1)) << "in play";
+  Menu(0);
+  for (const auto& [r, c] : {std::pair{0, 1}, {1, 0}, {18, 1}, {1, 18}})
+    EXPECT_FALSE(Edit(r, c, 1)) << r << "," << c;
+  EXPECT_FALSE(Modified());
+  EXPECT_TRUE(Edit(17, 17, 1));
+  EXPECT_TRUE(Modified());
+  EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
 TEST_F(Editor, TheSymmetryChosenIsRememberedBetweenRuns) {
+  Desk->SetSymmetry(2);
+  Restart();
+  EXPECT_EQ(Desk->Symmetry(), TSymmetry::syLeftRight);
+}
+
+TEST_F(EditorWindow, TheSymmetryChooserShowsAndSetsTheDesksSymmetry) {
+  Form->Desk().SetSymmetry(2);
   ChooseMenu(0);
-  SetSymmetry(2);
-  Form.reset();
-  Open(1200, 800);
-  ChooseMenu(0);
-  EXPECT_EQ(Find<QComboBox>("ComboBoxTaisho")->currentIndex(), 2);
-  EXPECT_EQ(Find<QComboBox>("ComboBoxTaisho")->currentText(), QStringLiteral("左右対称"));
+  auto* Combo = Find<QComboBox>("ComboBoxTaisho");
+  EXPECT_EQ(Combo->currentIndex(), 2);
+  EXPECT_EQ(Combo->currentText(), QStringLiteral("左右対称"));
+  Combo->setCurrentIndex(3);
+  emit Combo->activated(3);
+  EXPECT_EQ(Form->Desk().Symmetry(), TSymmetry::syUpDown);
 }
 
 TEST_F(Editor, UndoBringsTheBoardAndNameBeforeAGenerationBack) {
@@ -115,49 +138,50 @@ TEST_F(Editor, UndoBringsTheBoardAndNameBeforeAGenerationBack) {
         for (int r = 0; r < 10; ++r) Rows += r == 1 ? "....1.....\r\n" : "..........\r\n";
         return Rows;
       }());
-  ChooseMenu(0);
-  OpenFile("VelutorimT1.txt", "ButtonOpen");
+  Menu(0);
+  OpenFile("VelutorimT1.txt");
   const TPuzzle Before = Game().Puzzle(false);
-  ClickButton("ButtonJidoSakusei");
-  Choose("RadioGroupNanido", 0);
-  Form->Desk().Solver().Finish();
+  Desk->Generate(0);
+  Finish();
   const TPuzzle Made = Game().Puzzle(false);
   const QString MadeName = Records().MondaiName;
   ASSERT_NE(Made, Before);
   EXPECT_TRUE(Modified());
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Listener.Take();
+  Desk->EditUndo();
+  EXPECT_TRUE(Listener.Take() & chBoard) << "the board before is fitted as a new board";
   EXPECT_EQ(Game().Puzzle(false), Before);
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
-  EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimT1")));
+  EXPECT_TRUE(Desk->Title().contains(QStringLiteral("VelutorimT1")));
   EXPECT_FALSE(Modified()) << "the puzzle as it was opened";
-  Key(Qt::Key_Y, Qt::ControlModifier);
+  Desk->EditRedo();
   EXPECT_EQ(Game().Puzzle(false), Made);
   EXPECT_EQ(Records().MondaiName, MadeName);
   EXPECT_TRUE(Modified());
 
   // Opening a puzzle starts a new history.
   Dialogs.Answers = {true};
-  OpenFile("VelutorimT1.txt", "ButtonOpen");
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  OpenFile("VelutorimT1.txt");
+  Desk->EditUndo();
   EXPECT_EQ(Game().Puzzle(false), Before) << "nothing to take back";
 }
 
 TEST_F(Editor, UndoingBackToTheSavedStateLeavesNothingUnsaved) {
   NewBoard(0);
-  Pillar(1, 1, Qt::Key_1);
-  Dialogs.Files = {Path("VelutorimE1.txt")};
-  ClickButton("ButtonSave");
+  Edit(1, 1, 1);
+  SaveAs("VelutorimE1.txt");
   EXPECT_FALSE(Modified());
-  Pillar(2, 2, Qt::Key_2);
+  Edit(2, 2, 2);
   EXPECT_TRUE(Modified());
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Desk->EditUndo();
   EXPECT_FALSE(Modified()) << "as saved";
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Desk->EditUndo();
   EXPECT_TRUE(Modified()) << "before the save: not what the file holds";
   EXPECT_EQ(At(1, 1), W);
 }
 
-TEST_F(Editor, TheChooserTakesItsKeysFirst) {
+TEST_F(EditorWindow, TheChooserTakesItsKeysFirst) {
+  ChooseMenu(0);
   NewBoard(0);
   const std::pair<int, uint8_t> Keys[] = {
       {Qt::Key_0, 0},     {Qt::Key_1, 1},      {Qt::Key_2, 2},
@@ -193,12 +217,32 @@ TEST_F(Editor, TheChooserTakesItsKeysFirst) {
   EXPECT_NE(Form->Navigator().CenterX(), X);
 }
 
-TEST_F(Editor, BoardsOfAnySizeAndEverythingElseRefused) {
+// Ctrl+Z takes an edit back and Ctrl+Y (or Ctrl+Shift+Z) plays it again, in
+// the editor only; either closes an open chooser.
+TEST_F(EditorWindow, CtrlZAndCtrlYTakeEditsBackAndPlayThemAgain) {
   ChooseMenu(0);
+  Pillar(2, 3, Qt::Key_2);
+  ASSERT_EQ(At(2, 3), 2);
+  ClickCell(5, 5);
+  ASSERT_TRUE(Shown("RadioGroupHasira"));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(At(2, 3), W);
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(At(2, 3), 2);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(At(2, 3), 2) << "Ctrl+Shift+Z plays it again too";
+  ChooseMenu(1);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(At(2, 3), 2) << "in play the editor's history is not touched";
+}
+
+TEST_F(Editor, BoardsOfAnySizeAndEverythingElseRefused) {
+  Menu(0);
   const auto Other = [&](const char* Typed) {
-    ClickButton("ButtonNew");
     Dialogs.Texts = {QString::fromUtf8(Typed)};
-    Choose("RadioGroupSize", 4);  // その他…
+    Desk->NewBoard(4);  // その他…
   };
   const std::pair<const char*, std::pair<int, int>> Good[] = {
       {"1 1", {1, 1}}, {"252 252", {252, 252}}, {"30x40", {30, 40}}, {"７×８", {7, 8}}};
@@ -216,24 +260,23 @@ TEST_F(Editor, BoardsOfAnySizeAndEverythingElseRefused) {
   }
   EXPECT_EQ(Dialogs.Errors.size(), Errors + 9) << "each refused with a message";
   EXPECT_TRUE(Dialogs.Errors.back().contains(QStringLiteral("1 から 252")));
-  ClickButton("ButtonNew");
   Dialogs.Texts = {std::nullopt};  // Cancel
-  Choose("RadioGroupSize", 4);
+  Desk->NewBoard(4);
   EXPECT_EQ(Game().Rows, 7);
 }
 
-// Every undo and redo is an edit for the journal: what a crash leaves gives
+// Every edit, undo and redo reaches the journal: what a crash leaves gives
 // back the board as it stood.
 TEST_F(Editor, UndoAndRedoReachTheJournal) {
   NewBoard(0);
-  SetSymmetry(1);
-  Pillar(2, 2, Qt::Key_2);
-  Pillar(3, 5, Qt::Key_1);
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  Key(Qt::Key_Y, Qt::ControlModifier);
+  Desk->SetSymmetry(1);
+  Edit(2, 2, 2);
+  Edit(3, 5, 1);
+  Desk->EditUndo();
+  Desk->EditUndo();
+  Desk->EditRedo();
   const TPuzzle Stands = Game().Puzzle(false);
-  Form.reset();  // as a crash leaves it
+  Desk.reset();  // as a crash leaves it
   const std::vector<QString> Left = OrphanJournals(Path("data/journals"));
   ASSERT_EQ(Left.size(), 1u);
   auto G = std::make_unique<TGame>();

@@ -1,14 +1,19 @@
-// New puzzles, saving, opening, solving and best times, through the window.
+// New puzzles, saving, opening, solving and best times on the desk; the title
+// bar, the counters, the size chooser and the drawing of an opened game in the
+// window.
 #include <QFileInfo>
+#include <tuple>
 
 #include "files/Mondai.h"
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 
 namespace velutorim::test {
 namespace {
 
-using Files = FormTest;
+using Files = DeskTest;
+using FilesWindow = FormTest;
 
 // Solved by lamps on (1,1) and (2,3).
 const std::string Small =
@@ -16,33 +21,36 @@ const std::string Small =
     ".1.\r\n"
     "...\r\n";
 
-TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
-  Write("VelutorimT1.txt", Small);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
-  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1　記録なし")));
+// The enabled buttons of a solved puzzle: no undo, no going on.
+constexpr uint16_t SolvedButtons = bnOpen | bnNew | bnStart | bnSaveAll | bnOpenAll;
 
-  ClickButton("ButtonStart");
-  Clock.Advance(42);
-  Form->TimerTimer();
-  ClickCell(1, 1);
+TEST_F(Files, ASolveKeepsTheTimeAndWritesTheAnswerFile) {
+  Write("VelutorimT1.txt", Small);
+  Menu(1);
+  OpenFile("VelutorimT1.txt", true);
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("VelutorimT1　記録なし")));
+
+  Desk->Start();
+  Tick(42);
+  Play(1, 1);
   EXPECT_TRUE(Dialogs.Messages.empty()) << "not solved yet: no effect";
-  ClickCell(2, 3);
+  Listener.Take();
+  Play(2, 3);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_EQ(Dialogs.Messages[0],
             QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"));
-  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
-  EXPECT_EQ(Mask(), MaskSolved);
-  EXPECT_EQ(Session().Mode(), mdIdle);
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1         0分42秒")))
-      << "the new best time shows at once";
+  EXPECT_FALSE(Desk->ClockRunning());
+  EXPECT_EQ(Desk->Buttons(), SolvedButtons);
+  EXPECT_EQ(Desk->Mode(), mdIdle);
+  EXPECT_TRUE(Listener.Take() & chTitle) << "the new best time shows at once";
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("VelutorimT1         0分42秒")));
   const std::string Date = TRecords::ShortDate(QDate(2026, 12, 16));
   EXPECT_EQ(Read("RecVelutorim.txt"),
             "VelutorimT1                 42" + std::string(20 - Date.size(), ' ') + Date + "\r\n");
   EXPECT_EQ(Read("VelutorimT1_Kotae.txt"), Small + "   2 42\r\n   1   1   0\r\n   2   3   0\r\n");
 
-  ClickCell(2, 2, Qt::RightButton);
+  Cross(2, 2);
   EXPECT_EQ(Game().NKifu, 2) << "after the solve the board takes no moves";
 
   // The answer file opened with its moves gives the same board, and its
@@ -50,42 +58,46 @@ TEST_F(Files, ASolveByClicksKeepsTheTimeAndWritesTheAnswerFile) {
   const auto Solved = Snapshot(Game());
   Dialogs.Messages.clear();
   EXPECT_FALSE(Modified()) << "the answer file saved the game";
-  OpenFile("VelutorimT1_Kotae.txt", "ButtonOpenAll");
+  OpenFile("VelutorimT1_Kotae.txt", true);
+  EXPECT_TRUE(Dialogs.Asked.empty());
   EXPECT_TRUE(SameCells(Snapshot(Game()), Solved));
   EXPECT_EQ(Game().NKifu, 2);
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分42秒"));
-  EXPECT_EQ(Mask(), MaskGameLoaded | 16);
+  EXPECT_EQ(Game().ElapsedSec, 42);
+  EXPECT_EQ(Desk->Buttons(), bnOpen | bnNew | bnStart | bnContinue | bnOpenAll | bnUndo)
+      << "a game opened: it can be continued, and its moves taken back";
   EXPECT_TRUE(Dialogs.Messages.empty());
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimT1         0分42秒")));
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("VelutorimT1         0分42秒")));
 }
 
 TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
-  Write("RecVelutorim.txt", "VelutorimT1                 42          2000/01/01\r\n");
+  const std::string Best = "VelutorimT1                 42          2000/01/01\r\n";
+  Write("RecVelutorim.txt", Best);
   Write("VelutorimT1.txt", Small);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  Menu(1);
+  OpenFile("VelutorimT1.txt", true);
   auto Solve = [&](int Seconds) {
-    Dialogs.Answers = {true};
-    ClickButton("ButtonStart");
-    Clock.Advance(Seconds);
-    Form->TimerTimer();
-    ClickCell(1, 1);
-    ClickCell(2, 3);
+    Desk->Start();
+    Tick(Seconds);
+    Play(1, 1);
+    Play(2, 3);
   };
   Solve(43);
   ASSERT_EQ(Dialogs.Messages.size(), 1u) << "a slower solve is still congratulated";
   EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("　　お　め　で　と　う　　\n時間　0分43秒"));
   EXPECT_TRUE(Modified()) << "its moves are saved nowhere";
-  EXPECT_EQ(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
+  EXPECT_EQ(Read("RecVelutorim.txt"), Best);
   EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
 
-  Session().Game().BaseSec = 0;
+  // The puzzle opened afresh, its clock from nothing.
+  Dialogs.Answers = {true};
+  OpenFile("VelutorimT1.txt", true);
+  ASSERT_EQ(Game().ElapsedSec, 0);
   Solve(42);
   EXPECT_EQ(Dialogs.Messages.back(),
             QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"))
       << "as fast as the best is a new record";
-  EXPECT_NE(Read("RecVelutorim.txt"), "VelutorimT1                 42          2000/01/01\r\n");
+  EXPECT_NE(Read("RecVelutorim.txt"), Best);
   EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 42");
   EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
   EXPECT_FALSE(Modified());
@@ -93,27 +105,28 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
 
 TEST_F(Files, AnUndoThatCompletesThePuzzleIsASolve) {
   Write("VelutorimT1.txt", Small);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
-  ClickButton("ButtonStart");
-  ClickCell(1, 1);
-  ClickCell(2, 3, Qt::RightButton);  // not the solving lamp: a cross
-  ClickCell(2, 3, Qt::RightButton);
-  ClickCell(2, 3);
+  Menu(1);
+  OpenFile("VelutorimT1.txt", true);
+  Desk->Start();
+  Play(1, 1);
+  Cross(2, 3);  // not the solving lamp: a cross, taken away again
+  Cross(2, 3);
+  Play(2, 3);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   // Solved; play on from a saved copy of the finished game: take the last
   // lamp away, then undo that removal.
   Dialogs.Answers = {true};
-  OpenFile("VelutorimT1_Kotae.txt", "ButtonOpenAll");
-  ClickButton("ButtonContinue");
-  ClickCell(2, 3);
+  OpenFile("VelutorimT1_Kotae.txt", true);
+  Desk->Continue();
+  Play(2, 3);
   EXPECT_EQ(Dialogs.Messages.size(), 1u) << "a removal never solves";
-  ClickCell(2, 2, Qt::RightButton);
-  ClickButton("ButtonUndo");
+  Cross(2, 2);
+  Desk->Undo();
   EXPECT_EQ(Dialogs.Messages.size(), 1u) << "undoing a cross runs no test";
-  ClickButton("ButtonUndo");
+  Desk->Undo();
   EXPECT_EQ(Dialogs.Messages.size(), 2u);
-  EXPECT_EQ(Mask(), MaskSolved) << "Undo is off in the solved state";
+  EXPECT_EQ(Desk->Buttons(), SolvedButtons);
+  EXPECT_FALSE(Enabled(bnUndo)) << "Undo is off in the solved state";
   EXPECT_EQ(Game().NKifu, 4);
 }
 
@@ -121,9 +134,9 @@ TEST_F(Files, ARecordsFailureWhileOpeningChangesNothing) {
   QDir().mkdir("other");
   QDir().mkdir("other/RecVelutorim.txt");
   Write("other/VelutorimT1.txt", Small);
-  ChooseMenu(0);
+  Menu(0);
   const QString Cwd = QDir::currentPath();
-  OpenFile("other/VelutorimT1.txt", "ButtonOpen");
+  OpenFile("other/VelutorimT1.txt");
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_EQ(QDir::currentPath(), Cwd);
   EXPECT_EQ(Game().Rows, 17);
@@ -131,63 +144,53 @@ TEST_F(Files, ARecordsFailureWhileOpeningChangesNothing) {
 
 TEST_F(Files, AFailedProblemSaveKeepsNameAndModified) {
   QDir().mkdir("taken.txt");
-  ChooseMenu(0);
-  Session().SetModified(true);
-  Dialogs.Files = {Path("taken.txt")};
-  ClickButton("ButtonSave");
+  Menu(0);
+  Edit(5, 5, 2);
+  ASSERT_TRUE(Modified());
+  SaveAs("taken.txt");
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
-  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム"));
   EXPECT_TRUE(Modified());
 }
 
 TEST_F(Files, TheBuiltInPuzzleHasNoRecordLine) {
   Write("RecVelutorim.txt", "Aaa                         1\r\n");
-  Form.reset();
-  Open(1200, 800);
+  Restart();
   EXPECT_EQ(Records().RecordIndex, TRecords::NoIndex);
   EXPECT_EQ(Records().MemoRecord.Count(), 1);
-  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
-}
-
-TEST_F(Files, TitleShowsTheBestTime) {
-  Write("RecVelutorim.txt", "VelutorimG05               315          2004/05/02\r\n");
-  Write("VelutorimG05.txt", Small);
-  ChooseMenu(0);
-  OpenFile("VelutorimG05.txt", "ButtonOpen");
-  EXPECT_EQ(Form->windowTitle(),
-            QStringLiteral("ヌアラパズル　ベルトリム　　　VelutorimG05         5分15秒"));
+  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム"));
 }
 
 TEST_F(Files, OpenAsksWithUnsavedChangesAndEveryCancelChangesNothing) {
   Write("VelutorimT1.txt", Small);
-  ChooseMenu(0);
-  OpenFile("VelutorimT1.txt", "ButtonOpen");
+  Menu(0);
+  OpenFile("VelutorimT1.txt");
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim*")) << "first use";
   EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 5);
   EXPECT_EQ(Game().Rows, 2);
 
-  ClickCell(1, 1);
-  QTest::mouseClick(Radio("RadioGroupHasira")->Item(0), Qt::LeftButton);
+  Edit(1, 1, 0);
   ASSERT_TRUE(Modified());
   const auto Edited = Snapshot(Game());
   Dialogs.Answers = {false};
-  ClickButton("ButtonOpen");
+  Desk->Open(false);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
   EXPECT_EQ(Dialogs.Shown.size(), 1u) << "Cancel shows no dialog";
 
   Dialogs.Answers = {true};
   Dialogs.Files = {std::nullopt};  // Cancel in the dialog
-  ClickButton("ButtonOpen");
-  EXPECT_EQ(Dialogs.Shown.size(), 2u);
+  Desk->Open(false);
+  ASSERT_EQ(Dialogs.Shown.size(), 2u);
   EXPECT_EQ(Dialogs.Shown[1].FileName, Path("VelutorimT1.txt")) << "the file picked last";
   EXPECT_TRUE(SameCells(Snapshot(Game()), Edited));
   EXPECT_TRUE(Modified());
 
   Dialogs.Answers = {true};
-  OpenFile("VelutorimT1.txt", "ButtonOpen");
+  OpenFile("VelutorimT1.txt");
   EXPECT_FALSE(Modified());
   EXPECT_EQ(Game().Board(1, 1).Kind, ckWhite) << "the unsaved edit is gone";
 }
@@ -198,13 +201,13 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
   QDir().mkdir("sub");
   Write("sub/RecVelutorim.txt", "Other                       9\r\n");
   Write("sub/Bad.txt", std::string("\x00\x01\x02", 3));
-  ChooseMenu(1);
+  Menu(1);
   const auto Before = Snapshot(Game());
   const TPuzzle Puzzle = Game().Puzzle(true);
   const TTextLines RecordsBefore = Records().MemoRecord;
   const QString Cwd = QDir::currentPath();
   for (const char* Name : {"Bad.txt", "sub/Bad.txt", "Missing.txt"}) {
-    OpenFile(Name, "ButtonOpenAll");
+    OpenFile(QString::fromUtf8(Name), true);
     ASSERT_FALSE(Dialogs.Errors.empty()) << Name;
     EXPECT_TRUE(Dialogs.Errors.back().contains(QString::fromUtf8(Name).section('/', -1)))
         << Dialogs.Errors.back().toStdString();
@@ -217,167 +220,164 @@ TEST_F(Files, AMalformedOrUnreadableFileChangesNothing) {
   EXPECT_EQ(Dialogs.Errors.size(), 3u);
 }
 
-TEST_F(Files, AReplayGivesThePictureAndOkFlagsOfMovesDrawnOneByOne) {
-  std::string Text = "   5   6\r\n.1....\r\n......\r\n..5...\r\n....2.\r\n......\r\n   6 9\r\n";
-  Text +=
-      "   1   1   0\r\n   3   5   0\r\n   5   2   1\r\n   2   3   0\r\n"
-      "   4   4   1\r\n   5   6   0\r\n";
-  Write("VelutorimR_g.txt", Text);
-  ChooseMenu(1);
-  const uint64_t Before = Form->View().FullRedraws();
-  OpenFile("VelutorimR_g.txt", "ButtonOpenAll");
-  EXPECT_EQ(Form->View().FullRedraws(), Before + 1) << "a game opened is drawn once";
+// A game of six moves, among them a lamp, a cross and lamps that light
+// numbers' neighbours; not solved.
+const std::string Replayed =
+    "   5   6\r\n.1....\r\n......\r\n..5...\r\n....2.\r\n......\r\n   6 9\r\n"
+    "   1   1   0\r\n   3   5   0\r\n   5   2   1\r\n   2   3   0\r\n"
+    "   4   4   1\r\n   5   6   0\r\n";
+
+// A game opened with its moves stands as the same moves played one by one
+// would leave it, Ok flags included.
+TEST_F(Files, AnOpenedGameIsItsMovesPlayedOneByOne) {
+  Write("VelutorimR_g.txt", Replayed);
+  Menu(1);
+  OpenFile("VelutorimR_g.txt", true);
   ASSERT_EQ(Game().NKifu, 6);
-  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("6手"));
-  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
+  EXPECT_TRUE(Enabled(bnUndo));
   EXPECT_FALSE(Modified());
-  QCoreApplication::processEvents();
-  const QImage Replayed = Image()->Canvas().Bitmap().copy();
   const auto ReplayedCells = Snapshot(Game());
 
-  OpenFile("VelutorimR_g.txt", "ButtonOpen");  // the board alone, then the same moves by hand
-  const TPuzzle P = ReadPuzzleFile(Path("VelutorimR_g.txt"), true);
-  for (const TMove& Move : P.Moves) Session().Game().PlayMove(Move.Row, Move.Col, Move.Action);
+  OpenFile("VelutorimR_g.txt");  // the board alone, then the same moves in play
+  ASSERT_EQ(Game().NKifu, 0);
+  Desk->Start();
+  for (const TMove& Move : ReadPuzzleFile(Path("VelutorimR_g.txt"), true).Moves)
+    Desk->PlayCell({Move.Row, Move.Col}, Move.Action);
+  EXPECT_EQ(Game().NKifu, 6);
   EXPECT_TRUE(SameCells(Snapshot(Game()), ReplayedCells)) << "same Ok flags";
-  EXPECT_EQ(Image()->Canvas().Bitmap(), Replayed) << "same picture";
 }
 
 TEST_F(Files, AGameOpenedAsAProblemShowsNoMoves) {
   Write("VelutorimT1_a.txt", Small + "   1 99\r\n   1   1   0\r\n");
-  ChooseMenu(0);
-  OpenFile("VelutorimT1_a.txt", "ButtonOpen");
+  Menu(0);
+  OpenFile("VelutorimT1_a.txt");
   EXPECT_EQ(Game().NKifu, 0);
   EXPECT_EQ(Game().Board(1, 1).Mark, mkNone);
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
-  EXPECT_EQ(Mask(), MaskEdit);
+  EXPECT_EQ(Desk->Buttons(), bnOpen | bnNew | bnSave | bnKensho | bnJidoSakusei)
+      << "the editor's commands, nothing to continue";
 
-  ChooseMenu(1);
+  Menu(1);
   Write("VelutorimT2.txt", Small);
-  OpenFile("VelutorimT2.txt", "ButtonOpenAll");
-  EXPECT_EQ(Mask(), MaskPlayMenu) << "a problem opened with moves changes no buttons";
+  OpenFile("VelutorimT2.txt", true);
+  EXPECT_EQ(Desk->Buttons(), bnStart | bnSaveAll | bnOpenAll)
+      << "a problem opened with moves changes no buttons";
 }
 
 TEST_F(Files, SavingAProblemTakesTheNewName) {
-  ChooseMenu(0);
-  Dialogs.Files = {Path("VelutorimG07_x.txt")};
-  Session().SetModified(true);
-  ClickButton("ButtonSave");
+  Menu(0);
+  Edit(5, 5, 2);
+  ASSERT_TRUE(Modified());
+  SaveAs("VelutorimG07_x.txt");
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000")) << "proposed: the name";
   EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Save);
   EXPECT_EQ(Read("VelutorimG07_x.txt"), PuzzleText(Game().Puzzle(false)).Text());
+  EXPECT_EQ(Game().Board(5, 5).Number, 2) << "the edit is in the file";
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimG07"));
-  EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG07")));
+  EXPECT_TRUE(Desk->Title().contains(QStringLiteral("VelutorimG07")));
   EXPECT_FALSE(Modified());
 }
 
 TEST_F(Files, SavingAGameKeepsTheNameAndFollowsTheFolder) {
   QDir().mkdir("games");
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  ClickCell(2, 1);
-  Clock.Advance(12);
-  Form->TimerTimer();
-  ClickButton("ButtonPause");
-  Dialogs.Files = {Path("games/mine.txt")};
-  ClickButton("ButtonSaveAll");
+  Menu(1);
+  Desk->Start();
+  Play(2, 1);
+  Tick(12);
+  Desk->Pause();
+  SaveAs("games/mine.txt", true);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim000_"));
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
   EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("games")).absoluteFilePath());
-  EXPECT_EQ(Read("mine.txt"), PuzzleText(Game().Puzzle(true)).Text());
-  EXPECT_NE(Read("mine.txt").find("\r\n   1 12\r\n   2   1   0\r\n"), std::string::npos);
+  const std::string Saved = Read("mine.txt");
+  EXPECT_EQ(Saved, PuzzleText(Game().Puzzle(true)).Text());
+  EXPECT_NE(Saved.find("\r\n   1 12\r\n   2   1   0\r\n"), std::string::npos);
   EXPECT_FALSE(Modified());
 
+  Desk->Continue();
+  Cross(4, 4);
+  Desk->Pause();
+  ASSERT_TRUE(Modified());
   Dialogs.Files = {std::nullopt};
-  Session().SetModified(true);
-  ClickButton("ButtonSaveAll");
+  Desk->Save(true);
   EXPECT_TRUE(Modified()) << "a cancelled save changes nothing";
+  EXPECT_EQ(Read("mine.txt"), Saved);
 }
 
 TEST_F(Files, NewBoardsOfEachSize) {
-  ChooseMenu(0);
-  ClickButton("ButtonNew");
-  EXPECT_TRUE(Shown("RadioGroupSize"));
-  EXPECT_EQ(Radio("RadioGroupSize")->ItemIndex(), -1);
-  QTest::mouseClick(Radio("RadioGroupSize")->Item(3), Qt::LeftButton);
-  EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
-  EXPECT_EQ(Game().Rows, 50);
-  EXPECT_EQ(Game().Cols, 64);
-  EXPECT_EQ(Game().Board(50, 64).Kind, ckWhite);
-  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimS*"));
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*　記録なし")));
-  EXPECT_FALSE(Shown("RadioGroupSize"));
-  EXPECT_EQ(Zoom()->value(), 7);
-
-  const std::pair<int, std::pair<int, const char*>> Others[] = {
-      {0, {10, "Velutorim*"}}, {1, {17, "VelutorimG*"}}, {2, {25, "VelutorimH*"}}};
-  for (const auto& [Item, Expect] : Others) {
-    ClickButton("ButtonNew");
-    QTest::mouseClick(Radio("RadioGroupSize")->Item(Item), Qt::LeftButton);
-    EXPECT_EQ(Game().Rows, Expect.first);
-    EXPECT_EQ(Game().Cols, Expect.first);
-    EXPECT_EQ(Records().MondaiName, QString::fromLatin1(Expect.second));
+  Menu(0);
+  const std::tuple<int, int, int, const char*> Sizes[] = {
+      {3, 50, 64, "VelutorimS*"},
+      {0, 10, 10, "Velutorim*"},
+      {1, 17, 17, "VelutorimG*"},
+      {2, 25, 25, "VelutorimH*"},
+  };
+  for (const auto& [Item, Rows, Cols, Name] : Sizes) {
+    Listener.Take();
+    Desk->NewBoard(Item);
+    EXPECT_EQ(Game().Rows, Rows) << Item;
+    EXPECT_EQ(Game().Cols, Cols) << Item;
+    EXPECT_EQ(Game().Board(static_cast<int16_t>(Rows), static_cast<int16_t>(Cols)).Kind, ckWhite)
+        << Item;
+    EXPECT_EQ(Records().MondaiName, QString::fromLatin1(Name));
+    EXPECT_TRUE(Desk->Title().endsWith(QString::fromLatin1(Name) + QStringLiteral("　記録なし")))
+        << Desk->Title().toStdString();
+    const uint32_t Told = Listener.Take();
+    EXPECT_TRUE((Told & chBoard) && (Told & chChoosers) && (Told & chTitle)) << Item;
   }
+  EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
+  EXPECT_FALSE(Modified());
 }
 
 // A new board is a new puzzle: unsaved edits are not lost without a question,
 // and the old game's moves and minutes do not come along.
 TEST_F(Files, ANewBoardAsksBeforeDroppingChangesAndStartsFromNothing) {
   Write("VelutorimT1_a.txt", Small + "   1 125\r\n   1   1   0\r\n");
-  ChooseMenu(1);
-  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
-  ChooseMenu(0);
-  ClickCell(2, 2);
-  QTest::mouseClick(Radio("RadioGroupHasira")->Item(5), Qt::LeftButton);
+  Menu(1);
+  OpenFile("VelutorimT1_a.txt", true);
+  Menu(0);
+  Edit(2, 2, 5);
   ASSERT_TRUE(Modified());
   const auto Edited = Snapshot(Game());
 
   Dialogs.Answers = {false};
-  ClickButton("ButtonNew");
-  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);
+  Desk->NewBoard(0);
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
   EXPECT_TRUE(SameCells(Snapshot(Game()), Edited)) << "Cancel changes nothing";
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT1"));
   EXPECT_TRUE(Modified());
-  EXPECT_FALSE(Shown("RadioGroupSize"));
 
   Dialogs.Answers = {true};
-  ClickButton("ButtonNew");
-  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);
+  Desk->NewBoard(0);
   EXPECT_EQ(Game().Rows, 10);
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim*"));
   EXPECT_EQ(Game().NKifu, 0);
   EXPECT_EQ(Game().BaseSec, 0);
   EXPECT_EQ(Game().ElapsedSec, 0);
-  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
   EXPECT_FALSE(Modified()) << "nothing of the empty board is unsaved";
 }
 
 TEST_F(Files, UnwritableRecordsAreReportedAndNothingIsLost) {
   Write("VelutorimT1.txt", Small);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
+  Menu(1);
+  OpenFile("VelutorimT1.txt", true);
   QFile::remove("RecVelutorim.txt");
   QDir().mkdir("RecVelutorim.txt");  // the records file cannot be written now
-  ClickButton("ButtonStart");
-  ClickCell(1, 1);
-  ClickCell(2, 3);
+  Desk->Start();
+  Play(1, 1);
+  Play(2, 3);
   EXPECT_EQ(Dialogs.Messages.size(), 1u);
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("RecVelutorim.txt")));
-  EXPECT_EQ(Mask(), MaskSolved) << "the reaction before the records stays done";
+  EXPECT_EQ(Desk->Buttons(), SolvedButtons) << "the reaction before the records stays done";
+  EXPECT_FALSE(Desk->ClockRunning());
   EXPECT_EQ(Read("VelutorimT1.txt"), Small);
   EXPECT_FALSE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
 }
-
-}  // namespace
-}  // namespace velutorim::test
-
-namespace velutorim::test {
-namespace {
 
 // A generated puzzle is named at birth with the next number of its size's
 // series that no puzzle file, answer file or records line uses; the title and
@@ -387,17 +387,15 @@ TEST_F(Files, AGeneratedPuzzleTakesTheNextFreeNameOfItsSeries) {
   Write("VelutorimG02_Kotae.txt", Small);
   Write("RecVelutorim.txt", "VelutorimG03                 9\r\n");
   Write("VelutorimG.txt", "   1   1\r\n.\r\n");
-  ChooseMenu(0);
-  OpenFile("VelutorimG.txt", "ButtonOpen");  // the working folder, and a board to grow
-  ClickButton("ButtonNew");
-  Choose("RadioGroupSize", 1);  // 17 x 17
-  ClickButton("ButtonJidoSakusei");
-  Choose("RadioGroupNanido", 0);
-  Form->Desk().Solver().Finish();
+  Menu(0);
+  OpenFile("VelutorimG.txt");  // the working folder, and a board to grow
+  Desk->NewBoard(1);           // 17 x 17
+  Desk->Generate(0);
+  Finish();
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimG04"));
-  EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("VelutorimG04　記録なし")));
+  EXPECT_TRUE(Desk->Title().contains(QStringLiteral("VelutorimG04　記録なし")));
   Dialogs.Files = {std::nullopt};
-  ClickButton("ButtonSave");
+  Desk->Save(false);
   ASSERT_FALSE(Dialogs.Shown.empty());
   EXPECT_EQ(Dialogs.Shown.back().FileName, QStringLiteral("VelutorimG04"))
       << "Enter saves it: no pattern to filter with";
@@ -406,13 +404,12 @@ TEST_F(Files, AGeneratedPuzzleTakesTheNextFreeNameOfItsSeries) {
 // A board made by hand keeps its pattern name until it is saved: its solve
 // keeps no time, writes no file, and says that saving keeps times.
 TEST_F(Files, ASolveOfAnUnsavedNewBoardKeepsNoTimeAndWritesNoFile) {
-  ChooseMenu(0);
-  ClickButton("ButtonNew");
-  Choose("RadioGroupSize", 0);  // 10 x 10, all white
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
+  Menu(0);
+  Desk->NewBoard(0);  // 10 x 10, all white
+  Menu(1);
+  Desk->Start();
   Tick(24);
-  for (int i = 1; i <= 10; ++i) ClickCell(i, i);  // one lamp per row and column
+  for (int i = 1; i <= 10; ++i) Play(i, i);  // one lamp per row and column
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_TRUE(
       Dialogs.Messages[0].startsWith(QStringLiteral("　　お　め　で　と　う　　\n時間　0分24秒\n")))
@@ -421,7 +418,7 @@ TEST_F(Files, ASolveOfAnUnsavedNewBoardKeepsNoTimeAndWritesNoFile) {
   EXPECT_EQ(Read("RecVelutorim.txt"), "");
   for (const QString& File : QDir().entryList(QDir::Files))
     EXPECT_FALSE(File.contains(u'*') || File.contains(u'?')) << File.toStdString();
-  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("Velutorim*　記録なし")));
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("Velutorim*　記録なし")));
 }
 
 // Opened from a file and never edited, a puzzle whose game was dropped for
@@ -429,50 +426,46 @@ TEST_F(Files, ASolveOfAnUnsavedNewBoardKeepsNoTimeAndWritesNoFile) {
 TEST_F(Files, APuzzleWhoseGameWasDroppedForTheEditorIsNotUnsaved) {
   Write("VelutorimT1.txt", Small);
   Write("VelutorimT2.txt", Small);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
-  ClickButton("ButtonStart");
-  ClickCell(2, 2, Qt::RightButton);
-  ClickButton("ButtonPause");
+  Menu(1);
+  OpenFile("VelutorimT1.txt", true);
+  Desk->Start();
+  Cross(2, 2);
+  Desk->Pause();
   Dialogs.Answers = {true};
-  ChooseMenu(0);  // drops the game, after asking
+  Menu(0);  // drops the game, after asking
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
-  OpenFile("VelutorimT2.txt", "ButtonOpen");
+  OpenFile("VelutorimT2.txt");
   EXPECT_EQ(Dialogs.Asked.size(), 1u) << "no question for an untouched puzzle";
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimT2"));
 
-  ClickCell(1, 1);
-  Choose("RadioGroupHasira", 6);  // 取消 on a white cell: nothing changes
+  Edit(1, 1, 6);  // 取消 on a white cell: nothing changes
   EXPECT_FALSE(Modified());
-  ClickCell(1, 1);
-  Choose("RadioGroupHasira", 5);
+  Edit(1, 1, 5);
   EXPECT_TRUE(Modified()) << "a real edit is unsaved";
 }
 
 // A game saved after a hint opens helped: its solve keeps no time.
 TEST_F(Files, AGameSavedAfterAHintStaysHelped) {
   Write("VelutorimT1.txt", Small);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
-  ClickButton("ButtonStart");
-  ClickButton("ButtonHint");
-  Form->Desk().Solver().Finish();
-  ClickCell(1, 1);
+  Menu(1);
+  OpenFile("VelutorimT1.txt", true);
+  Desk->Start();
+  Desk->Hint();
+  Finish();
+  ASSERT_TRUE(Session().HintUsed());
+  Play(1, 1);
   Tick(99);
-  ClickButton("ButtonPause");
-  Dialogs.Files = {Path("VelutorimT1_a.txt")};
-  ClickButton("ButtonSaveAll");
-  const std::string Saved = Read("VelutorimT1_a.txt");
-  EXPECT_EQ(Saved, Small + "   1 99\r\n   1   1   0\r\n") << "the file format is as ever";
+  Desk->Pause();
+  SaveAs("VelutorimT1_a.txt", true);
+  EXPECT_EQ(Read("VelutorimT1_a.txt"), Small + "   1 99\r\n   1   1   0\r\n")
+      << "the file format is as ever";
 
-  // A fresh window, as after a restart of the program.
-  Form.reset();
-  Open(1200, 800);
-  ChooseMenu(1);
-  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
-  ClickButton("ButtonContinue");
+  Restart();  // the next run of the program
+  Menu(1);
+  OpenFile("VelutorimT1_a.txt", true);
+  Desk->Continue();
   Tick(76);
-  ClickCell(2, 3);
+  Play(2, 3);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_EQ(Dialogs.Messages[0],
             QStringLiteral(
@@ -481,10 +474,91 @@ TEST_F(Files, AGameSavedAfterAHintStaysHelped) {
 
   // The same moves saved without a hint are another file's text: not helped.
   Write("VelutorimT1_b.txt", Small + "   1 98\r\n   1   1   0\r\n");
-  OpenFile("VelutorimT1_b.txt", "ButtonOpenAll");
-  ClickButton("ButtonContinue");
-  ClickCell(2, 3);
+  OpenFile("VelutorimT1_b.txt", true);
+  Desk->Continue();
+  Play(2, 3);
   EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
+}
+
+// The title bar shows the puzzle's best time as soon as the puzzle opens,
+// and a new best time as soon as it is made; the clock label stops with it.
+TEST_F(FilesWindow, TheTitleBarShowsTheBestTime) {
+  Write("RecVelutorim.txt", "VelutorimG05               315          2004/05/02\r\n");
+  Write("VelutorimG05.txt", Small);
+  ChooseMenu(0);
+  OpenFile("VelutorimG05.txt", "ButtonOpen");
+  EXPECT_EQ(Form->windowTitle(),
+            QStringLiteral("ヌアラパズル　ベルトリム　　　VelutorimG05         5分15秒"));
+
+  ChooseMenu(1);
+  ClickButton("ButtonStart");
+  Tick(42);
+  ClickCell(1, 1);
+  ClickCell(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Form->windowTitle(),
+            QStringLiteral("ヌアラパズル　ベルトリム　　　VelutorimG05         0分42秒"))
+      << "the new best time shows at once";
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分42秒"));
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+}
+
+// A game opened is drawn once, and looks as its moves clicked one by one
+// would make it look; the counter and the undo button show its moves.
+TEST_F(FilesWindow, AnOpenedGameIsDrawnOnceAsItsMovesWouldDrawIt) {
+  Write("VelutorimR_g.txt", Replayed);
+  ChooseMenu(1);
+  const uint64_t Before = Form->View().FullRedraws();
+  OpenFile("VelutorimR_g.txt", "ButtonOpenAll");
+  EXPECT_EQ(Form->View().FullRedraws(), Before + 1) << "a game opened is drawn once";
+  ASSERT_EQ(Game().NKifu, 6);
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("6手"));
+  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
+  QCoreApplication::processEvents();
+  const QImage Opened = Image()->Canvas().Bitmap().copy();
+
+  ChooseMenu(0);
+  OpenFile("VelutorimR_g.txt", "ButtonOpen");  // the board alone, then the same moves by hand
+  ChooseMenu(1);
+  ClickButton("ButtonStart");
+  for (const TMove& Move : ReadPuzzleFile(Path("VelutorimR_g.txt"), true).Moves)
+    ClickCell(Move.Row, Move.Col, Move.Action == acLamp ? Qt::LeftButton : Qt::RightButton);
+  ASSERT_EQ(Game().NKifu, 6);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Image()->Canvas().Bitmap(), Opened) << "same picture";
+}
+
+// The size chooser opens with no size picked and goes with the choice, also
+// when the question that follows is cancelled; a new board shows no moves and
+// no time, and the view fits it.
+TEST_F(FilesWindow, TheSizeChooserAndTheCountersFollowANewBoard) {
+  Write("VelutorimT1_a.txt", Small + "   1 125\r\n   1   1   0\r\n");
+  ChooseMenu(1);
+  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   2分 5秒"));
+  ChooseMenu(0);
+  ClickCell(2, 2);
+  Choose("RadioGroupHasira", 5);
+  ASSERT_TRUE(Modified());
+
+  Dialogs.Answers = {false};
+  ClickButton("ButtonNew");
+  EXPECT_TRUE(Shown("RadioGroupSize"));
+  EXPECT_EQ(Radio("RadioGroupSize")->ItemIndex(), -1);
+  Choose("RadioGroupSize", 3);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_FALSE(Shown("RadioGroupSize")) << "gone though the board stays";
+  EXPECT_EQ(Game().Rows, 2);
+
+  Dialogs.Answers = {true};
+  NewBoard(3);  // 特大 50 x 64
+  EXPECT_FALSE(Shown("RadioGroupSize"));
+  EXPECT_EQ(Game().Rows, 50);
+  EXPECT_EQ(Zoom()->value(), 7) << "the view fits the new board";
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("VelutorimS*　記録なし")));
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
 }
 
 }  // namespace

@@ -16,16 +16,6 @@
 
 namespace velutorim::test {
 
-// The enabled command buttons of each situation, as masks of the nine (bit i
-// for the i-th: 開く 新規 保存 開始 一手戻る 中断 続行 保存 開く).
-inline constexpr uint16_t MaskEdit = 7;
-inline constexpr uint16_t MaskRunning = 32;
-inline constexpr uint16_t MaskStartUp = 267;
-inline constexpr uint16_t MaskPlayMenu = 392;
-inline constexpr uint16_t MaskSolved = 395;
-inline constexpr uint16_t MaskPaused = 459;
-inline constexpr uint16_t MaskGameLoaded = 331;
-
 // The window driven through its controls, found by their names, and through
 // the parts it delegates to.
 class FormTest : public InTempDir {
@@ -83,8 +73,8 @@ class FormTest : public InTempDir {
 
   // The game and the session's state.
   const TGame& Game() const { return Form->Game(); }
-  TSession& Session() const { return Form->Desk().Session(); }
-  bool Modified() const { return Form->Desk().Session().Modified(); }
+  const TSession& Session() const { return Form->Desk().Session(); }
+  bool Modified() const { return Form->Desk().Modified(); }
   const TRecords& Records() const { return Form->Desk().Files().Records(); }
 
   // The board view pixel of the centre of cell (r, c).
@@ -110,16 +100,10 @@ class FormTest : public InTempDir {
     Clock.Advance(Seconds);
     Form->TimerTimer();
   }
-  // Which of the nine command buttons are enabled, as a mask (bit i for the
-  // i-th: 開く 新規 保存 開始 一手戻る 中断 続行 保存 開く).
-  uint16_t Mask() const {
-    static const char* const Nine[] = {"ButtonOpen",     "ButtonNew",     "ButtonSave",
-                                       "ButtonStart",    "ButtonUndo",    "ButtonPause",
-                                       "ButtonContinue", "ButtonSaveAll", "ButtonOpenAll"};
-    uint16_t M = 0;
-    for (size_t i = 0; i < std::size(Nine); ++i)
-      if (Button(Nine[i])->isEnabled()) M |= static_cast<uint16_t>(1u << i);
-    return M;
+  // 新規 and the size chooser's item Index (the editor's panel).
+  void NewBoard(int Index) {
+    ClickButton("ButtonNew");
+    Choose("RadioGroupSize", Index);
   }
   // Opens a file through the open command, the dialog answering with Name.
   void OpenFile(const QString& Name, const char* ButtonName) {

@@ -1,44 +1,66 @@
 // Nothing is lost when the program dies: a window killed in the middle of a
-// game or an edit is brought back by the next start, as far as its journal goes.
+// game or an edit is brought back by the next start, as far as its journal
+// goes. The desk offers and resumes the work; the window shows it as paused.
+#include <QDateTime>
 #include <QProcess>
 
 #include "files/Journal.h"
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 
 namespace velutorim::test {
 namespace {
 
-class Journals : public FormTest {
+// Runs the game window in a process of its own, working in the current folder
+// with its journals under DataFolder, until it has done N things; then kills it.
+void KillChildAfter(const QString& DataFolder, const char* Mode, int N) {
+  QProcess Child;
+  Child.start(QStringLiteral(JOURNAL_CHILD),
+              {DataFolder, QDir::currentPath(), QString::fromLatin1(Mode), QString::number(N)});
+  ASSERT_TRUE(Child.waitForStarted(10000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        Child.waitForReadyRead(100);
+        return Child.peek(100).contains("ready");
+      },
+      60000))
+      << Child.readAllStandardError().toStdString();
+  Child.kill();  // SIGKILL: nothing of the program's own runs any more
+  Child.waitForFinished(10000);
+  ASSERT_EQ(Child.exitStatus(), QProcess::CrashExit);
+}
+
+QStringList JournalFiles(const QString& Folder) {
+  return QDir(Folder).entryList({QStringLiteral("journal-*.txt")}, QDir::Files);
+}
+
+// A journal's name carries the process and the millisecond it began in: two
+// desks of one process begin theirs in different milliseconds.
+void AwaitNextMillisecond() {
+  const qint64 Now = QDateTime::currentMSecsSinceEpoch();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentMSecsSinceEpoch() > Now; }, 1000));
+}
+
+void SetFileTime(const QString& File, const QDateTime& Time) {
+  QFile F(File);
+  ASSERT_TRUE(F.open(QIODevice::ReadWrite)) << File.toStdString();
+  ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime)) << File.toStdString();
+}
+
+class Journals : public DeskTest {
  protected:
-  // Runs the child window until it has done N things, then kills it.
-  void KillChildAfter(const char* Mode, int N) {
-    QProcess Child;
-    Child.start(QStringLiteral(JOURNAL_CHILD),
-                {Path("data"), QDir::currentPath(), QString::fromLatin1(Mode), QString::number(N)});
-    ASSERT_TRUE(Child.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          Child.waitForReadyRead(100);
-          return Child.peek(100).contains("ready");
-        },
-        60000))
-        << Child.readAllStandardError().toStdString();
-    Child.kill();  // SIGKILL: nothing of the program's own runs any more
-    Child.waitForFinished(10000);
-    ASSERT_EQ(Child.exitStatus(), QProcess::CrashExit);
-  }
-  // The next start of the program, answering the offer with Answer.
+  void KillChildAfter(const char* Mode, int N) { test::KillChildAfter(Path("data"), Mode, N); }
+  // The next run of the program, answering its offer with Answer.
   void Restart(bool Answer) {
-    Form.reset();
     Dialogs.Answers = {Answer};
     Dialogs.Asked.clear();
-    Open(1200, 800);
-    QTest::qWait(20);  // the offer comes once the window stands
+    Dialogs.Messages.clear();
+    DeskTest::Restart();
   }
-  QStringList JournalFiles() const {
-    return QDir(Path("data/journals")).entryList({QStringLiteral("journal-*.txt")}, QDir::Files);
-  }
+  QString JournalFolder() const { return Path("data/journals"); }
+  QStringList JournalFiles() const { return test::JournalFiles(JournalFolder()); }
+  static QString NameOf(const QString& File) { return QFileInfo(File).fileName(); }
 };
 
 TEST_F(Journals, AGameKilledAfterSomeMovesIsResumedWithItsMovesAndTime) {
@@ -48,15 +70,16 @@ TEST_F(Journals, AGameKilledAfterSomeMovesIsResumedWithItsMovesAndTime) {
   EXPECT_EQ(Game().NKifu, 7);
   EXPECT_EQ(Game().Board(1, 1).Mark, mkCross);
   EXPECT_EQ(Game().ElapsedSec, 21) << "seven moves of three seconds";
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分21秒"));
-  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("7手"));
-  EXPECT_EQ(Mask(), MaskPaused) << "paused, as after 中断";
-  EXPECT_TRUE(Shown("LabelPause"));
+  EXPECT_EQ(Desk->Menu(), 1);
+  EXPECT_FALSE(Desk->ClockRunning());
+  EXPECT_EQ(Desk->Buttons(), bnOpen | bnNew | bnStart | bnContinue | bnSaveAll | bnOpenAll)
+      << "paused, as after 中断";
   EXPECT_TRUE(Modified());
-  EXPECT_TRUE(Radio("RadioGroupMenu")->Item(1)->isChecked());
-  EXPECT_EQ(JournalFiles().size(), 1) << "the work goes on in this window's own journal";
+  ASSERT_FALSE(Desk->JournalFile().isEmpty());
+  EXPECT_EQ(JournalFiles(), QStringList{NameOf(Desk->JournalFile())})
+      << "the work goes on in this window's own journal, the old one gone";
 
-  ClickButton("ButtonContinue");
+  Desk->Continue();
   Tick(4);
   EXPECT_EQ(Game().ElapsedSec, 25) << "the clock goes on from the time spent";
 }
@@ -68,59 +91,123 @@ TEST_F(Journals, AnEditKilledMidwayIsResumedInTheEditorUnsaved) {
   EXPECT_EQ(Game().Board(1, 1).Kind, ckHasira);
   EXPECT_EQ(Game().Board(1, 1).Number, 2);
   EXPECT_EQ(Game().Board(1, 4).Number, 2);
-  EXPECT_EQ(Session().Mode(), mdEdit);
-  EXPECT_EQ(Mask(), MaskEdit);
+  EXPECT_EQ(Desk->Menu(), 0);
+  EXPECT_EQ(Desk->Mode(), mdEdit);
+  EXPECT_EQ(Desk->Buttons(), bnOpen | bnNew | bnSave | bnKensho | bnJidoSakusei);
   EXPECT_TRUE(Modified()) << "its changes are still unsaved";
 }
 
 TEST_F(Journals, CancelSetsTheJournalAsideAsTheOneBackup) {
   KillChildAfter("play", 2);
-  const QString Journal = Path("data/journals/") + JournalFiles().front();
-  const std::string Text = Read(Journal);
+  ASSERT_EQ(JournalFiles().size(), 1);
+  const std::string Text = Read(JournalFolder() + QLatin1Char('/') + JournalFiles().front());
   Restart(false);
   EXPECT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Game().NKifu, 0) << "the built-in puzzle, as at any start";
   EXPECT_TRUE(JournalFiles().empty());
-  EXPECT_EQ(Read(JournalBackup(Path("data/journals"))), Text);
+  EXPECT_EQ(Read(JournalBackup(JournalFolder())), Text);
   Restart(true);
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing more to offer";
+  EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
 TEST_F(Journals, EachWindowKeepsItsOwnJournalAndNoneIsOfferedWhileItRuns) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  ClickCell(1, 1, Qt::RightButton);
-  TFakeDialogs OtherDialogs;
-  TFormMain Other(TSeams{&Clock, &OtherDialogs, &Pointer, Path("data"), Path("settings.ini")});
-  Other.setWindowState(Qt::WindowNoState);
-  Other.resize(1200, 800);
-  Other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Other));
-  QTest::qWait(20);
-  EXPECT_TRUE(OtherDialogs.Asked.empty()) << "the first window still runs";
-  QTest::mouseClick(Other.findChild<TRadioGroup*>(QStringLiteral("RadioGroupMenu"))->Item(1),
-                    Qt::LeftButton);
-  QTest::mouseClick(Other.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
-  QTest::mouseClick(Other.Image(), Qt::RightButton, {}, Other.View().CellCentre(1, 4));
-  EXPECT_EQ(JournalFiles().size(), 2) << "one journal per window";
+  Menu(1);
+  Desk->Start();
+  Cross(1, 1);
+  ASSERT_EQ(JournalFiles().size(), 1);
+  AwaitNextMillisecond();
 
-  ClickButton("ButtonPause");
-  Dialogs.Files = {Path("saved_a.txt")};
-  ClickButton("ButtonSaveAll");
-  EXPECT_EQ(JournalFiles().size(), 1) << "a clean save retires the journal";
+  TFakeDialogs OtherDialogs;
+  TDesk Other(TDesk::TSeams{Clock, OtherDialogs, nullptr, Path("data"), Path("settings.ini")});
+  Other.StartUp();
+  Other.OfferJournal();
+  EXPECT_TRUE(OtherDialogs.Asked.empty()) << "the first window still runs";
+  EXPECT_TRUE(OtherDialogs.Messages.empty());
+  Other.ChooseMenu(1);
+  Other.Start();
+  Other.PlayCell({1, 4}, acCross);
+  EXPECT_TRUE(OtherDialogs.Errors.empty());
+  EXPECT_EQ(JournalFiles().size(), 2) << "one journal per window";
+  EXPECT_NE(Other.JournalFile(), Desk->JournalFile());
+
+  Desk->Pause();
+  SaveAs("saved_a.txt", true);
+  EXPECT_EQ(JournalFiles(), QStringList{NameOf(Other.JournalFile())})
+      << "a clean save retires the journal";
+}
+
+// Of the journals left behind, the one written last is offered, whatever the
+// order they began in; the others are set aside.
+TEST_F(Journals, TheJournalWrittenLastIsOfferedAndTheOthersSetAside) {
+  Menu(1);
+  Desk->Start();
+  Cross(1, 1);
+  const QString First = Desk->JournalFile();
+  AwaitNextMillisecond();
+  QString Second;
+  {
+    TFakeDialogs OtherDialogs;
+    TDesk Other(TDesk::TSeams{Clock, OtherDialogs, nullptr, Path("data"), Path("settings.ini")});
+    Other.StartUp();
+    Other.ChooseMenu(1);
+    Other.Start();
+    Other.PlayCell({1, 4}, acCross);
+    Second = Other.JournalFile();
+  }  // gone without a word, as in a crash: the journal stays
+  Desk.reset();
+  ASSERT_EQ(JournalFiles(), (QStringList{NameOf(First), NameOf(Second)}));
+  SetFileTime(First, QDateTime(QDate(2026, 12, 16), QTime(10, 0, 2)));
+  SetFileTime(Second, QDateTime(QDate(2026, 12, 16), QTime(10, 0, 1)));
+  const std::string SecondText = Read(Second);
+
+  Restart(true);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u) << "one offer";
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkCross) << "the first desk's game";
+  EXPECT_EQ(Game().Board(1, 4).Mark, mkNone);
+  EXPECT_EQ(Read(JournalBackup(JournalFolder())), SecondText);
+  EXPECT_EQ(JournalFiles(), QStringList{NameOf(Desk->JournalFile())});
 }
 
 // A journal damaged so that its puzzle cannot be read is set aside with a
 // message, and the start goes on.
 TEST_F(Journals, AJournalWhosePuzzleCannotBeReadIsSetAside) {
-  QDir().mkpath(Path("data/journals"));
-  Write("data/journals/journal-1-1.txt", "VJ1 0 0 0 - - ~00000000\n");
+  QDir().mkpath(JournalFolder());
+  Write(JournalFolder() + QStringLiteral("/journal-1-1.txt"), "VJ1 0 0 0 - - ~00000000\n");
   Restart(true);
   EXPECT_TRUE(Dialogs.Asked.empty());
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_TRUE(Dialogs.Messages[0].startsWith(QStringLiteral("前回の途中経過を読めなかった")));
   EXPECT_TRUE(JournalFiles().empty());
-  EXPECT_TRUE(QFileInfo::exists(JournalBackup(Path("data/journals"))));
+  EXPECT_TRUE(QFileInfo::exists(JournalBackup(JournalFolder())));
+  EXPECT_EQ(Game().Rows, 17) << "the built-in puzzle";
+}
+
+using JournalWindow = FormTest;
+
+// Once the window stands, it offers the game a crash left; the game comes
+// back under the pause cover with its clock and counter, in the play panel.
+TEST_F(JournalWindow, AResumedGameShowsPausedWithItsClockAndCounter) {
+  KillChildAfter(Path("data"), "play", 7);
+  Form.reset();
+  Dialogs.Answers = {true};
+  Open(1200, 800);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Dialogs.Asked.empty(); }, 5000))
+      << "the offer comes once the window stands";
+  EXPECT_EQ(Dialogs.Asked.front(), QStringLiteral("前回のゲームを再開しますか ? "));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分21秒"));
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("7手"));
+  EXPECT_TRUE(Radio("RadioGroupMenu")->Item(1)->isChecked());
+  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
+  EXPECT_TRUE(Shown("LabelPause"));
+  EXPECT_TRUE(Button("ButtonContinue")->isEnabled());
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+
+  ClickButton("ButtonContinue");
+  EXPECT_FALSE(Shown("LabelPause"));
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
+  Tick(4);
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分25秒"));
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ TEST_F(Keys, ACursorOutsidePlayTakesItsKeysAndDoesNothingWithThem) {
 
 // The view follows the cursor: the cell and the one beyond it stay in sight.
 TEST_F(Keys, TheViewFollowsTheCursor) {
-  Session().Game().Load(TPuzzle(50, 64, std::vector<uint8_t>(50 * 64, TPuzzle::White)));
-  Form->Navigator().FitBoard();
+  ChooseMenu(0);
+  NewBoard(3);  // 特大 50 x 64
   Zoom()->setValue(30);
   Key(Qt::Key_Return);
   const QRect View = Image()->rect();

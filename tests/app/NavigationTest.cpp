@@ -12,11 +12,11 @@ namespace {
 
 using Navigation = FormTest;
 
-void NewBoard(TFormMain& F, int Rows, int Cols) {
-  F.Desk().Session().Game().Load(
-      TPuzzle(static_cast<int16_t>(Rows), static_cast<int16_t>(Cols),
-              std::vector<uint8_t>(static_cast<size_t>(Rows * Cols), TPuzzle::White)));
-  F.Navigator().FitBoard();
+// A new empty board of any size, as 新規 その他… makes it.
+void EmptyBoard(TFormMain& F, TFakeDialogs& Dialogs, int Rows, int Cols) {
+  Dialogs.Texts.push_back(QStringLiteral("%1 %2").arg(Rows).arg(Cols));
+  F.Desk().NewBoard(TFileCommands::NewSizeCount());
+  ASSERT_EQ(F.Game().Rows, Rows);
 }
 
 struct FitCase {
@@ -34,7 +34,7 @@ TEST_F(Navigation, FitBoardPicksTheLargestZoomThatFitsWithinTheTrackBar) {
     Form->resize(C.ViewW + 186, C.ViewH + 19);
     ASSERT_EQ(Image()->size(), QSize(C.ViewW, C.ViewH));
     Form->Navigator().MoveCenter(3, 4);
-    NewBoard(*Form, C.Rows, C.Cols);
+    EmptyBoard(*Form, Dialogs, C.Rows, C.Cols);
     EXPECT_EQ(Zoom()->value(), C.Zoom) << C.Rows << "x" << C.Cols;
     EXPECT_EQ(Image()->UnitLen, C.Zoom);
     EXPECT_EQ(Image()->Canvas().Font().pointSize(), C.Zoom) << "the font follows the zoom";
@@ -197,7 +197,7 @@ TEST_F(Navigation, TheWheelScrollsAndZooms) {
 // it (to the pixel), so its cell does too, at any zoom and scroll position,
 // as long as the board's limits on the centre leave room.
 TEST_F(Navigation, CtrlWheelKeepsTheCellUnderThePointer) {
-  NewBoard(*Form, 50, 64);
+  EmptyBoard(*Form, Dialogs, 50, 64);
   struct Case {
     int Zoom;
     QPointF Centre;  // the view's centre, in world units

@@ -1,5 +1,7 @@
-// Modes, buttons, the clock, moves by clicks and the pillar chooser.
+// Modes, buttons, the clock and moves on the desk; clicks, the pause cover
+// and the pillar chooser in the window.
 #include "app/Texts.h"
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 #include "view/BoardColors.h"
@@ -7,7 +9,8 @@
 namespace velutorim::test {
 namespace {
 
-using Play = FormTest;
+using PlayDesk = DeskTest;
+using PlayWindow = FormTest;
 
 TEST(Clock, TimeTexts) {
   const std::pair<int, const char*> Cases[] = {
@@ -17,99 +20,283 @@ TEST(Clock, TimeTexts) {
   for (const auto& [Sec, Text] : Cases) EXPECT_EQ(texts::TimeText(Sec), QString::fromUtf8(Text));
 }
 
-TEST_F(Play, ModesAndButtonMasks) {
-  ChooseMenu(0);
-  EXPECT_EQ(Mask(), MaskEdit);
-  EXPECT_EQ(Session().Mode(), mdEdit);
-  EXPECT_TRUE(Find<QFrame>("PanelMondai")->isVisible());
-  EXPECT_FALSE(Find<QFrame>("PanelPuzzle")->isVisible());
+TEST_F(PlayDesk, EachModeOffersItsCommands) {
+  Menu(0);
+  EXPECT_EQ(Desk->Menu(), 0);
+  EXPECT_EQ(Desk->Mode(), mdEdit);
+  EXPECT_TRUE(Enabled(bnOpen) && Enabled(bnNew) && Enabled(bnSave) && Enabled(bnKensho));
+  EXPECT_FALSE(Enabled(bnStart) || Enabled(bnOpenAll)) << "play's commands wait for play";
 
-  ChooseMenu(1);
-  EXPECT_EQ(Mask(), MaskPlayMenu);
-  EXPECT_EQ(Session().Mode(), mdIdle);
-  EXPECT_FALSE(Find<QFrame>("PanelMondai")->isVisible());
-  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
+  Menu(1);
+  EXPECT_EQ(Desk->Mode(), mdIdle) << "play chosen: clicks wait for 開始";
+  EXPECT_TRUE(Enabled(bnStart) && Enabled(bnOpenAll) && Enabled(bnSaveAll));
+  EXPECT_FALSE(Enabled(bnPause) || Enabled(bnContinue) || Enabled(bnUndo) || Enabled(bnHint));
 
-  ClickButton("ButtonStart");
-  EXPECT_EQ(Mask(), MaskRunning);
-  EXPECT_EQ(Session().Mode(), mdPlay);
-  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
-
-  ClickCell(2, 1);
-  EXPECT_EQ(Mask(), MaskRunning | 16) << "a move enables Undo";
-  ClickButton("ButtonPause");
-  EXPECT_EQ(Mask(), MaskPaused);
-  EXPECT_EQ(Session().Mode(), mdIdle);
-  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
-  ClickButton("ButtonContinue");
-  EXPECT_EQ(Mask(), MaskRunning | 16) << "Continue enables Undo while there are moves";
+  Desk->Start();
+  EXPECT_EQ(Desk->Mode(), mdPlay);
+  EXPECT_TRUE(Desk->ClockRunning());
+  EXPECT_EQ(Desk->Buttons(), bnPause | bnHint) << "while the clock runs: only 中断 and the hint";
+  Play(2, 1);
+  EXPECT_TRUE(Enabled(bnUndo)) << "a move can be taken back";
+  Desk->Pause();
+  EXPECT_EQ(Desk->Mode(), mdIdle);
+  EXPECT_FALSE(Desk->ClockRunning());
+  EXPECT_TRUE(Enabled(bnContinue) && Enabled(bnSaveAll) && Enabled(bnStart));
+  EXPECT_FALSE(Enabled(bnPause) || Enabled(bnUndo) || Enabled(bnHint));
+  Desk->Continue();
+  EXPECT_TRUE(Enabled(bnUndo)) << "続行 offers undo again while there are moves";
 
   // The editor ends the game; Yes to its question (unsaved moves) is tested below.
   Dialogs.Answers = {true};
-  ChooseMenu(0);
-  EXPECT_EQ(Session().Mode(), mdEdit);
-  ChooseMenu(0);
-  EXPECT_EQ(Mask(), MaskEdit) << "the selected item reports nothing";
-  ChooseMenu(1);
-  EXPECT_EQ(Mask(), MaskPlayMenu);
+  Menu(0);
+  EXPECT_EQ(Desk->Mode(), mdEdit);
+  Listener.Take();
+  EXPECT_TRUE(Desk->ChooseMenu(0)) << "the item already chosen";
+  EXPECT_FALSE(Listener.Take() & chMenu) << "reports nothing";
 }
 
 // The editor shows the puzzle alone: the game on the board ends and its clock
 // stops as a pause stops it; a later start counts on from the time spent.
-TEST_F(Play, TheEditorEndsTheGameAndStopsTheClock) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  Clock.Advance(50);
-  Form->TimerTimer();
-  ClickCell(2, 1);
-  ClickCell(4, 2, Qt::RightButton);
+TEST_F(PlayDesk, TheEditorEndsTheGameAndStopsTheClock) {
+  Menu(1);
+  Desk->Start();
+  Tick(50);
+  Play(2, 1);
+  Cross(4, 2);
   const auto Played = Snapshot(Game());
 
   Dialogs.Answers = {false};
-  ChooseMenu(0);
+  EXPECT_FALSE(Desk->ChooseMenu(0));
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中のゲームを消して問題編集に移りますか ? "));
-  EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), 1) << "Cancel stays in play";
-  EXPECT_EQ(Session().Mode(), mdPlay);
-  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
+  EXPECT_EQ(Desk->Menu(), 1) << "Cancel stays in play";
+  EXPECT_EQ(Desk->Mode(), mdPlay);
+  EXPECT_TRUE(Desk->ClockRunning());
   EXPECT_TRUE(SameCells(Snapshot(Game()), Played));
-  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
 
-  Clock.Advance(10);
-  Form->TimerTimer();
+  Tick(10);
   Dialogs.Answers = {true};
-  ChooseMenu(0);
-  EXPECT_EQ(Session().Mode(), mdEdit);
-  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+  Listener.Take();
+  Menu(0);
+  EXPECT_TRUE(Listener.Take() & chCells) << "the board is drawn without the game";
+  EXPECT_EQ(Desk->Mode(), mdEdit);
+  EXPECT_FALSE(Desk->ClockRunning());
   EXPECT_EQ(Game().BaseSec, 60);
   EXPECT_EQ(Game().NKifu, 0);
   EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
   EXPECT_EQ(Game().Board(4, 2).Mark, mkNone);
   EXPECT_EQ(Game().Board(3, 1).Light, 0) << "no light is left to run through new pillars";
-  EXPECT_EQ(Image()->Canvas().Pixel(CellCentre(3, 1).x() + 3, CellCentre(3, 1).y() + 3),
-            clPaleCyan);
 
   Clock.Advance(600);  // nothing counts while the editor is shown
-  ChooseMenu(1);
-  EXPECT_EQ(Mask(), MaskPlayMenu);
-  ClickButton("ButtonStart");
-  EXPECT_TRUE(Dialogs.Asked.size() == 2u) << "no moves left: the start asks nothing";
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 0秒"));
-  Clock.Advance(5);
-  Form->TimerTimer();
+  Menu(1);
+  Desk->Start();
+  EXPECT_EQ(Dialogs.Asked.size(), 2u) << "no moves left: the start asks nothing";
+  EXPECT_EQ(Game().ElapsedSec, 60);
+  Tick(5);
   EXPECT_EQ(Game().ElapsedSec, 65);
 
-  // A game without unsaved moves ends without a question.
-  ClickCell(2, 1);
-  Session().SetModified(false);
-  ChooseMenu(0);
+  // A game saved has no unsaved moves: it ends without a question.
+  Play(2, 1);
+  Desk->Pause();
+  SaveAs("Velutorim000_.txt", true);
+  Menu(0);
   EXPECT_EQ(Dialogs.Asked.size(), 2u);
   EXPECT_EQ(Game().NKifu, 0);
 }
 
+TEST_F(PlayDesk, ClockCountsFromBaseSecAcrossPauses) {
+  Menu(1);
+  Desk->Start();
+  EXPECT_EQ(Game().ElapsedSec, 0);
+  Tick(70);
+  EXPECT_EQ(Game().ElapsedSec, 70);
+  Desk->Pause();
+  EXPECT_EQ(Game().BaseSec, 70);
+  Clock.Advance(500);  // paused time does not count
+  Desk->Start();       // no moves: no question
+  EXPECT_TRUE(Dialogs.Asked.empty());
+  EXPECT_EQ(Game().ElapsedSec, 70) << "the clock shows BaseSec until its first tick";
+  Tick(5);
+  EXPECT_EQ(Game().ElapsedSec, 75);
+
+  // A pause right after a start keeps the time the start showed.
+  Desk->Pause();
+  Desk->Start();
+  Desk->Pause();
+  EXPECT_EQ(Game().BaseSec, 75);
+}
+
+// A pause keeps the time of the last tick: the part of a second since it is
+// not counted, so pausing and going on within a second keeps nothing of it.
+TEST_F(PlayDesk, APauseKeepsTheLastTickOnly) {
+  Menu(1);
+  Desk->Start();
+  Tick(1);
+  Clock.Time = Clock.Time.addMSecs(900);
+  Desk->Pause();
+  EXPECT_EQ(Game().BaseSec, 1) << "the 0.9 s since the tick are not counted";
+  Desk->Continue();
+  Clock.Time = Clock.Time.addMSecs(700);
+  Desk->Pause();
+  EXPECT_EQ(Game().BaseSec, 1) << "a continue and a pause within a second keep nothing";
+  Desk->Continue();
+  Clock.Time = Clock.Time.addMSecs(1600);
+  Desk->Tick();
+  EXPECT_EQ(Game().ElapsedSec, 3) << "1.6 s round to 2";
+}
+
+// After a solve, 開始 goes on from the time spent, for a game opened from a
+// save as for a plain puzzle.
+TEST_F(PlayDesk, AStartAfterASolveGoesOnFromTheTimeSpent) {
+  Write("VelutorimT1_a.txt", "   2   3\r\n.1.\r\n...\r\n   1 100\r\n   1   1   0\r\n");
+  Write("VelutorimT1.txt", "   2   3\r\n.1.\r\n...\r\n");
+  Menu(1);
+  OpenFile("VelutorimT1_a.txt", true);
+  Desk->Continue();
+  Tick(75);
+  Play(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Game().ElapsedSec, 175);
+  Dialogs.Answers = {true};
+  Desk->Start();
+  EXPECT_EQ(Game().ElapsedSec, 175) << "not the 1分40秒 opened";
+  Tick(5);
+  EXPECT_EQ(Game().ElapsedSec, 180);
+
+  Desk->Pause();
+  OpenFile("VelutorimT1.txt", true);
+  Desk->Start();
+  Tick(24);
+  Play(1, 1);
+  Play(2, 3);
+  Dialogs.Answers = {true};
+  Desk->Start();
+  EXPECT_EQ(Game().ElapsedSec, 24) << "not back to zero";
+}
+
+TEST_F(PlayDesk, RestartAsksAndCancelKeepsEverything) {
+  Menu(1);
+  Desk->Start();
+  Play(2, 1);
+  Cross(2, 2);
+  Tick(30);
+  Desk->Pause();
+  const uint16_t Paused = Desk->Buttons();
+  Dialogs.Answers = {false};
+  Desk->Start();
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中ですが，最初からやり直しますか ? "));
+  EXPECT_EQ(Game().NKifu, 2);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
+  EXPECT_FALSE(Desk->ClockRunning()) << "the clock stays as it was";
+  EXPECT_EQ(Game().BaseSec, 30);
+  EXPECT_EQ(Desk->Buttons(), Paused);
+
+  Dialogs.Answers = {true};
+  Listener.Take();
+  Desk->Start();
+  EXPECT_TRUE(Listener.Take() & chCells) << "the cleared board is drawn";
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
+}
+
+TEST_F(PlayDesk, LampsCrossesAndUndo) {
+  Menu(1);
+  Play(2, 1);
+  EXPECT_EQ(Game().NKifu, 0) << "no move before 開始";
+  Desk->Start();
+  Play(2, 1);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
+  EXPECT_TRUE(Modified());
+  Cross(3, 1);
+  EXPECT_EQ(Game().Board(3, 1).Mark, mkCross) << "a cross on a lit cell";
+  Play(1, 2);   // a pillar
+  Cross(1, 3);  // a pillar
+  EXPECT_EQ(Game().NKifu, 2);
+  EXPECT_TRUE(Dialogs.Errors.empty());
+
+  Desk->Undo();
+  EXPECT_EQ(Game().Board(3, 1).Mark, mkNone);
+  EXPECT_EQ(Game().NKifu, 1);
+  EXPECT_TRUE(Enabled(bnUndo));
+  Desk->Undo();
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
+  EXPECT_EQ(Game().Board(3, 1).Light, 0);
+  EXPECT_FALSE(Enabled(bnUndo));
+  Desk->Undo();
+  EXPECT_EQ(Game().NKifu, 0);
+}
+
+TEST_F(PlayDesk, AFullMoveLogIsReported) {
+  Menu(1);
+  Desk->Start();
+  for (int i = 0; i < MaxKifu; ++i) Cross(4, 4);
+  ASSERT_EQ(Game().NKifu, MaxKifu);
+  Play(2, 1);
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("65535")))
+      << Dialogs.Errors[0].toStdString();
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
+  Desk->Undo();
+  EXPECT_EQ(Game().NKifu, MaxKifu - 1);
+}
+
+// The controls show the desk's state: the panels of the mode chosen, the
+// enabled buttons, the counter, the clock and its timer.
+TEST_F(PlayWindow, TheControlsShowTheDesksState) {
+  const auto ShowsTheDesk = [&](const char* Where) {
+    for (const auto& [Name, Bit] : std::initializer_list<std::pair<const char*, uint16_t>>{
+             {"ButtonOpen", bnOpen},
+             {"ButtonNew", bnNew},
+             {"ButtonSave", bnSave},
+             {"ButtonStart", bnStart},
+             {"ButtonUndo", bnUndo},
+             {"ButtonPause", bnPause},
+             {"ButtonContinue", bnContinue},
+             {"ButtonSaveAll", bnSaveAll},
+             {"ButtonOpenAll", bnOpenAll},
+             {"ButtonKensho", bnKensho},
+             {"ButtonJidoSakusei", bnJidoSakusei},
+             {"ButtonHint", bnHint}})
+      EXPECT_EQ(Button(Name)->isEnabled(), (Form->Desk().Buttons() & Bit) != 0) << Where << Name;
+    EXPECT_EQ(Find<QTimer>("Timer")->isActive(), Form->Desk().ClockRunning()) << Where;
+  };
+  ShowsTheDesk("start-up");
+  ChooseMenu(0);
+  EXPECT_TRUE(Find<QFrame>("PanelMondai")->isVisible());
+  EXPECT_FALSE(Find<QFrame>("PanelPuzzle")->isVisible());
+  ShowsTheDesk("editor");
+  ChooseMenu(1);
+  EXPECT_FALSE(Find<QFrame>("PanelMondai")->isVisible());
+  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
+  ShowsTheDesk("play");
+  ClickButton("ButtonStart");
+  ShowsTheDesk("running");
+  ClickCell(2, 1);
+  ClickCell(3, 1, Qt::RightButton);
+  ClickCell(4, 1, Qt::MiddleButton);
+  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp) << "a left click is a lamp";
+  EXPECT_EQ(Game().Board(3, 1).Mark, mkCross) << "a right click a cross";
+  EXPECT_EQ(Game().NKifu, 2) << "another button nothing";
+  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("2手"));
+  ShowsTheDesk("moves");
+  Tick(70);
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分10秒"));
+  ClickButton("ButtonPause");
+  ShowsTheDesk("paused");
+  ClickButton("ButtonUndo");
+  EXPECT_EQ(Game().NKifu, 2) << "a disabled button does nothing";
+
+  // A refused choice of mode puts the selector back.
+  Dialogs.Answers = {false};
+  ChooseMenu(0);
+  EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), 1);
+  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isVisible());
+}
+
 // The pillar chooser changes the board only in the editor, and only cells of
 // the board as it is now; it closes with a mode change, a new board or Escape.
-TEST_F(Play, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
+TEST_F(PlayWindow, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
   ChooseMenu(0);
   ClickCell(3, 3);
   ASSERT_TRUE(Shown("RadioGroupHasira"));
@@ -146,63 +333,9 @@ TEST_F(Play, ThePillarChooserNeverChangesTheBoardOutsideTheEditor) {
   EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
-TEST_F(Play, ClockCountsFromBaseSecAcrossPauses) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
-  Clock.Advance(70);
-  Form->TimerTimer();
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分10秒"));
-  ClickButton("ButtonPause");
-  EXPECT_EQ(Game().BaseSec, 70);
-  Clock.Advance(500);          // paused time does not count
-  ClickButton("ButtonStart");  // no moves: no question
-  EXPECT_TRUE(Dialogs.Asked.empty());
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分10秒"));
-  Clock.Advance(5);
-  Form->TimerTimer();
-  EXPECT_EQ(Game().ElapsedSec, 75);
-
-  // A pause right after a start keeps BaseSec, not a time from before.
-  ClickButton("ButtonPause");
-  Session().Game().BaseSec = 10;
-  ClickButton("ButtonStart");
-  ClickButton("ButtonPause");
-  EXPECT_EQ(Game().BaseSec, 10);
-}
-
-// After a solve, 開始 goes on from the time spent, for a game opened from a
-// save as for a plain puzzle.
-TEST_F(Play, AStartAfterASolveGoesOnFromTheTimeSpent) {
-  Write("VelutorimT1_a.txt", "   2   3\r\n.1.\r\n...\r\n   1 100\r\n   1   1   0\r\n");
-  Write("VelutorimT1.txt", "   2   3\r\n.1.\r\n...\r\n");
-  ChooseMenu(1);
-  OpenFile("VelutorimT1_a.txt", "ButtonOpenAll");
-  ClickButton("ButtonContinue");
-  Tick(75);
-  ClickCell(2, 3);
-  ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   2分55秒"));
-  Dialogs.Answers = {true};
-  ClickButton("ButtonStart");
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   2分55秒")) << "not the 1分40秒 opened";
-  Tick(5);
-  EXPECT_EQ(Game().ElapsedSec, 180);
-
-  ClickButton("ButtonPause");
-  OpenFile("VelutorimT1.txt", "ButtonOpenAll");
-  ClickButton("ButtonStart");
-  Tick(24);
-  ClickCell(1, 1);
-  ClickCell(2, 3);
-  Dialogs.Answers = {true};
-  ClickButton("ButtonStart");
-  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分24秒")) << "not back to zero";
-}
-
 // While 中断 holds the clock, a plain cover hides the board; 続行 takes it
 // away. The editor is never covered.
-TEST_F(Play, APausedBoardIsCovered) {
+TEST_F(PlayWindow, APausedBoardIsCovered) {
   ChooseMenu(1);
   ClickButton("ButtonStart");
   EXPECT_FALSE(Shown("LabelPause"));
@@ -226,56 +359,7 @@ TEST_F(Play, APausedBoardIsCovered) {
   EXPECT_FALSE(Cover->isVisible()) << "the editor shows the puzzle";
 }
 
-TEST_F(Play, RestartAsksAndCancelKeepsEverything) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  ClickCell(2, 1);
-  ClickCell(2, 2, Qt::RightButton);
-  Clock.Advance(30);
-  Form->TimerTimer();
-  ClickButton("ButtonPause");
-  Dialogs.Answers = {false};
-  ClickButton("ButtonStart");
-  ASSERT_EQ(Dialogs.Asked.size(), 1u);
-  EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中ですが，最初からやり直しますか ? "));
-  EXPECT_EQ(Game().NKifu, 2);
-  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
-  EXPECT_FALSE(Find<QTimer>("Timer")->isActive()) << "the clock stays as it was";
-  EXPECT_EQ(Game().BaseSec, 30);
-  EXPECT_EQ(Mask(), MaskPaused);
-
-  Dialogs.Answers = {true};
-  ClickButton("ButtonStart");
-  EXPECT_EQ(Game().NKifu, 0);
-  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
-  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
-}
-
-TEST_F(Play, LampCrossAndUndoByClicks) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  ClickCell(2, 1);
-  EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
-  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
-  EXPECT_TRUE(Modified());
-  ClickCell(3, 1, Qt::RightButton);
-  EXPECT_EQ(Game().Board(3, 1).Mark, mkCross) << "a cross on a lit cell";
-  ClickCell(4, 1, Qt::MiddleButton);
-  ClickCell(1, 2);                   // a pillar
-  ClickCell(1, 3, Qt::RightButton);  // a pillar
-  EXPECT_EQ(Game().NKifu, 2);
-
-  ClickButton("ButtonUndo");
-  EXPECT_EQ(Game().Board(3, 1).Mark, mkNone);
-  EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
-  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
-  ClickButton("ButtonUndo");
-  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
-  EXPECT_EQ(Game().Board(3, 1).Light, 0);
-  EXPECT_FALSE(Button("ButtonUndo")->isEnabled());
-}
-
-TEST_F(Play, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
+TEST_F(PlayWindow, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
   ChooseMenu(0);
   // Built-in puzzle, 17 x 17 at zoom 21 with the origin at (507, 390): the
   // line between rows 3 and 4 lies at world y 2*3-17 = -11, pixel 390-231.
@@ -292,7 +376,7 @@ TEST_F(Play, PixelsOnGridLinesGoToTheEvenRowAndColumn) {
   }
 }
 
-TEST_F(Play, ClicksOffTheCellsDoNothingInAnyMode) {
+TEST_F(PlayWindow, ClicksOffTheCellsDoNothingInAnyMode) {
   int32_t X, Y;
   Image()->WorldToScreen(-17.5, 0, X, Y);  // the frame ring, left of column 1
   const QPoint Ring(X, Y);
@@ -311,7 +395,7 @@ TEST_F(Play, ClicksOffTheCellsDoNothingInAnyMode) {
 
 // The chooser opens beside the clicked cell, never over it, and always inside
 // the board area, wherever the cell stands in the view.
-TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
+TEST_F(PlayWindow, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   ChooseMenu(0);
   const QRect Area = Find<QWidget>("ImageHost")->geometry();
   const auto CellInPanel = [&](int r, int c) {
@@ -326,8 +410,7 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   EXPECT_EQ(Chooser.center().y(), CellInPanel(5, 5).center().y()) << "level with it";
 
   // A wide board panned so its cells reach every edge of the view.
-  Session().Game().Load(TPuzzle(50, 64, std::vector<uint8_t>(50 * 64, TPuzzle::White)));
-  Form->Navigator().FitBoard();
+  NewBoard(3);  // 特大 50 x 64
   const int W = Image()->width(), H = Image()->height();
   const std::pair<QPointF, QPoint> Edges[] = {
       {{64, 0}, {4, H / 2}},      {{-64, 0}, {W - 4, H / 2}}, {{0, 50}, {W / 2, 4}},
@@ -346,14 +429,17 @@ TEST_F(Play, ChooserStandsBesideTheCellAndStaysInsideTheArea) {
   }
 }
 
-TEST_F(Play, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
+TEST_F(PlayWindow, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
   ChooseMenu(0);
+  const QPoint Corner = Form->View().CellRect(5, 5).topLeft() + QPoint(3, 3);
+  const TColor White = Image()->Canvas().Pixel(Corner.x(), Corner.y());
   ClickCell(5, 5, Qt::RightButton);  // any button opens the chooser
   QTest::mouseClick(Radio("RadioGroupHasira")->Item(2), Qt::LeftButton);
   EXPECT_EQ(Game().Board(5, 5).Kind, ckHasira);
   EXPECT_EQ(Game().Board(5, 5).Number, 2);
   EXPECT_FALSE(Shown("RadioGroupHasira"));
   EXPECT_TRUE(Modified());
+  EXPECT_NE(Image()->Canvas().Pixel(Corner.x(), Corner.y()), White) << "the pillar is drawn";
   ASSERT_EQ(Pointer.Moves.size(), 1u);
   EXPECT_EQ(Pointer.Moves[0], Image()->mapToGlobal(CellCentre(5, 6)));
 
@@ -368,7 +454,7 @@ TEST_F(Play, AChoiceSetsTheCellAndMovesThePointerToTheNextCell) {
   EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
-TEST_F(Play, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
+TEST_F(PlayWindow, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
   ChooseMenu(0);
   ClickCell(4, 17);
   QTest::mouseClick(Radio("RadioGroupHasira")->Item(5), Qt::LeftButton);
@@ -377,19 +463,6 @@ TEST_F(Play, AChoiceInTheLastColumnLeavesThePointerOnTheFrame) {
   EXPECT_EQ(Frame, CellCentre(4, 18));
   Click(Frame);
   EXPECT_FALSE(Shown("RadioGroupHasira")) << "a click on the frame does nothing";
-}
-
-TEST_F(Play, AFullMoveLogIsReported) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");
-  for (int i = 0; i < MaxKifu; ++i) Session().Game().PlayMove(4, 4, acCross);
-  ClickCell(2, 1);
-  ASSERT_EQ(Dialogs.Errors.size(), 1u);
-  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("65535")))
-      << Dialogs.Errors[0].toStdString();
-  EXPECT_EQ(Game().Board(2, 1).Mark, mkNone);
-  ClickButton("ButtonUndo");
-  EXPECT_EQ(Game().NKifu, MaxKifu - 1);
 }
 
 }  // namespace

@@ -6,15 +6,31 @@
 
 #include <stdexcept>
 
-#include "tests/app/FormFixture.h"
+#include "tests/app/Fakes.h"
 #include "tests/board/BoardFixture.h"
 
 namespace velutorim::test {
 namespace {
 
-// The nine command buttons of a session's Buttons() as a mask.
+// The nine command buttons of the menu panels of a session's Buttons().
 uint16_t Nine(const TSession& S) {
   return S.Buttons() & 0x1FF;
+}
+
+// Each situation enables exactly the buttons of its mask, bit i for the i-th
+// of 開く 新規 保存 開始 一手戻る 中断 続行 保存 開く; no mask has 一手戻る.
+TEST(SessionPhases, EachSituationEnablesTheButtonsOfItsMask) {
+  const std::pair<TPhase, uint16_t> Masks[] = {
+      {TPhase::phStartUp, 267},    {TPhase::phEdit, 7},     {TPhase::phPlayMenu, 392},
+      {TPhase::phRunning, 32},     {TPhase::phPaused, 459}, {TPhase::phSolved, 395},
+      {TPhase::phGameLoaded, 331}, {TPhase::phNone, 0},
+  };
+  for (const auto& [Phase, Mask] : Masks)
+    EXPECT_EQ(TSession::PhaseButtons(Phase) & 0x1FF, Mask) << static_cast<int>(Phase);
+  EXPECT_EQ(
+      bnOpen | bnNew | bnSave | bnStart | bnUndo | bnPause | bnContinue | bnSaveAll | bnOpenAll,
+      0x1FF)
+      << "the nine in the order of the masks' bits";
 }
 
 struct SessionTest : ::testing::Test {
@@ -27,24 +43,24 @@ struct SessionTest : ::testing::Test {
 TEST_F(SessionTest, AnAttemptFromStartToSolveEnablesTheButtonsOfEachPhase) {
   EXPECT_EQ(S.Buttons(), 0) << "nothing before start-up";
   S.StartUp();
-  EXPECT_EQ(Nine(S), MaskStartUp);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phStartUp));
   S.EnterPlayMenu();
-  EXPECT_EQ(Nine(S), MaskPlayMenu);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phPlayMenu));
   EXPECT_FALSE(S.Buttons() & bnHint);
 
   S.Start();
   EXPECT_EQ(S.Mode(), mdPlay);
   EXPECT_TRUE(S.ClockRunning());
-  EXPECT_EQ(Nine(S), MaskRunning) << "no move to take back yet";
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phRunning)) << "no move to take back yet";
   EXPECT_TRUE(S.Buttons() & bnHint) << "the hint goes with 中断";
   EXPECT_EQ(S.PlayMove(1, 1, acLamp).Result, TMoveResult::mrLogged);
-  EXPECT_EQ(Nine(S), MaskRunning | bnUndo);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phRunning) | bnUndo);
   EXPECT_TRUE(S.Modified());
 
   Clock.Advance(30);
   S.Tick();
   S.Pause();
-  EXPECT_EQ(Nine(S), MaskPaused);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phPaused));
   EXPECT_EQ(Game->BaseSec, 30);
   EXPECT_FALSE(S.ClockRunning());
   EXPECT_EQ(S.Undo().Result, TMoveResult::mrUnchanged) << "no undo while paused";
@@ -56,7 +72,7 @@ TEST_F(SessionTest, AnAttemptFromStartToSolveEnablesTheButtonsOfEachPhase) {
   EXPECT_EQ(Game->ElapsedSec, 42) << "the clock goes on from the pause";
   const TSession::TMoveOutcome Last = S.PlayMove(2, 3, acLamp);
   EXPECT_TRUE(Last.Solved);
-  EXPECT_EQ(Nine(S), MaskSolved);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phSolved));
   EXPECT_EQ(S.Mode(), mdIdle);
   EXPECT_FALSE(S.ClockRunning());
   Clock.Advance(100);
@@ -89,7 +105,7 @@ TEST_F(SessionTest, TheEditorEndsTheGameKeepingItsTime) {
   S.Tick();
   EXPECT_TRUE(S.EditorDropsMoves());
   S.EnterEditor();
-  EXPECT_EQ(Nine(S), MaskEdit);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phEdit));
   EXPECT_TRUE(S.Buttons() & bnKensho);
   EXPECT_TRUE(S.Buttons() & bnJidoSakusei);
   EXPECT_EQ(S.Mode(), mdEdit);
@@ -112,10 +128,10 @@ TEST_F(SessionTest, AGameJustOpenedCanTakeBackItsMovesAndRedoNeedsTheClock) {
   Game->PlayMove(1, 1, acLamp);
   S.Loaded(true);
   EXPECT_FALSE(S.Modified());
-  EXPECT_EQ(Nine(S), MaskGameLoaded | bnUndo);
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phGameLoaded) | bnUndo);
   EXPECT_EQ(S.Undo().Result, TMoveResult::mrLogged);
   EXPECT_TRUE(S.Modified()) << "the log is shorter than the file's";
-  EXPECT_EQ(Nine(S), MaskGameLoaded) << "nothing left to take back";
+  EXPECT_EQ(Nine(S), TSession::PhaseButtons(TPhase::phGameLoaded)) << "nothing left to take back";
   EXPECT_FALSE(S.CanRedo()) << "redo plays moves only while the clock runs";
   S.Continue();
   EXPECT_TRUE(S.CanRedo());

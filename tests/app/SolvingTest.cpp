@@ -1,56 +1,22 @@
-// The solver in the window: the editor's check and new puzzles, hints with
-// their marks and reasons, redo, and the flash of a refused lamp.
+// The solver's use cases on the desk: the editor's check and new puzzles,
+// hints with their marks and reasons, redo, the refused lamp, long work
+// refusing commands and cancelled. In the window: the marks drawn in their
+// colours, the strip under the view, the choosers, the progress box, the
+// redo keys and the flash.
 #include <QProgressDialog>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
+#include "app/Texts.h"
 #include "solve/Solver.h"
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
 #include "view/BoardColors.h"
 
 namespace velutorim::test {
 namespace {
-
-class Solving : public FormTest {
- protected:
-  // Opens a puzzle text through the open command of the mode's panel.
-  void OpenPuzzle(const std::string& Text, bool Play) {
-    Write("VelutorimT5.txt", Text);
-    ChooseMenu(Play ? 1 : 0);
-    OpenFile("VelutorimT5.txt", Play ? "ButtonOpenAll" : "ButtonOpen");
-    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
-  }
-  // A new game of a puzzle; a game running before is paused and dropped.
-  void StartPlay(const std::string& Text) {
-    if (Button("ButtonPause")->isEnabled()) ClickButton("ButtonPause");
-    Session().SetModified(false);
-    OpenPuzzle(Text, true);
-    ClickButton("ButtonStart");
-  }
-  // Runs the work a button started to its end, as its result event would.
-  void Finish() { Form->Desk().Solver().Finish(); }
-  void Check() {
-    ClickButton("ButtonKensho");
-    Finish();
-  }
-  void Hint() {
-    ClickButton("ButtonHint");
-    Finish();
-  }
-  std::vector<std::tuple<int, int, TColor>> Marks(TOverlay Layer = TOverlay::olMarks) const {
-    std::vector<std::tuple<int, int, TColor>> Result;
-    for (const TCellFrame& F : Form->View().Frames(Layer))
-      Result.emplace_back(F.Row, F.Col, F.Color);
-    std::sort(Result.begin(), Result.end());
-    return Result;
-  }
-  // The pixel rectangle of a cell, in the coordinates of the board area.
-  QRect CellInPanel(int r, int c) const {
-    return Form->View().CellRect(r, c).translated(
-        Image()->mapTo(Find<QFrame>("PanelImage"), QPoint(0, 0)));
-  }
-};
 
 // The four sides each have one white cell, which the 4 lights.
 const std::string Four = "   3   3\r\n...\r\n.4.\r\n...\r\n";
@@ -59,6 +25,73 @@ const std::string OneTwo = "   2   3\r\n.1.\r\n..5\r\n";
 const std::string TwoWhite = "   1   2\r\n..\r\n";                // two solutions
 const std::string Impossible = "   1   3\r\n.3.\r\n";             // a 3 with two neighbours
 const std::string Blocked = "   3   3\r\n...\r\n.1.\r\n...\r\n";  // no solution either
+// Two solutions differ in every cell of a row without pillars.
+const std::string OpenRow = "   2   3\r\n...\r\n555\r\n";
+
+// Only trials settle (1,2) and (6,1). The shortest chain: a lamp at (6,1)
+// makes the 1 at (1,2)'s left take (1,2), that lamp makes the 1 at (2,5)
+// take (2,6), and the 3 at (5,5) is left with two cells for its lamps.
+const std::string Trial =
+    "   6   6\r\n......\r\n.3.11.\r\n......\r\n......\r\n.05.3.\r\n......\r\n";
+// The marks the player puts on Trial before its hint is a "what if".
+const std::pair<int, int> TrialLamps[] = {{2, 3}, {3, 2}, {4, 5}, {5, 4}};
+const std::pair<int, int> TrialCrosses[] = {{1, 1}, {1, 3}, {1, 4}, {1, 6}, {3, 1}, {3, 3},
+                                            {3, 4}, {3, 5}, {3, 6}, {4, 1}, {4, 2}, {4, 3},
+                                            {4, 4}, {4, 6}, {5, 1}, {6, 2}, {6, 4}, {6, 6}};
+
+// The largest empty board: its check, with many solutions, outlasts the
+// delay before the progress shows.
+std::string BigEmpty() {
+  std::string Big = " 252 252\r\n";
+  for (int r = 0; r < 252; ++r) Big += std::string(252, '.') + "\r\n";
+  return Big;
+}
+
+using Frame = std::tuple<int, int, TFrameKind>;
+constexpr auto fkLamp = TFrameKind::fkLamp;
+constexpr auto fkNoLamp = TFrameKind::fkNoLamp;
+constexpr auto fkReason = TFrameKind::fkReason;
+constexpr auto fkWrong = TFrameKind::fkWrong;
+constexpr auto fkCheck = TFrameKind::fkCheck;
+
+class Solving : public DeskTest {
+ protected:
+  // Opens a puzzle text through the open command of the mode's panel; work
+  // on the board before is dropped (Yes to the questions).
+  void OpenPuzzle(const std::string& Text, bool Play) {
+    Write("VelutorimT5.txt", Text);
+    if (!Play && Session().EditorDropsMoves()) Dialogs.Answers.push_back(true);
+    Menu(Play ? 1 : 0);
+    if (Modified()) Dialogs.Answers.push_back(true);
+    OpenFile("VelutorimT5.txt", Play);
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+    ASSERT_TRUE(Dialogs.Answers.empty()) << "every question asked";
+  }
+  // A new game of a puzzle; a game running before is paused and dropped.
+  void StartPlay(const std::string& Text) {
+    if (Enabled(bnPause)) Desk->Pause();
+    OpenPuzzle(Text, true);
+    Desk->Start();
+  }
+  void Check() {
+    Desk->Check();
+    Finish();
+  }
+  void Hint() {
+    Desk->Hint();
+    Finish();
+  }
+  // The desk's frames, in order of their cells.
+  std::vector<Frame> Marks() const {
+    std::vector<Frame> Result;
+    for (const TFrameMark& F : Desk->Frames()) Result.emplace_back(F.Row, F.Col, F.Kind);
+    std::sort(Result.begin(), Result.end());
+    return Result;
+  }
+  bool StripSays(const char* Words) const {
+    return Desk->Strip().contains(QString::fromUtf8(Words));
+  }
+};
 
 TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
   struct Case {
@@ -85,7 +118,7 @@ TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
     EXPECT_FALSE(Modified()) << C.Title;
   }
 
-  Form->Desk().Solver().SetBudgets({.Check = 0});  // no time at all: the budget runs out first
+  Desk->Solver().SetBudgets({.Check = 0});  // no time at all: the budget runs out first
   Dialogs.Results.clear();
   Check();
   ASSERT_EQ(Dialogs.Results.size(), 1u);
@@ -93,69 +126,52 @@ TEST_F(Solving, TheCheckNamesTheVerdictInItsTitleAndChangesNothing) {
 }
 
 TEST_F(Solving, TheCheckMarksWhereSolutionsDifferUntilTheNextClickEditOrModeChange) {
-  // Two solutions differ in every cell of a row without pillars.
-  OpenPuzzle("   2   3\r\n...\r\n555\r\n", false);
+  OpenPuzzle(OpenRow, false);
   Check();
-  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{
-                         {1, 1, clMarkCheck}, {1, 2, clMarkCheck}, {1, 3, clMarkCheck}}));
-  const QRect Cell =
-      CellInPanel(1, 2).translated(-Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()));
-  EXPECT_EQ(Image()->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), clMarkCheck)
-      << "a frame inside the cell";
-  ClickCell(2, 2);  // the next click on the board
+  EXPECT_EQ(Marks(), (std::vector<Frame>{{1, 1, fkCheck}, {1, 2, fkCheck}, {1, 3, fkCheck}}));
+  EXPECT_TRUE(StripSays("（3 個）")) << "the strip counts them: " << Desk->Strip().toStdString();
+  Desk->ForgetMarks();  // the next click on the board
   EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(Desk->Strip().isEmpty());
 
-  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
   Check();
   ASSERT_FALSE(Marks().empty());
-  ClickCell(2, 2);
-  QTest::mouseClick(Radio("RadioGroupHasira")->Item(5), Qt::LeftButton);
+  ASSERT_TRUE(Edit(2, 2, 0));
   EXPECT_TRUE(Marks().empty()) << "an edit";
+  EXPECT_TRUE(Desk->Strip().isEmpty());
 
   OpenPuzzle(TwoWhite, false);
   Check();
   ASSERT_FALSE(Marks().empty());
-  ChooseMenu(1);
+  Menu(1);
   EXPECT_TRUE(Marks().empty()) << "a change of mode";
+  EXPECT_TRUE(Desk->Strip().isEmpty());
 
   // An impossible number is marked as the cause.
   OpenPuzzle(Impossible, false);
   Check();
   const auto Culprits = Marks();
-  EXPECT_NE(
-      std::find(Culprits.begin(), Culprits.end(), std::tuple<int, int, TColor>{1, 2, clMarkCheck}),
-      Culprits.end());
+  EXPECT_NE(std::find(Culprits.begin(), Culprits.end(), Frame{1, 2, fkCheck}), Culprits.end());
 }
 
 TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
-  ChooseMenu(0);
-  ClickButton("ButtonNew");
-  QTest::mouseClick(Radio("RadioGroupSize")->Item(0), Qt::LeftButton);  // 10 x 10
-  ClickCell(1, 1);
-  QTest::mouseClick(Radio("RadioGroupHasira")->Item(2), Qt::LeftButton);
+  Menu(0);
+  Desk->NewBoard(0);  // 10 x 10
+  ASSERT_TRUE(Edit(1, 1, 2));
   ASSERT_TRUE(Modified());
 
-  ClickButton("ButtonJidoSakusei");
-  EXPECT_TRUE(Shown("RadioGroupNanido"));
-  EXPECT_FALSE(Shown("RadioGroupSize"));
-  ClickButton("ButtonNew");
-  EXPECT_FALSE(Shown("RadioGroupNanido")) << "one chooser at a time";
-  QTest::keyClick(Radio("RadioGroupSize"), Qt::Key_Escape);
-
   Dialogs.Answers = {false};
-  ClickButton("ButtonJidoSakusei");
-  QTest::mouseClick(Radio("RadioGroupNanido")->Item(0), Qt::LeftButton);
-  EXPECT_FALSE(Form->Desk().Solver().Busy()) << "Cancel to the question: nothing is made";
+  Desk->Generate(0);
+  EXPECT_FALSE(Desk->Busy()) << "Cancel to the question: nothing is made";
   EXPECT_EQ(Game().Board(1, 1).Number, 2);
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
 
   for (int Level = 1; Level <= 3; ++Level) {
     Dialogs.Answers = {true};
-    ClickButton("ButtonJidoSakusei");
-    QTest::mouseClick(Radio("RadioGroupNanido")->Item(Level - 1), Qt::LeftButton);
+    Listener.Take();
+    Desk->Generate(Level - 1);
     Finish();
-    EXPECT_EQ(Radio("RadioGroupNanido")->ItemIndex(), -1) << "the choice is not remembered";
     ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0].toStdString();
     const TPuzzle P = Game().Puzzle(false);
     EXPECT_EQ(P.Rows, 10);
@@ -171,125 +187,114 @@ TEST_F(Solving, ANewPuzzleOfTheBoardsSizeAtEachDifficulty) {
     EXPECT_EQ(Records().MondaiName,
               QStringLiteral("Velutorim%1").arg(Level, 2, 10, QLatin1Char('0')))
         << "a name of its own, the next number of its size's series";
-    EXPECT_TRUE(Form->windowTitle().contains(Records().MondaiName));
+    EXPECT_TRUE(Desk->Title().contains(Records().MondaiName));
+    const uint32_t Told = Listener.Take();
+    EXPECT_TRUE(Told & chBoard) << "the view fits the new board";
+    EXPECT_TRUE(Told & chTitle);
     EXPECT_TRUE(Modified()) << "a new puzzle is unsaved";
     EXPECT_EQ(Game().NKifu, 0);
   }
 }
 
-TEST_F(Solving, CancellingLongWorkLeavesTheBoardAsItWas) {
-  // A check of the largest empty board with many solutions outlasts the delay.
-  std::string Big = " 252 252\r\n";
-  for (int r = 0; r < 252; ++r) Big += std::string(252, '.') + "\r\n";
-  OpenPuzzle(Big, false);
+// While long work holds a copy of the board, the commands that would change
+// it do nothing; its progress shows after a moment, and 中止 leaves the board
+// as it was.
+TEST_F(Solving, LongWorkRefusesCommandsAndCancellingLeavesTheBoardAsItWas) {
+  OpenPuzzle(BigEmpty(), false);
   const auto Before = Snapshot(Game());
-  ClickButton("ButtonKensho");
-  ASSERT_TRUE(Form->Desk().Solver().Busy());
-  ClickCell(1, 1);
-  EXPECT_FALSE(Shown("RadioGroupHasira")) << "no edit while the check runs";
-  QProgressDialog* Progress = nullptr;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return (Progress = Form->findChild<QProgressDialog*>()) && Progress->isVisible(); },
-      10000))
-      << "the progress box with 中止 shows after half a second";
-  ASSERT_NE(Progress, nullptr);
-  EXPECT_EQ(Progress->findChild<QPushButton*>()->text(), QStringLiteral("中止"));
-  QTest::mouseClick(Progress->findChild<QPushButton*>(), Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Desk().Solver().Busy(); }, 10000));
+  Desk->Check();
+  ASSERT_TRUE(Desk->Busy());
+  EXPECT_FALSE(Edit(1, 1, 2)) << "no edit while the check runs";
+  EXPECT_FALSE(Desk->ChooseMenu(1)) << "no change of mode";
+  EXPECT_EQ(Desk->Menu(), 0);
+  Desk->NewBoard(0);
+  Desk->Generate(0);
+  EXPECT_EQ(Game().Rows, 252) << "no new board";
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
+  EXPECT_TRUE(Dialogs.Asked.empty());
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Progress.Open; }, 10000))
+      << "the progress shows after half a second";
+  EXPECT_EQ(Progress.Label, texts::Checking());
+  ASSERT_TRUE(Progress.Cancel);
+  Progress.Cancel();  // 中止
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Desk->Busy(); }, 10000));
+  EXPECT_FALSE(Progress.Open) << "the progress goes with the work";
   EXPECT_TRUE(Dialogs.Results.empty()) << "a cancelled check says nothing";
   EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(Desk->Strip().isEmpty());
   EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
   EXPECT_FALSE(Modified());
+  ASSERT_TRUE(Edit(1, 1, 2)) << "the editor takes choices again";
+  EXPECT_EQ(Game().Board(1, 1).Number, 2);
 }
 
 TEST_F(Solving, TheCheckAndTheGeneratorReportHowFarTheyAre) {
-  ChooseMenu(0);
-  ClickButton("ButtonKensho");
+  Menu(0);
+  Check();
+  EXPECT_EQ(Desk->Solver().Worker().Reported(), 1000) << "the check's bar ends full";
+  Desk->Generate(0);
   Finish();
-  EXPECT_EQ(Form->Desk().Solver().Worker().Reported(), 1000) << "the check's bar ends full";
-  ClickButton("ButtonJidoSakusei");
-  Choose("RadioGroupNanido", 0);
-  Finish();
-  EXPECT_EQ(Form->Desk().Solver().Worker().Reported(), 1000) << "the generator's bar ends full";
+  EXPECT_EQ(Desk->Solver().Worker().Reported(), 1000) << "the generator's bar ends full";
 }
 
 TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
   struct Case {
     const std::string* Text;
     std::vector<std::pair<int, int>> Lamps;  // placed by the player first
-    std::vector<std::tuple<int, int, TColor>> Frames;
+    std::vector<Frame> Frames;               // the hinted cell first
     const char* Says;
   };
   const Case Cases[] = {
       {&Four,
        {},
-       {{1, 2, clMarkLamp}, {2, 2, clMarkReason}},
+       {{1, 2, fkLamp}, {2, 2, fkReason}},
        "灰色の枠の数字のまわりで●を置けるマスは足りない数だけしか残っていない"},
       // The cell to light is the hinted cell itself: it is not sent to look for another.
-      {&OneTwo, {}, {{1, 3, clMarkLamp}}, "このマスを照らせるのは，ここに置く●だけです"},
+      {&OneTwo, {}, {{1, 3, fkLamp}}, "このマスを照らせるのは，ここに置く●だけです"},
       // The 1 has its lamp: no word of a count "already complete" that a 0 could not have.
       {&OneTwo,
        {{1, 3}},
-       {{1, 1, clMarkNoLamp}, {1, 2, clMarkReason}},
+       {{1, 1, fkNoLamp}, {1, 2, fkReason}},
        "灰色の枠の数字のまわりにはこれ以上●を置けないので，ここには●が入りません"},
   };
   for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Says);
     StartPlay(*C.Text);
-    for (const auto& [r, c] : C.Lamps) ClickCell(r, c);
+    for (const auto& [r, c] : C.Lamps) Play(r, c);
+    Listener.Take();
     Hint();
+    const int Row = std::get<0>(C.Frames[0]), Col = std::get<1>(C.Frames[0]);
     auto Got = Marks();
     // The cell a lamp must light may be marked as a reason of its own.
     Got.erase(std::remove_if(Got.begin(), Got.end(),
-                             [&](const auto& F) {
-                               return std::get<2>(F) == clMarkReason &&
+                             [&](const Frame& F) {
+                               return F == Frame{Row, Col, fkReason} &&
                                       std::find(C.Frames.begin(), C.Frames.end(), F) ==
-                                          C.Frames.end() &&
-                                      std::get<0>(F) == std::get<0>(C.Frames[0]) &&
-                                      std::get<1>(F) == std::get<1>(C.Frames[0]);
+                                          C.Frames.end();
                              }),
               Got.end());
-    EXPECT_EQ(Got, C.Frames) << C.Says;
-    ASSERT_TRUE(Shown("LabelHint")) << C.Says;
-    EXPECT_TRUE(StripText().contains(QString::fromUtf8(C.Says))) << StripText().toStdString();
-    for (const auto& [r, c, Color] : Got)
-      EXPECT_FALSE(Label("LabelHint")->geometry().intersects(CellInPanel(r, c)))
-          << "the box leaves cell " << r << "," << c << " visible";
+    auto Want = C.Frames;
+    std::sort(Want.begin(), Want.end());
+    EXPECT_EQ(Got, Want);
+    EXPECT_TRUE(StripSays(C.Says)) << Desk->Strip().toStdString();
+    ASSERT_TRUE(Desk->Focus().has_value());
+    EXPECT_EQ(*Desk->Focus(), (TCellRef{static_cast<int16_t>(Row), static_cast<int16_t>(Col)}))
+        << "the hinted cell is brought into view";
+    const uint32_t Told = Listener.Take();
+    EXPECT_EQ(Told & (chFrames | chStrip | chFocus), chFrames | chStrip | chFocus);
     EXPECT_EQ(Game().NKifu, C.Lamps.size()) << "a hint is not a move";
-    ClickButton("ButtonPause");
+    EXPECT_TRUE(Session().HintUsed());
+    Desk->Pause();
     EXPECT_TRUE(Marks().empty()) << "a pause takes the hint away";
-    EXPECT_FALSE(Shown("LabelHint"));
-    Session().SetModified(false);
+    EXPECT_TRUE(Desk->Strip().isEmpty());
   }
 }
 
-// Only trials settle (1,2) and (6,1). The shortest chain: a lamp at (6,1)
-// makes the 1 at (1,2)'s left take (1,2), that lamp makes the 1 at (2,5)
-// take (2,6), and the 3 at (5,5) is left with two cells for its lamps.
-const std::string Trial =
-    "   6   6\r\n......\r\n.3.11.\r\n......\r\n......\r\n.05.3.\r\n......\r\n";
-
 TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   StartPlay(Trial);
-  for (const auto& [r, c] : {std::pair{2, 3}, {3, 2}, {4, 5}, {5, 4}}) ClickCell(r, c);
-  for (const auto& [r, c] : {std::pair{1, 1},
-                             {1, 3},
-                             {1, 4},
-                             {1, 6},
-                             {3, 1},
-                             {3, 3},
-                             {3, 4},
-                             {3, 5},
-                             {3, 6},
-                             {4, 1},
-                             {4, 2},
-                             {4, 3},
-                             {4, 4},
-                             {4, 6},
-                             {5, 1},
-                             {6, 2},
-                             {6, 4},
-                             {6, 6}})
-    ClickCell(r, c, Qt::RightButton);
+  for (const auto& [r, c] : TrialLamps) Play(r, c);
+  for (const auto& [r, c] : TrialCrosses) Cross(r, c);
   const size_t Moves = Game().NKifu;
   struct Step {
     int Row, Col;
@@ -300,11 +305,12 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   const Step Chain[] = {{6, 1, true, "仮に，ここに●を置いたとして（紫の丸の①），考えを進めます"},
                         {1, 2, true, "②　1行2列に●が入ります"},
                         {2, 6, true, "③　2行6列に●が入ります"}};
-  const auto Ghosts = [&] {
+  // The light marks as (row, col, a lamp, step), each a step of the chain.
+  const auto Steps = [&] {
     std::vector<std::tuple<int, int, bool, int>> Result;
-    for (const TGhost& G : Form->View().Ghosts()) {
-      EXPECT_EQ(G.Color, clGhostChain);
-      Result.emplace_back(G.Row, G.Col, G.Kind == TGhost::TKind::Lamp, G.Label);
+    for (const TLightMark& L : Desk->Lights()) {
+      EXPECT_TRUE(L.Chain);
+      Result.emplace_back(L.Row, L.Col, L.Kind == TLightKind::lkLamp, L.Label);
     }
     std::sort(Result.begin(), Result.end(),
               [](const auto& A, const auto& B) { return std::get<3>(A) < std::get<3>(B); });
@@ -315,84 +321,393 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
     for (int k = 0; k < 3; ++k) {
       Hint();
       Expected.emplace_back(Chain[k].Row, Chain[k].Col, Chain[k].Lamp, k + 1);
-      EXPECT_EQ(Ghosts(), Expected) << "stage " << k + 1;
-      EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{6, 1, clMarkNoLamp}}));
-      EXPECT_TRUE(StripText().contains(QString::fromUtf8(Chain[k].Says)))
-          << StripText().toStdString();
-      EXPECT_TRUE(StripText().contains(QStringLiteral("%1／4").arg(k + 1)))
-          << StripText().toStdString();
+      EXPECT_EQ(Steps(), Expected) << "stage " << k + 1;
+      EXPECT_EQ(Marks(), (std::vector<Frame>{{6, 1, fkNoLamp}}));
+      EXPECT_TRUE(StripSays(Chain[k].Says)) << Desk->Strip().toStdString();
+      EXPECT_TRUE(Desk->Strip().contains(QStringLiteral("%1／4").arg(k + 1)))
+          << Desk->Strip().toStdString();
+      ASSERT_TRUE(Desk->Focus().has_value());
+      EXPECT_EQ(*Desk->Focus(),
+                (TCellRef{static_cast<int16_t>(Chain[k].Row), static_cast<int16_t>(Chain[k].Col)}))
+          << "the newest step comes into view";
     }
     Hint();  // where it breaks
-    EXPECT_EQ(Ghosts().size(), 3u);
+    EXPECT_EQ(Steps().size(), 3u);
     const auto Last = Marks();
-    EXPECT_NE(std::find(Last.begin(), Last.end(), std::tuple<int, int, TColor>{5, 5, clMarkReason}),
-              Last.end())
+    EXPECT_NE(std::find(Last.begin(), Last.end(), Frame{5, 5, fkReason}), Last.end())
         << "the 3 left without room for its lamps";
-    EXPECT_TRUE(StripText().contains(QStringLiteral("数字のまわりに●が足りなくなります")))
-        << StripText().toStdString();
-    EXPECT_TRUE(StripText().contains(QStringLiteral("ここには●を置けません．")))
-        << StripText().toStdString();
+    EXPECT_TRUE(StripSays("数字のまわりに●が足りなくなります")) << Desk->Strip().toStdString();
+    EXPECT_TRUE(StripSays("ここには●を置けません．")) << Desk->Strip().toStdString();
   }
   EXPECT_EQ(Game().NKifu, Moves) << "a chain places nothing";
 
   // It vanishes like any hint: a move, an undo, a pause.
   Hint();
-  ClickCell(6, 1, Qt::RightButton);
-  EXPECT_TRUE(Form->View().Ghosts().empty()) << "a move";
-  EXPECT_FALSE(Shown("LabelHint"));
+  Cross(6, 1);
+  EXPECT_TRUE(Desk->Lights().empty()) << "a move";
+  EXPECT_TRUE(Desk->Strip().isEmpty());
   Hint();
-  ClickButton("ButtonUndo");
-  EXPECT_TRUE(Form->View().Ghosts().empty()) << "an undo";
+  Desk->Undo();
+  EXPECT_TRUE(Desk->Lights().empty()) << "an undo";
   Hint();
   Hint();
-  ASSERT_EQ(Ghosts().size(), 2u) << "a new hint starts from the assumption";
-  ClickButton("ButtonPause");
-  EXPECT_TRUE(Form->View().Ghosts().empty()) << "a pause";
+  ASSERT_EQ(Steps().size(), 2u) << "a new hint starts from the assumption";
+  Desk->Pause();
+  EXPECT_TRUE(Desk->Lights().empty()) << "a pause";
+  EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(Solving, AHintReportsWrongMarksAndBoardsWithoutOneAnswer) {
   StartPlay(Four);
-  ClickCell(1, 1);  // not in the solution
+  Play(1, 1);  // not in the solution
   Hint();
-  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 1, clMarkWrong}}));
-  EXPECT_TRUE(StripText().contains(QStringLiteral("正解の配置にありません")));
-  ClickCell(1, 1);
+  EXPECT_EQ(Marks(), (std::vector<Frame>{{1, 1, fkWrong}}));
+  EXPECT_TRUE(StripSays("正解の配置にありません")) << Desk->Strip().toStdString();
+  Play(1, 1);
   EXPECT_TRUE(Marks().empty()) << "the next move takes the hint away";
 
-  ClickCell(1, 2, Qt::RightButton);  // a cross where a lamp belongs
+  Cross(1, 2);  // a cross where a lamp belongs
   Hint();
-  EXPECT_EQ(Marks(), (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkWrong}}));
+  EXPECT_EQ(Marks(), (std::vector<Frame>{{1, 2, fkWrong}}));
 
   const std::pair<const std::string*, const char*> Boards[] = {{&TwoWhite, "解が複数"},
                                                                {&Blocked, "解がありません"}};
   for (const auto& [Text, Says] : Boards) {
-    Session().SetModified(false);
     StartPlay(*Text);
     Hint();
     EXPECT_TRUE(Marks().empty()) << Says;
-    EXPECT_TRUE(StripText().contains(QString::fromUtf8(Says))) << StripText().toStdString();
+    EXPECT_TRUE(StripSays(Says)) << Desk->Strip().toStdString();
   }
 }
 
-TEST_F(Solving, TheViewScrollsToTheCellAHintIsAbout) {
+// A solve with a hint is congratulated and its answer file written, but its
+// time is kept nowhere; a restart is still helped, the puzzle opened again is not.
+TEST_F(Solving, AHelpedSolveKeepsNoTime) {
+  StartPlay(OneTwo);
+  Hint();
+  Tick(20);
+  Play(1, 3);
+  Play(2, 1);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0],
+            QStringLiteral(
+                "　　お　め　で　と　う　　\n時間　0分20秒\nヒントを使ったので記録は残りません"));
+  EXPECT_EQ(Read("RecVelutorim.txt"), "") << "no time kept";
+  EXPECT_EQ(Records().BestSec, TRecords::NoRecord);
+  EXPECT_NE(Read("VelutorimT5_Kotae.txt"), "<missing>") << "the answer file is written";
+  EXPECT_FALSE(Enabled(bnHint)) << "no hint past completion";
+
+  Dialogs.Answers = {true};
+  Desk->Start();  // the board cleared, but the hint was seen
+  Play(1, 3);
+  Play(2, 1);
+  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("記録は残りません")));
+  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+
+  StartPlay(OneTwo);  // the puzzle opened again: a fresh start
+  Play(1, 3);
+  Play(2, 1);
+  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
+  EXPECT_NE(Read("RecVelutorim.txt"), "");
+}
+
+TEST_F(Solving, RedoPlaysAgainWhatWasTakenBackAndCanCompleteThePuzzle) {
+  StartPlay(OneTwo);
+  Play(1, 3);
+  Cross(2, 2);
+  Desk->Undo();
+  Desk->Undo();
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_FALSE(Enabled(bnUndo));
+  Desk->Undo();  // nothing left: no error
+  EXPECT_TRUE(Dialogs.Errors.empty());
+  Desk->Redo();
+  EXPECT_EQ(Game().Board(1, 3).Mark, mkLamp);
+  EXPECT_EQ(Game().NKifu, 1);
+  EXPECT_TRUE(Enabled(bnUndo));
+  Desk->Redo();
+  EXPECT_EQ(Game().Board(2, 2).Mark, mkCross);
+  EXPECT_EQ(Game().NKifu, 2);
+
+  // A new move after an undo ends the redo.
+  Desk->Undo();
+  Cross(1, 1);
+  Desk->Redo();
+  EXPECT_EQ(Game().Board(2, 2).Mark, mkNone);
+  EXPECT_EQ(Game().NKifu, 2);
+
+  // Redo works only while the clock runs.
+  Desk->Undo();  // the cross on (1,1) is taken back
+  Desk->Pause();
+  Desk->Redo();
+  EXPECT_EQ(Game().NKifu, 1) << "paused: no redo";
+  Desk->Continue();
+  Desk->Redo();
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkCross);
+  EXPECT_EQ(Game().NKifu, 2);
+
+  // A game whose saved moves complete the puzzle (opening them sets nothing
+  // off): the last lamp taken back and played again is a solve.
+  Desk->Pause();
+  Write("VelutorimT5_a.txt", OneTwo + "   2 30\r\n   1   3   0\r\n   2   1   0\r\n");
+  ASSERT_TRUE(Modified());
+  Dialogs.Answers = {true};  // the moves before are dropped
+  OpenFile("VelutorimT5_a.txt", true);
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  Desk->Continue();
+  Desk->Undo();
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  Desk->Redo();
+  ASSERT_EQ(Dialogs.Messages.size(), 1u) << "the redo solved it";
+  EXPECT_EQ(Session().Mode(), mdIdle);
+  EXPECT_EQ(Session().Phase(), TPhase::phSolved);
+  EXPECT_TRUE(Enabled(bnStart) && Enabled(bnSaveAll) && Enabled(bnOpenAll))
+      << "solved: a new attempt, a save or another game";
+  EXPECT_FALSE(Enabled(bnContinue) || Enabled(bnPause) || Enabled(bnUndo) || Enabled(bnHint))
+      << "nothing goes on past the solve";
+}
+
+// A lamp click that changes nothing reports, for a moment, what refuses it.
+TEST_F(Solving, ARefusedLampFlashesWhatRefusesIt) {
+  StartPlay(OneTwo);
+  Listener.Take();
+  Play(1, 3);
+  EXPECT_FALSE(Listener.Take() & chFlash) << "a lamp put is not refused";
+  Play(1, 1);  // next to the 1 that has its lamp
+  EXPECT_TRUE(Listener.Take() & chFlash);
+  EXPECT_EQ(Desk->Flash(), (std::vector<TCellRef>{{1, 2}}));
+  EXPECT_EQ(Game().NKifu, 1);
+
+  StartPlay(Four);
+  Play(1, 2);
+  Listener.Take();
+  Play(1, 1);  // lit by the lamp on (1,2)
+  EXPECT_TRUE(Listener.Take() & chFlash);
+  EXPECT_EQ(Desk->Flash(), (std::vector<TCellRef>{{1, 2}}));
+  Cross(1, 1);
+  EXPECT_FALSE(Listener.Take() & chFlash) << "a cross is no refused lamp";
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkCross);
+}
+
+// ---------------------------------------------------------------------------
+// The window.
+
+class SolvingWindow : public FormTest {
+ protected:
+  // Opens a puzzle text through the open command of the mode's panel; work
+  // on the board before is dropped.
+  void OpenPuzzle(const std::string& Text, bool Play) {
+    Write("VelutorimT5.txt", Text);
+    ChooseMenu(Play ? 1 : 0);
+    if (Modified()) Dialogs.Answers.push_back(true);
+    OpenFile("VelutorimT5.txt", Play ? "ButtonOpenAll" : "ButtonOpen");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].toStdString();
+  }
+  void StartPlay(const std::string& Text) {
+    if (Button("ButtonPause")->isEnabled()) ClickButton("ButtonPause");
+    OpenPuzzle(Text, true);
+    ClickButton("ButtonStart");
+  }
+  // Runs the work a button started to its end, as its result event would.
+  void Finish() { Form->Desk().Solver().Finish(); }
+  void Hint() {
+    ClickButton("ButtonHint");
+    Finish();
+  }
+  void Key(int K, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+    QTest::keyClick(Form.get(), static_cast<Qt::Key>(K), Mods);
+  }
+  std::vector<std::tuple<int, int, TColor>> Marks(TOverlay Layer = TOverlay::olMarks) const {
+    std::vector<std::tuple<int, int, TColor>> Result;
+    for (const TCellFrame& F : Form->View().Frames(Layer))
+      Result.emplace_back(F.Row, F.Col, F.Color);
+    std::sort(Result.begin(), Result.end());
+    return Result;
+  }
+  // The pixel rectangle of a cell, in the coordinates of the board area.
+  QRect CellInPanel(int r, int c) const {
+    return Form->View().CellRect(r, c).translated(
+        Image()->mapTo(Find<QFrame>("PanelImage"), QPoint(0, 0)));
+  }
+  QRect ViewInPanel() const {
+    return QRect(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()), Image()->size());
+  }
+};
+
+// The colour each kind of frame is drawn in.
+const std::pair<TFrameKind, TColor> FrameColours[] = {
+    {fkLamp, clMarkLamp},   {fkNoLamp, clMarkNoLamp}, {fkReason, clMarkReason},
+    {fkWrong, clMarkWrong}, {fkCheck, clMarkCheck},
+};
+TColor ColourOf(TFrameKind Kind) {
+  for (const auto& [K, Colour] : FrameColours)
+    if (K == Kind) return Colour;
+  ADD_FAILURE() << "no colour for a frame kind";
+  return clBlack;
+}
+
+// Every mark the desk reports is on the board: each frame in the colour of
+// its kind, the steps of a "what if" in the chain's colour and solutions and
+// suggested numbers in theirs; the desk's words in the strip. A click in the
+// editor takes them away.
+TEST_F(SolvingWindow, TheMarksAreDrawnInTheirColours) {
+  std::set<TFrameKind> FramesSeen;
+  std::set<std::pair<TGhost::TKind, TColor>> LightsSeen;
+  const auto ShowsTheDesk = [&](const char* Where) {
+    SCOPED_TRACE(Where);
+    const TDesk& Desk = Form->Desk();
+    std::vector<std::tuple<int, int, TColor>> Frames;
+    for (const TFrameMark& F : Desk.Frames()) {
+      Frames.emplace_back(F.Row, F.Col, ColourOf(F.Kind));
+      FramesSeen.insert(F.Kind);
+    }
+    std::sort(Frames.begin(), Frames.end());
+    EXPECT_EQ(Marks(), Frames);
+    std::vector<std::tuple<int, int, TGhost::TKind, int, TColor>> Want, Got;
+    for (const TLightMark& L : Desk.Lights()) {
+      const TGhost::TKind Kind = L.Kind == TLightKind::lkLamp    ? TGhost::TKind::Lamp
+                                 : L.Kind == TLightKind::lkEmpty ? TGhost::TKind::Empty
+                                                                 : TGhost::TKind::Number;
+      const TColor Colour = L.Chain ? clGhostChain : clGhostSolution;
+      Want.emplace_back(L.Row, L.Col, Kind, L.Label, Colour);
+      LightsSeen.insert({Kind, Colour});
+    }
+    for (const TGhost& G : Form->View().Ghosts())
+      Got.emplace_back(G.Row, G.Col, G.Kind, G.Label, G.Color);
+    std::sort(Want.begin(), Want.end());
+    std::sort(Got.begin(), Got.end());
+    EXPECT_EQ(Got, Want);
+    EXPECT_EQ(Shown("LabelHint"), !Desk.Strip().isEmpty());
+    if (!Desk.Strip().isEmpty()) {
+      EXPECT_EQ(StripText(), Desk.Strip());
+    }
+  };
+
+  // The check's frames, and the numbers that would help.
+  OpenPuzzle(OpenRow, false);
+  ClickButton("ButtonKensho");
+  Finish();
+  ASSERT_EQ(Form->Desk().Frames().size(), 3u);
+  ShowsTheDesk("the check");
+  const QRect Cell = Form->View().CellRect(1, 2);
+  EXPECT_EQ(Image()->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), clMarkCheck)
+      << "a frame inside the cell";
+  ClickCell(2, 2);  // the next click on the board
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(Form->View().Ghosts().empty());
+  EXPECT_FALSE(Shown("LabelHint"));
+  EXPECT_NE(Image()->Canvas().Pixel(Cell.left() + 2, Cell.center().y()), clMarkCheck)
+      << "the frame is gone from the pixels";
+  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
+
+  // A solution of the check.
+  OpenPuzzle(OneTwo, false);
+  Dialogs.Presses.push_back({0});
+  ClickButton("ButtonKensho");
+  Finish();
+  ASSERT_FALSE(Form->Desk().Lights().empty());
+  ShowsTheDesk("a solution");
+  ClickCell(1, 1);
+  EXPECT_TRUE(Form->View().Ghosts().empty()) << "a click";
+  QTest::keyClick(Radio("RadioGroupHasira"), Qt::Key_Escape);
+
+  // Hints: a lamp and its reason, a wrong lamp, a cell without a lamp.
+  StartPlay(Four);
+  Hint();
+  ShowsTheDesk("a lamp's hint");
+  ClickCell(1, 1);
+  Hint();
+  ShowsTheDesk("a wrong lamp");
+  StartPlay(OneTwo);
+  ClickCell(1, 3);
+  Hint();
+  ShowsTheDesk("no lamp");
+
+  // A "what if", step by step to where it breaks.
+  StartPlay(Trial);
+  for (const auto& [r, c] : TrialLamps) ClickCell(r, c);
+  for (const auto& [r, c] : TrialCrosses) ClickCell(r, c, Qt::RightButton);
+  for (int Step = 1; Step <= 4; ++Step) {
+    Hint();
+    ShowsTheDesk("a what if");
+  }
+  ClickButton("ButtonPause");
+  ShowsTheDesk("a pause");
+
+  EXPECT_EQ(FramesSeen.size(), std::size(FrameColours)) << "every kind of frame was drawn";
+  for (const auto& Light : {std::pair{TGhost::TKind::Lamp, clGhostChain},
+                            std::pair{TGhost::TKind::Lamp, clGhostSolution},
+                            std::pair{TGhost::TKind::Number, clGhostSolution}})
+    EXPECT_TRUE(LightsSeen.contains(Light))
+        << static_cast<int>(Light.first) << " in " << Light.second;
+}
+
+TEST_F(SolvingWindow, TheDifficultyChooserStandsAloneAndForgetsItsChoice) {
+  ChooseMenu(0);
+  NewBoard(0);  // 10 x 10
+  ClickButton("ButtonJidoSakusei");
+  EXPECT_TRUE(Shown("RadioGroupNanido"));
+  EXPECT_FALSE(Shown("RadioGroupSize"));
+  ClickButton("ButtonNew");
+  EXPECT_FALSE(Shown("RadioGroupNanido")) << "one chooser at a time";
+  EXPECT_TRUE(Shown("RadioGroupSize"));
+  QTest::keyClick(Radio("RadioGroupSize"), Qt::Key_Escape);
+
+  ClickButton("ButtonJidoSakusei");
+  Choose("RadioGroupNanido", 0);
+  EXPECT_FALSE(Shown("RadioGroupNanido"));
+  Finish();
+  ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0].toStdString();
+  EXPECT_EQ(Radio("RadioGroupNanido")->ItemIndex(), -1) << "the choice is not remembered";
+  EXPECT_TRUE(Form->windowTitle().contains(Records().MondaiName)) << "the new puzzle's name";
+  EXPECT_EQ(Form->windowTitle(), Form->Desk().Title());
+}
+
+// The progress box with 中止 shows over the window while a check runs; no
+// click reaches the board meanwhile, and 中止 ends the work.
+TEST_F(SolvingWindow, TheProgressBoxShowsAndItsButtonCancels) {
+  OpenPuzzle(BigEmpty(), false);
+  const auto Before = Snapshot(Game());
+  ClickButton("ButtonKensho");
+  ASSERT_TRUE(Form->Desk().Busy());
+  ClickCell(1, 1);
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "no edit while the check runs";
+  QProgressDialog* Progress = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return (Progress = Form->findChild<QProgressDialog*>()) && Progress->isVisible(); },
+      10000))
+      << "the progress box with 中止 shows after half a second";
+  ASSERT_NE(Progress, nullptr);
+  EXPECT_EQ(Progress->labelText(), texts::Checking());
+  EXPECT_EQ(Progress->findChild<QPushButton*>()->text(), QStringLiteral("中止"));
+  QTest::mouseClick(Progress->findChild<QPushButton*>(), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Desk().Busy(); }, 10000));
+  EXPECT_TRUE(Dialogs.Results.empty()) << "a cancelled check says nothing";
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(SameCells(Snapshot(Game()), Before));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->findChild<QProgressDialog*>(); }, 5000))
+      << "the box goes";
+}
+
+TEST_F(SolvingWindow, TheViewScrollsToTheCellAHintIsAbout) {
   ChooseMenu(1);
   ClickButton("ButtonStart");  // the built-in puzzle
   Zoom()->setValue(40);
   Bar("ScrollBarTate")->triggerAction(QAbstractSlider::SliderToMaximum);
   Bar("ScrollBarYoko")->triggerAction(QAbstractSlider::SliderToMaximum);
   Hint();
-  const auto Framed = Marks();
-  ASSERT_FALSE(Framed.empty());
-  const auto& [Row, Col, Color] = Framed.front();
-  const QRect Area(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()), Image()->size());
-  EXPECT_TRUE(Area.contains(CellInPanel(Row, Col))) << Row << "," << Col;
+  ASSERT_TRUE(Form->Desk().Focus().has_value());
+  ASSERT_FALSE(Marks().empty());
+  const TCellRef Target = *Form->Desk().Focus();
+  EXPECT_TRUE(ViewInPanel().contains(CellInPanel(Target.Row, Target.Col)))
+      << Target.Row << "," << Target.Col;
   EXPECT_EQ(Image()->UnitLen, 40) << "the zoom stays";
 }
 
 // The hint's words stand in a strip under the board view, across its width:
 // at every zoom no cell lies under it, and the view keeps its zoom and its
 // top-left cell as the strip comes and goes.
-TEST_F(Solving, TheHintsStripNeverCoversACellAndLeavesTheViewInPlace) {
+TEST_F(SolvingWindow, TheHintsStripNeverCoversACellAndLeavesTheViewInPlace) {
   for (const QSize Window : {QSize(926, 544), QSize(1600, 1000)}) {
     Form.reset();
     Open(Window.width(), Window.height());
@@ -404,13 +719,16 @@ TEST_F(Solving, TheHintsStripNeverCoversACellAndLeavesTheViewInPlace) {
       Hint();
       QLabel* Strip = Label("LabelHint");
       ASSERT_TRUE(Strip->isVisible());
-      const QRect View(Image()->mapTo(Find<QFrame>("PanelImage"), QPoint()), Image()->size());
+      const QRect View = ViewInPanel();
       EXPECT_FALSE(Strip->geometry().intersects(View)) << Unit;
       EXPECT_EQ(Strip->geometry().top(), View.bottom() + 1) << "directly under the view";
       EXPECT_EQ(Strip->geometry().left(), View.left());
       EXPECT_EQ(Strip->geometry().width(), View.width()) << "across its width";
       EXPECT_GE(Strip->height(), Strip->heightForWidth(Strip->width()))
           << Window.width() << ": every line of the words shows";
+      for (const auto& [r, c, Colour] : Marks())
+        EXPECT_FALSE(Strip->geometry().intersects(CellInPanel(r, c)))
+            << "the strip leaves cell " << r << "," << c << " visible";
       double X1, Y1;
       Image()->ScreenToWorld(0, 0, X1, Y1);
       EXPECT_EQ(Image()->UnitLen, Unit);
@@ -425,110 +743,54 @@ TEST_F(Solving, TheHintsStripNeverCoversACellAndLeavesTheViewInPlace) {
   }
 }
 
-// A solve with a hint is congratulated and its answer file written, but its
-// time is kept nowhere; a restart is still helped, the puzzle opened again is not.
-TEST_F(Solving, AHelpedSolveKeepsNoTime) {
-  StartPlay(OneTwo);
-  Hint();
-  Clock.Advance(20);
-  Form->TimerTimer();
-  ClickCell(1, 3);
-  ClickCell(2, 1);
-  ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Dialogs.Messages[0],
-            QStringLiteral(
-                "　　お　め　で　と　う　　\n時間　0分20秒\nヒントを使ったので記録は残りません"));
-  EXPECT_EQ(Read("RecVelutorim.txt"), "") << "no time kept";
-  EXPECT_EQ(Records().BestSec, TRecords::NoRecord);
-  EXPECT_NE(Read("VelutorimT5_Kotae.txt"), "<missing>") << "the answer file is written";
-  EXPECT_FALSE(Button("ButtonHint")->isEnabled()) << "no hint past completion";
-
-  Dialogs.Answers = {true};
-  ClickButton("ButtonStart");  // the board cleared, but the hint was seen
-  ClickCell(1, 3);
-  ClickCell(2, 1);
-  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("記録は残りません")));
-  EXPECT_EQ(Read("RecVelutorim.txt"), "");
-
-  StartPlay(OneTwo);  // the puzzle opened again: a fresh start
-  ClickCell(1, 3);
-  ClickCell(2, 1);
-  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
-  EXPECT_NE(Read("RecVelutorim.txt"), "");
-}
-
-TEST_F(Solving, RedoPlaysAgainWhatWasTakenBackAndCanCompleteThePuzzle) {
+// Ctrl+Z takes a move back; Ctrl+Y and Ctrl+Shift+Z play it again while the
+// clock runs; the counter and 一手戻る follow; the arrows still move the view.
+TEST_F(SolvingWindow, TheRedoKeysPlayAgainWhatWasTakenBack) {
   StartPlay(OneTwo);
   ClickCell(1, 3);
   ClickCell(2, 2, Qt::RightButton);
-  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Game().NKifu, 0);
   EXPECT_FALSE(Button("ButtonUndo")->isEnabled());
-  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);  // nothing left: no error
-  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);  // nothing left: no error
+  EXPECT_TRUE(Dialogs.Errors.empty());
+  Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Game().Board(1, 3).Mark, mkLamp);
   EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("1手"));
   EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
-  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Game().Board(2, 2).Mark, mkCross);
   EXPECT_EQ(Game().NKifu, 2);
 
-  // A new move after an undo ends the redo.
   ClickButton("ButtonUndo");
-  ClickCell(1, 1, Qt::RightButton);
-  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Game().Board(2, 2).Mark, mkNone);
-  EXPECT_EQ(Game().NKifu, 2);
-
-  // Redo works only while the clock runs; the arrows still move the view.
-  ClickButton("ButtonUndo");  // the cross on (1,1) is taken back
   ClickButton("ButtonPause");
-  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+  Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Game().NKifu, 1) << "paused: no redo";
   ClickButton("ButtonContinue");
   const double Centre = Form->Navigator().CenterX();
-  QTest::keyClick(Form.get(), Qt::Key_Left);
+  Key(Qt::Key_Left);
   EXPECT_LT(Form->Navigator().CenterX(), Centre) << "arrow keys still move the view";
-  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Game().Board(1, 1).Mark, mkCross);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Game().Board(2, 2).Mark, mkCross);
   EXPECT_EQ(Game().NKifu, 2);
-
-  // A game whose saved moves complete the puzzle (opening them sets nothing
-  // off): the last lamp taken back and played again is a solve.
-  ClickButton("ButtonPause");
-  Session().SetModified(false);
-  Write("VelutorimT5_a.txt", OneTwo + "   2 30\r\n   1   3   0\r\n   2   1   0\r\n");
-  OpenFile("VelutorimT5_a.txt", "ButtonOpenAll");
-  ClickButton("ButtonContinue");
-  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(Dialogs.Messages.empty());
-  QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
-  ASSERT_EQ(Dialogs.Messages.size(), 1u) << "the redo solved it";
-  EXPECT_EQ(Session().Mode(), mdIdle);
-  EXPECT_EQ(Mask(), MaskSolved);
 }
 
-// A lamp click that changes nothing frames, for a moment, what refuses it.
-TEST_F(Solving, ARefusedLampFlashesWhatRefusesIt) {
+// What refuses a lamp is framed in its colour for a moment, then goes.
+TEST_F(SolvingWindow, ARefusedLampFlashesForAMoment) {
   StartPlay(OneTwo);
   ClickCell(1, 3);
   ClickCell(1, 1);  // next to the 1 that has its lamp
   EXPECT_EQ(Marks(TOverlay::olFlash),
             (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkRefused}}));
+  EXPECT_TRUE(Marks().empty()) << "no mark of a hint";
   EXPECT_TRUE(Find<QTimer>("FlashTimer")->isActive());
   EXPECT_EQ(Find<QTimer>("FlashTimer")->interval(), TFormMain::FlashMs);
   EXPECT_EQ(Game().NKifu, 1);
   Form->FlashTimerTimer();
   EXPECT_TRUE(Marks(TOverlay::olFlash).empty());
-
-  StartPlay(Four);
-  ClickCell(1, 2);
-  ClickCell(1, 1);  // lit by the lamp on (1,2)
-  EXPECT_EQ(Marks(TOverlay::olFlash),
-            (std::vector<std::tuple<int, int, TColor>>{{1, 2, clMarkRefused}}));
   ClickCell(1, 1, Qt::RightButton);
-  EXPECT_EQ(Marks(TOverlay::olFlash).size(), 1u) << "a cross is no refused lamp";
+  EXPECT_TRUE(Marks(TOverlay::olFlash).empty()) << "a cross flashes nothing";
 }
 
 }  // namespace

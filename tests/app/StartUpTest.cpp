@@ -6,6 +6,7 @@
 
 #include <QScrollBar>
 
+#include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "view/BoardColors.h"
 
@@ -13,81 +14,140 @@ namespace velutorim::test {
 namespace {
 
 using StartUp = FormTest;
+using StartUpDesk = DeskTest;
 
-TEST_F(StartUp, ShowsTheBuiltInPuzzleFittedWithNoModeChosen) {
-  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
-  EXPECT_EQ(Mask(), MaskStartUp);
-  EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), -1);
-  EXPECT_TRUE(Find<QFrame>("PanelMondai")->isHidden());
-  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isHidden());
-  EXPECT_EQ(Session().Mode(), mdIdle);
+TEST_F(StartUpDesk, TheBuiltInPuzzleWithNoModeChosen) {
+  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Session().Phase(), TPhase::phStartUp);
+  EXPECT_TRUE(Enabled(bnOpen) && Enabled(bnNew) && Enabled(bnStart) && Enabled(bnOpenAll));
+  EXPECT_FALSE(Enabled(bnSave) || Enabled(bnSaveAll) || Enabled(bnPause) || Enabled(bnUndo));
+  EXPECT_EQ(Desk->Menu(), -1);
+  EXPECT_EQ(Desk->Mode(), mdIdle);
   EXPECT_FALSE(Modified());
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
   EXPECT_TRUE(QFileInfo::exists("RecVelutorim.txt")) << "an empty records file is created";
-
   EXPECT_EQ(Game().Rows, 17);
+  EXPECT_EQ(Game().Board(1, 2).Ok, 1) << "Ok is kept by the rules, drawn or not";
+  EXPECT_TRUE(Listener.Told & chBoard) << "the window was told to fit the board";
+
+  // No mode: clicks on the board do nothing.
+  Play(1, 1);
+  Cross(1, 4);
+  EXPECT_FALSE(Edit(1, 1, 2));
+  EXPECT_EQ(Game().NKifu, 0);
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkNone);
+  EXPECT_FALSE(Modified());
+}
+
+TEST_F(StartUp, ShowsTheBuiltInPuzzleFitted) {
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), -1);
+  EXPECT_TRUE(Find<QFrame>("PanelMondai")->isHidden());
+  EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isHidden());
   EXPECT_EQ(Image()->size(), QSize(1200 - 186, 800 - 19));
   EXPECT_EQ(Zoom()->value(), 21) << "781 div 36";
   EXPECT_EQ(Image()->UnitLen, 21);
   EXPECT_EQ(Image()->Origin, QPoint(507, 390));
   EXPECT_EQ(Image()->Canvas().Pixel(5, 5), clMaroon);
   EXPECT_EQ(Image()->Canvas().Pixel(CellCentre(1, 1).x(), CellCentre(1, 1).y()), clPaleCyan);
-  EXPECT_EQ(Game().Board(1, 2).Ok, 1) << "cells were drawn, so Ok was computed";
   EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
-
-  // No mode: clicks on the board do nothing.
   ClickCell(1, 1);
-  ClickCell(1, 4, Qt::RightButton);
-  EXPECT_EQ(Game().NKifu, 0);
-  EXPECT_FALSE(Shown("RadioGroupHasira"));
-  EXPECT_EQ(Game().Board(1, 1).Mark, mkNone);
+  EXPECT_FALSE(Shown("RadioGroupHasira")) << "no mode: a click opens nothing";
 }
 
-TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
-  EXPECT_EQ(Find<QFrame>("PanelMain")->geometry(), QRect(1200 - 134, 0, 134, 800));
-  EXPECT_EQ(Zoom()->geometry(), QRect(1, 1, 33, 798));
+// The parts of the window stand apart: the board area on the left with the
+// zoom slider, the scroll bars and the view between them; the menu on the
+// right; in each panel every control whole and over no other; at the size
+// the window is designed for and at a larger one.
+TEST_F(StartUp, NoControlStandsOverAnotherAtEitherSize) {
+  const auto Apart = [&](const char* Where) {
+    const QRect Window = Form->rect();
+    const QRect Main = Find<QFrame>("PanelMain")->geometry();
+    const QRect Board = Find<QFrame>("PanelImage")->geometry();
+    EXPECT_EQ(Main.right(), Window.right()) << Where;
+    EXPECT_EQ(Main.height(), Window.height()) << Where;
+    EXPECT_EQ(Board.left(), 0) << Where;
+    EXPECT_EQ(Board.right() + 1, Main.left()) << Where << ": side by side";
+    const QRect Slider = Zoom()->geometry();
+    const QRect Yoko = Bar("ScrollBarYoko")->geometry();
+    const QRect Tate = Bar("ScrollBarTate")->geometry();
+    const QRect View = Find<QWidget>("ImageHost")->geometry();
+    for (const QRect& R : {Slider, Yoko, Tate, View})
+      EXPECT_TRUE(QRect(QPoint(), Board.size()).contains(R)) << Where;
+    for (const QRect& R : {Slider, Yoko, Tate})
+      EXPECT_FALSE(R.intersects(View)) << Where << ": the view is never covered";
+    EXPECT_EQ(View.left(), Slider.right() + 1) << Where;
+    EXPECT_EQ(View.right() + 1, Tate.left()) << Where;
+    EXPECT_EQ(View.bottom() + 1, Yoko.top()) << Where;
+    EXPECT_EQ(Image()->size(), View.size()) << Where << ": the board view fills its place";
+    // Within each panel of the menu, what shows stands whole and apart; a
+    // command panel's caption is its title strip, the first button's top
+    // edge standing on its last pixels.
+    for (const char* Panel : {"PanelMain", "PanelMondai", "PanelPuzzle", "PanelClose"}) {
+      const QWidget* P = Find<QWidget>(Panel);
+      if (!P->isVisible()) continue;
+      std::vector<const QWidget*> Shown;
+      for (const QObject* O : P->children())
+        if (const auto* W = qobject_cast<const QWidget*>(O);
+            W && W->isVisible() && !W->objectName().startsWith(QLatin1String("LabelCaption")))
+          Shown.push_back(W);
+      for (size_t i = 0; i < Shown.size(); ++i) {
+        EXPECT_TRUE(P->rect().contains(Shown[i]->geometry()))
+            << Where << " " << Panel << " " << Shown[i]->objectName().toStdString();
+        for (size_t j = i + 1; j < Shown.size(); ++j)
+          EXPECT_FALSE(Shown[i]->geometry().intersects(Shown[j]->geometry()))
+              << Where << " " << Panel << " " << Shown[i]->objectName().toStdString() << " "
+              << Shown[j]->objectName().toStdString();
+      }
+    }
+  };
+  for (const QSize Size : {QSize(1200, 800), QSize(926, 544)}) {
+    Form->resize(Size);
+    const std::string Where = std::to_string(Size.width()) + "x" + std::to_string(Size.height());
+    Apart((Where + " start").c_str());
+    ChooseMenu(0);
+    Apart((Where + " editor").c_str());
+    EXPECT_EQ(Find<QFrame>("PanelMondai")->y(), Radio("RadioGroupMenu")->geometry().bottom() + 1)
+        << "right under the menu";
+    ChooseMenu(1);
+    Apart((Where + " play").c_str());
+    EXPECT_EQ(Find<QFrame>("PanelPuzzle")->y(), Radio("RadioGroupMenu")->geometry().bottom() + 1);
+  }
+}
+
+TEST_F(StartUp, ControlsAreTheOnesTheWindowDescribes) {
   EXPECT_EQ(Zoom()->minimum(), 3);
   EXPECT_EQ(Zoom()->maximum(), 40);
   EXPECT_TRUE(Zoom()->invertedAppearance()) << "minimum at the top";
   EXPECT_EQ(Bar("ScrollBarYoko")->height(), 17);
   EXPECT_EQ(Bar("ScrollBarTate")->width(), 17);
-  EXPECT_EQ(Button("ButtonOpenAll")->geometry(), QRect(8, 31, 120, 28));
-  EXPECT_EQ(Button("ButtonOpen")->geometry(), QRect(8, 26, 120, 29));
-  EXPECT_EQ(Label("PanelTime")->geometry(), QRect(7, 265, 120, 28));
+  EXPECT_EQ(Find<QFrame>("PanelMain")->width(), 134);
   EXPECT_EQ(Button("ButtonClose")->text(), QStringLiteral("終了 (&X)"));
   EXPECT_EQ(Button("ButtonOpen")->property("Tag").toInt(), 1);
   EXPECT_EQ(Button("ButtonSaveAll")->property("Tag").toInt(), 2);
   EXPECT_EQ(Find<QTimer>("Timer")->interval(), 1000);
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
 
-  ChooseMenu(1);
-  EXPECT_EQ(Find<QFrame>("PanelPuzzle")->geometry(), QRect(1, 66, 132, 328))
-      << "right under the menu";
+  // The choosers over the board stand inside the board area, one at a time.
   ChooseMenu(0);
-  EXPECT_EQ(Find<QFrame>("PanelMondai")->geometry(), QRect(1, 66, 132, 265))
-      << "grown for 検証, 自動作成, the symmetry chooser and 印刷・出力";
-  // The choosers over the board, as they show.
+  const QRect Area = Find<QWidget>("ImageHost")->geometry();
   ClickButton("ButtonNew");
-  EXPECT_EQ(Radio("RadioGroupSize")->geometry(), QRect(512, 112, 185, 158));
+  EXPECT_TRUE(Area.contains(Radio("RadioGroupSize")->geometry()));
   ClickButton("ButtonJidoSakusei");
-  EXPECT_EQ(Radio("RadioGroupNanido")->geometry(), QRect(512, 112, 185, 105));
+  EXPECT_TRUE(Area.contains(Radio("RadioGroupNanido")->geometry()));
   EXPECT_FALSE(Shown("RadioGroupSize")) << "one chooser at a time";
-  QTest::keyClick(Form.get(), Qt::Key_Escape);
-  ClickCell(1, 1);
-  EXPECT_EQ(Radio("RadioGroupHasira")->size(), QSize(97, 121));
   QTest::keyClick(Form.get(), Qt::Key_Escape);
 
   // The buttons beyond the first ones, in the same style, and when they work.
-  const std::tuple<QPushButton*, const char*, QRect> Added[] = {
-      {Button("ButtonKensho"), "検証", QRect(8, 128, 120, 29)},
-      {Button("ButtonJidoSakusei"), "自動作成", QRect(8, 162, 120, 29)},
-      {Button("ButtonHint"), "ヒント", QRect(8, 298, 120, 28)},
-  };
-  for (const auto& [B, Caption, Place] : Added) {
-    EXPECT_EQ(B->text(), QString::fromUtf8(Caption));
-    EXPECT_EQ(B->geometry(), Place) << Caption;
-    EXPECT_EQ(B->font(), Button("ButtonSave")->font()) << Caption;
+  for (const auto& [Name, Caption, Like] :
+       std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+           {"ButtonKensho", "検証", "ButtonSave"},
+           {"ButtonJidoSakusei", "自動作成", "ButtonSave"},
+           {"ButtonHint", "ヒント", "ButtonSaveAll"}}) {
+    EXPECT_EQ(Button(Name)->text(), QString::fromUtf8(Caption));
+    EXPECT_EQ(Button(Name)->font(), Button(Like)->font()) << Caption;
+    EXPECT_EQ(Button(Name)->size(), Button(Like)->size()) << Caption;
   }
   // The check and the generator go with 保存 of the editor, the hint with 中断.
   const auto Follow = [&](const char* Where) {
@@ -95,10 +155,8 @@ TEST_F(StartUp, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(Button("ButtonJidoSakusei")->isEnabled(), Button("ButtonSave")->isEnabled()) << Where;
     EXPECT_EQ(Button("ButtonHint")->isEnabled(), Button("ButtonPause")->isEnabled()) << Where;
   };
-  Follow("start-up");
-  ChooseMenu(0);
-  EXPECT_TRUE(Button("ButtonKensho")->isEnabled());
   Follow("editor");
+  EXPECT_TRUE(Button("ButtonKensho")->isEnabled());
   ChooseMenu(1);
   Follow("play");
   ClickButton("ButtonStart");
@@ -137,7 +195,9 @@ TEST_F(StartUp, ClosingAsksOnlyWithUnsavedChanges) {
   EXPECT_FALSE(Form->isVisible());
 
   Form->show();
-  Session().SetModified(true);
+  ChooseMenu(0);
+  ClickCell(2, 2);
+  Choose("RadioGroupHasira", 3);  // an edit not saved
   Dialogs.Answers = {false};
   ClickButton("ButtonClose");
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
