@@ -3,6 +3,7 @@
 #include "files/Journal.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -134,14 +135,24 @@ TEST_F(Journal, OrphansAreTheJournalsOfWindowsThatAreGone) {
   auto Running = std::make_unique<TJournalWriter>(Folder(), GameHead());
   EXPECT_TRUE(OrphanJournals(Folder()).empty()) << "its window still runs";
   const QString Older = Written(GameHead(), {});
-  QThread::msleep(20);
+  // A journal's name holds the millisecond it began in; the order is the
+  // files' times, set here a minute apart.
+  const qint64 Began = QDateTime::currentMSecsSinceEpoch();
+  while (QDateTime::currentMSecsSinceEpoch() == Began) QThread::yieldCurrentThread();
   const QString Newer = Written(GameHead(), {{E::jeHint}});
-  EXPECT_EQ(OrphanJournals(Folder()), (std::vector<QString>{Newer, Older}));
+  const QDateTime Now = QDateTime::currentDateTime();
+  for (const auto& [File, Time] : {std::pair{Newer, Now.addSecs(-60)}, {Older, Now}}) {
+    QFile F(File);
+    ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime));
+  }
+  EXPECT_EQ(OrphanJournals(Folder()), (std::vector<QString>{Older, Newer}))
+      << "the journal written last comes first";
 
-  SetJournalAside(Older);
   SetJournalAside(Newer);
+  SetJournalAside(Older);
   EXPECT_EQ(OrphanJournals(Folder()), std::vector<QString>{});
-  EXPECT_EQ(ReadJournal(JournalBackup(Folder())).Entries.size(), 2u + 1)
+  EXPECT_EQ(ReadJournal(JournalBackup(Folder())).Entries.size(), 2u)
       << "the backup is the last one set aside";
 
   Running->Retire();
