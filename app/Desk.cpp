@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <utility>
 
 #include "app/Publish.h"
@@ -68,6 +71,32 @@ class TDesk::TAsking : public TDialogs {
   TDialogs& Dialogs_;
 };
 
+namespace {
+
+// The game's settings are a few lines; a file far larger is not the game's
+// (damaged, or filled by something else) and is never read.
+constexpr qint64 MaxSettingsBytes = 1024 * 1024;
+
+// The user's settings: the file given, or the platform's store. One too large
+// to be read at start-up is set aside unread; where it cannot be, the
+// settings of this run are not kept (none: the defaults).
+std::unique_ptr<QSettings> OpenSettings(const QString& File) {
+  const QString Path =
+      !File.isEmpty() ? File
+                      : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                            QStringLiteral("/velutorim/velutorim.conf");
+  if (QFileInfo(Path).size() > MaxSettingsBytes) {
+    const QString Aside = Path + QStringLiteral(".too-large");
+    QFile::remove(Aside);
+    if (!QFile::rename(Path, Aside)) return nullptr;
+  }
+  if (!File.isEmpty()) return std::make_unique<QSettings>(File, QSettings::IniFormat);
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     QStringLiteral("velutorim"), QStringLiteral("velutorim"));
+}
+
+}  // namespace
+
 TDesk::TDesk(const TSeams& Seams)
     : Clock_(Seams.Clock),
       Dialogs_(Seams.Dialogs),
@@ -77,19 +106,16 @@ TDesk::TDesk(const TSeams& Seams)
                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                       : Seams.DataFolder),
       Helped_(DataFolder_ + QStringLiteral("/helped.txt")),
-      Settings_(Seams.SettingsFile.isEmpty()
-                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                  QStringLiteral("velutorim"),
-                                                  QStringLiteral("velutorim"))
-                    : std::make_unique<QSettings>(Seams.SettingsFile, QSettings::IniFormat)),
+      Settings_(OpenSettings(Seams.SettingsFile)),
       Title_(texts::AppTitle()) {
   Game_.Rows = 10;
   Game_.Cols = 10;
   Game_.SetGameObserver(this);
-  Solver_.SetProgressView(Seams.Progress);
+  Worker_.SetProgressView(Seams.Progress);
   // The symmetry chosen last time.
-  Editor_.Symmetry = static_cast<TSymmetry>(
-      std::clamp(Settings_->value(QStringLiteral("editor/symmetry"), 0).toInt(), 0, 3));
+  if (Settings_)
+    Editor_.Symmetry = static_cast<TSymmetry>(
+        std::clamp(Settings_->value(QStringLiteral("editor/symmetry"), 0).toInt(), 0, 3));
 }
 
 TDesk::~TDesk() {
@@ -121,6 +147,7 @@ void TDesk::Keep() {
       Asking_->ShowError(QString::fromUtf8(E.what()));
     }
   }
+  RetryPending();
   SyncJournal();
 }
 
@@ -187,7 +214,7 @@ void TDesk::Continue() {
 
 void TDesk::Tick() {
   Run([this] { Session_.Tick(); });
-  if (Journal_) Journal_->Sync();  // once a second onto the disk
+  if (Journal_ && !JournalFailed_) Journal_->Sync();  // once a second onto the disk
 }
 
 void TDesk::PlayCell(TCellRef Cell, uint8_t Action) {
@@ -220,19 +247,90 @@ void TDesk::AfterMove(const TSession::TMoveOutcome& Outcome) {
   if (Outcome.Result == TMoveResult::mrLogged) ClearMarks();
 }
 
-// The session has ended the attempt: the congratulation, then the records.
+// The session has ended the attempt. A time as good as the best is kept,
+// when the puzzle has a record line and the player solved it without a
+// hint; the records file is read again for it, under its lock, since
+// another window may have recorded meanwhile. Everything is on the disk
+// before the congratulation shows, so that nothing it announces is lost.
 void TDesk::CongratulateAndRecord() {
-  const int32_t Sec = Game_.ElapsedSec;
-  const bool Helped = Session_.HintUsed();
-  // A time as good as the best is kept, when the puzzle has a record line and
-  // the player solved it without a hint; the records file is read again for
-  // it, since another window may have recorded meanwhile.
-  const bool Unnamed = TRecords::IsPattern(Files_.Records().MondaiName);
-  const bool NewBest = !Helped && Files_.KeepsTime(Sec);
-  Asking_->ShowMessage(texts::Congratulation(Sec, NewBest, Helped, Unnamed));
-  // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
-  if (Files_.RecordSolve(Game_, Clock_.Now().date(), !Helped).Written) Session_.SetModified(false);
+  TSolveToWrite Solve{Files_.Records(), Game_.Puzzle(true), Files_.Records().AnswerFileName(),
+                      TRecords::ShortDate(Clock_.Now().date()), Session_.HintUsed()};
+  if (!Solve.Records.NeedsLock(!Solve.Helped)) {
+    Congratulate(Solve, WriteSolve(Solve, nullptr));
+    return;
+  }
+  auto Lock = std::make_shared<TRecordsLock>(Solve.Records.RecordFile);
+  if (Lock->TryLock() != TRecordsLock::TState::tsBusy) {
+    Congratulate(Solve, WriteSolve(Solve, Lock.get()));
+    return;
+  }
+  // Another window is writing the records: this one waits for it, with
+  // progress and 中止 (a time not written stays pending), and no command
+  // runs meanwhile.
+  Worker_.Start<TRecordsLock::TState>(
+      texts::WaitingForRecords(),
+      [Lock](const TWorker::TJob& J) { return Lock->Wait(&J.Stop, INT_MAX); },
+      [this, Solve = std::move(Solve), Lock](TRecordsLock::TState) {
+        Run([&] { Congratulate(Solve, WriteSolve(Solve, Lock.get())); });
+      });
+}
+
+TDesk::TSolveOutcome TDesk::WriteSolve(const TSolveToWrite& Solve, TRecordsLock* Lock) {
+  TRecords Records = Solve.Records;
+  const QString Folder = QDir::toNativeSeparators(QFileInfo(Records.RecordFile).absolutePath());
+  try {
+    const TRecords::TRecorded Done =
+        Records.RecordSolve(Solve.Answer, Solve.Date, !Solve.Helped, Lock, Solve.AnswerFile);
+    Files_.Recorded(Records);
+    // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
+    if (Done.Written) Session_.SetModified(false);
+    if (!Done.AnswerError.empty()) Asking_->ShowError(QString::fromUtf8(Done.AnswerError));
+    return {Done.Written, Done.NewBest, false, false};
+  } catch (const TFileError& E) {
+    // A folder the user may not write keeps no records, and says so once; a
+    // passing fault (a full disk, the records held by another window) leaves
+    // the solve to be written at the next chance.
+    const int Why = E.Error();
+    if (Records.RecordFile.isEmpty() || Why == EACCES || Why == EPERM || Why == EROFS) {
+      if (NoRecordsIn_.insert(Folder).second)
+        Asking_->ShowError(texts::NoRecordsHere(Folder, QString::fromUtf8(E.what())));
+      return {false, false, false, true};
+    }
+    Unwritten_ = Solve;
+    Asking_->ShowError(texts::SolveNotWritten(QString::fromUtf8(E.what())));
+    return {false, false, true, false};
+  }
+}
+
+// The journal of the finished game goes before the box shows: a program
+// killed meanwhile offers no finished game back.
+void TDesk::Congratulate(const TSolveToWrite& Solve, const TSolveOutcome& Outcome) {
+  SyncJournal();
+  texts::TSolveNote Note;
+  Note.NewBest = Outcome.NewBest;
+  Note.Helped = Solve.Helped;
+  Note.Unnamed = TRecords::IsPattern(Solve.Records.MondaiName);
+  Note.Pending = Outcome.Pending;
+  if (Outcome.Written) Note.Answer = QFileInfo(Solve.AnswerFile).fileName();
+  Asking_->ShowMessage(texts::Congratulation(Solve.Answer.Sec, Note));
   ShowTitle();  // the new best time shows at once
+}
+
+void TDesk::RetryPending() {
+  if (!Unwritten_ || Worker_.Busy()) return;
+  TRecords Records = Unwritten_->Records;
+  TRecordsLock Lock(Records.RecordFile);
+  if (Records.NeedsLock(!Unwritten_->Helped) && Lock.TryLock() != TRecordsLock::TState::tsLocked)
+    return;
+  try {
+    Records.RecordSolve(Unwritten_->Answer, Unwritten_->Date, !Unwritten_->Helped, &Lock,
+                        Unwritten_->AnswerFile);
+  } catch (const TFileError&) {
+    return;  // not yet
+  }
+  Files_.Recorded(Records);
+  Unwritten_.reset();
+  ShowTitle();
 }
 
 // A lamp click that changes nothing shows why for a moment: the lamps that
@@ -326,6 +424,15 @@ void TDesk::Save(bool WithMoves) {
 }
 
 bool TDesk::Quit() {
+  // A solve not written yet gets its last chance, and a question if it still
+  // cannot be written.
+  if (Unwritten_) {
+    for (int Tries = 0; Unwritten_ && Tries < 10; ++Tries) {
+      RetryPending();
+      if (Unwritten_) QThread::msleep(50);
+    }
+    if (Unwritten_ && !Asking_->AskYesCancel(texts::AskQuitUnrecorded())) return false;
+  }
   if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskQuitUnsaved())) return false;
   Solver_.Abandon();  // a check or a new puzzle still running is dropped
   // The unsaved work was let go, after the question: its journal goes, and
@@ -381,7 +488,8 @@ void TDesk::AfterEditStep(const std::optional<TEditStep>& Step, bool Redo) {
 void TDesk::SetSymmetry(int Index) {
   Run([&] {
     Editor_.Symmetry = static_cast<TSymmetry>(std::clamp(Index, 0, 3));
-    Settings_->setValue(QStringLiteral("editor/symmetry"), static_cast<int>(Editor_.Symmetry));
+    if (Settings_)
+      Settings_->setValue(QStringLiteral("editor/symmetry"), static_cast<int>(Editor_.Symmetry));
   });
 }
 
@@ -746,7 +854,7 @@ void TDesk::SyncJournal() {
     }
     return;
   }
-  if (!Journal_ || JournalEditor_) return;
+  if (!Journal_ || JournalEditor_ || JournalFailed_) return;
   if (Game_.ElapsedSec != JournaledSec_) {
     JournaledSec_ = Game_.ElapsedSec;
     Journal({TJournalEntry::jeTime, Game_.ElapsedSec});
@@ -757,12 +865,14 @@ void TDesk::SyncJournal() {
   }
 }
 
+// A journal that could not be written to is written to no more, but kept
+// until the work is saved or left, so that it goes then: the next start
+// never offers a state older than the one saved.
 void TDesk::Journal(const TJournalEntry& Entry) {
-  if (!Journal_) return;
+  if (!Journal_ || JournalFailed_) return;
   try {
     Journal_->Add(Entry);
   } catch (const std::exception& E) {
-    Journal_.reset();  // kept on disk as it stands
     JournalFailed_ = true;
     Asking_->ShowError(texts::JournalFailed(QString::fromUtf8(E.what())));
   }
@@ -801,33 +911,46 @@ void TDesk::Loaded() {
   RetireJournal();
 }
 
-// The newest journal whose window is gone is offered; older ones are set
-// aside, and so is the offered one when the user declines or it cannot be read.
+// The newest journal whose window is gone is offered; the others stay as
+// they are, to be offered at later starts, newest first. One declined, or
+// one that cannot be read, is kept as a backup of its own; backups older
+// than a month go.
 void TDesk::OfferJournal() {
   Run([this] {
-    const std::vector<QString> Orphans = OrphanJournals(JournalFolder());
+    PruneBackups(JournalFolder(), Clock_.Now());
+    const std::vector<QString> Orphans = OrphanJournals(JournalFolder(), 1);
     if (Orphans.empty()) return;
-    for (size_t i = Orphans.size() - 1; i > 0; --i) SetJournalAside(Orphans[i]);
-    const QString& Newest = Orphans.front();
+    const QString Newest = Orphans.front();
     TJournal J;
     try {
       J = ReadJournal(Newest);
       const std::string Fault = PuzzleFault(J.Head.Puzzle);
       if (!Fault.empty()) throw TFormatError(Fault);
     } catch (const std::exception& E) {
-      SetJournalAside(Newest);
-      Asking_->ShowMessage(texts::JournalSetAside(QString::fromUtf8(E.what())));
+      SetJournalAside(Newest, QString::fromUtf8(E.what()));
       return;
     }
     if (!Asking_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame())) {
-      SetJournalAside(Newest);
+      SetJournalAside(Newest, {});
       return;
     }
     ResumeJournal(J);
     // The work goes on in this window's own journal before the old one goes.
     Keep();
-    QFile::remove(Newest);
+    RemoveJournal(Newest);
   });
+}
+
+// A journal set aside as a backup, and the message that says where it is
+// (Why: why it could not be read; empty: the user declined it).
+void TDesk::SetJournalAside(const QString& File, const QString& Why) {
+  try {
+    const QString Backup = velutorim::SetJournalAside(File, Clock_.Now());
+    Asking_->ShowMessage(texts::JournalSetAside(QDir::toNativeSeparators(Backup), Why));
+  } catch (const std::exception& E) {
+    Asking_->ShowMessage(
+        texts::JournalNotSetAside(QDir::toNativeSeparators(File), QString::fromUtf8(E.what())));
+  }
 }
 
 void TDesk::ResumeJournal(const TJournal& J) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/FileCommands.h"
@@ -24,6 +25,7 @@
 #include "board/Game.h"
 #include "files/HelpedGames.h"
 #include "files/Journal.h"
+#include "files/Records.h"
 
 namespace velutorim {
 
@@ -79,7 +81,7 @@ class TDeskListener {
   ~TDeskListener() = default;
 };
 
-class TDesk : private TGameObserver {
+class TDesk final : private TGameObserver {
  public:
   struct TSeams {
     TClock& Clock;
@@ -117,8 +119,12 @@ class TDesk : private TGameObserver {
   const std::optional<TCellRef>& Focus() const { return Focus_; }
   const std::vector<TCellRef>& Flash() const { return Flash_; }
   TSymmetry Symmetry() const { return Editor_.Symmetry; }
-  // Whether long work holds a copy of the board: no command runs meanwhile.
-  bool Busy() const { return Solver_.Busy(); }
+  // Whether long work holds a copy of the board, or a solve waits for the
+  // records: no command runs meanwhile.
+  bool Busy() const { return Worker_.Busy(); }
+  // Whether a solve's time or answer waits to be written (a full disk,
+  // another window holding the records too long).
+  bool SolvePending() const { return Unwritten_.has_value(); }
   // The solver's commands, for tests to set budgets and wait for a result.
   TSolverCommands& Solver() { return Solver_; }
   // The journal being written, if any.
@@ -200,7 +206,27 @@ class TDesk : private TGameObserver {
   void SetMondaiName(const QString& FileName);
   void ShowTitle();
   void AfterMove(const TSession::TMoveOutcome& Outcome);
+  // A solve: its time and answer written first (waiting, with progress, for
+  // another window that holds the records), its journal retired, then the
+  // congratulation, which says what was written.
+  struct TSolveToWrite {
+    TRecords Records;  // as they stood at the solve
+    TPuzzle Answer;
+    QString AnswerFile;  // in the working folder of the solve
+    std::string Date;
+    bool Helped;
+  };
+  struct TSolveOutcome {
+    bool Written = false;  // the answer file, and the time when it is a new best
+    bool NewBest = false;
+    bool Pending = false;    // to be written at the next chance
+    bool NoRecords = false;  // the folder keeps none
+  };
   void CongratulateAndRecord();
+  TSolveOutcome WriteSolve(const TSolveToWrite& Solve, TRecordsLock* Lock);
+  void Congratulate(const TSolveToWrite& Solve, const TSolveOutcome& Outcome);
+  // A pending solve written when it can be, without a word when not yet.
+  void RetryPending();
   void FlashRefusal(TCellRef Cell);
   std::optional<TFileCommands::TNewSize> AskBoardSize();
   void PutPuzzle(const TPuzzle& Puzzle);
@@ -230,6 +256,7 @@ class TDesk : private TGameObserver {
   void Journal(const TJournalEntry& Entry);
   void RetireJournal();
   void ResumeJournal(const TJournal& Journal);
+  void SetJournalAside(const QString& File, const QString& Why);
 
   TClock& Clock_;
   TDialogs& Dialogs_;
@@ -240,11 +267,12 @@ class TDesk : private TGameObserver {
   TGame Game_;
   TSession Session_{Game_, Clock_};
   TFileCommands Files_;
-  TSolverCommands Solver_;
+  TWorker Worker_;
+  TSolverCommands Solver_{Worker_};
   TPuzzleEditor Editor_{Game_, Session_.History()};
   QString DataFolder_;
   THelpedGames Helped_;
-  std::unique_ptr<QSettings> Settings_;
+  std::unique_ptr<QSettings> Settings_;  // none: a store that could not be read
 
   int Menu_ = -1;
   QString Title_;
@@ -258,15 +286,20 @@ class TDesk : private TGameObserver {
   int ChainShown_ = 0;
 
   // The journal of unsaved work, while there is some: whether it is the
-  // editor's, the time and the hint it holds; one that could not be
-  // written is reported once and not tried again. Work let go on purpose
-  // (the window closing) begins none.
+  // editor's, the time and the hint it holds. One that could not be written
+  // is reported once, written to no more and no other is begun, but it
+  // still goes when the work is saved or left. Work let go on purpose (the
+  // window closing) begins none.
   std::unique_ptr<TJournalWriter> Journal_;
   bool JournalEditor_ = false;
   int32_t JournaledSec_ = 0;
   bool JournaledHint_ = false;
   bool JournalFailed_ = false;
   bool LetGo_ = false;
+
+  // A solve not written yet, and the folders already said to keep no records.
+  std::optional<TSolveToWrite> Unwritten_;
+  std::set<QString> NoRecordsIn_;
 
   // Publishing: the dialogs and the cell sizes offered, as picked last.
   TFileDialogState PaperDialog_;

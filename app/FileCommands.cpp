@@ -145,9 +145,12 @@ std::optional<QString> TFileCommands::Save(const TGame& Game, bool WithMoves) {
   return File;
 }
 
-TRecords::TRecorded TFileCommands::RecordSolve(const TGame& Game, const QDate& Today,
-                                               bool KeepTime) {
-  return Records_.RecordSolve(Game.Puzzle(true), TRecords::ShortDate(Today), KeepTime);
+void TFileCommands::Recorded(const TRecords& After) {
+  if (After.RecordFile != Records_.RecordFile) return;
+  Records_.MemoRecord = After.MemoRecord;
+  if (Records_.RecordIndex == TRecords::NoIndex) return;  // a name without a record line
+  Records_.BestSec = TRecords::NoRecord;
+  Records_.FindRecord();
 }
 
 }  // namespace velutorim

@@ -71,12 +71,10 @@ class TFileCommands {
   // the file. The chosen file, or nothing when the user cancels.
   std::optional<QString> Save(const TGame& Game, bool WithMoves);
 
-  // Whether a solve in Sec seconds is a time the records keep, as the records
-  // file stands now.
-  bool KeepsTime(int32_t Sec) const { return Records_.KeepsTimeNow(Sec); }
-  // Records a solve: the answer file, and with KeepTime a new best time in
-  // the records file, merged with what other windows recorded meanwhile.
-  TRecords::TRecorded RecordSolve(const TGame& Game, const QDate& Today, bool KeepTime);
+  // A solve was recorded on a copy of the records (After): the list as the
+  // file now holds it is taken over when it is the same file, and the
+  // puzzle's best time looked up in it again.
+  void Recorded(const TRecords& After);
 
  private:
   TDialogs& Dialogs_;

@@ -21,8 +21,8 @@ TMarks MarksFromGame(const TGame& Game);
 
 class TSolverCommands {
  public:
-  // Where the long work shows its progress.
-  void SetProgressView(TProgressView* View) { Worker_.SetProgressView(View); }
+  // The jobs run on the desk's worker, one at a time with its other work.
+  explicit TSolverCommands(TWorker& Worker) : Worker_(Worker) {}
 
   // Whether a job runs: the board must not change meanwhile.
   bool Busy() const { return Worker_.Busy(); }
@@ -70,7 +70,7 @@ class TSolverCommands {
   void Run(const QString& Label, std::function<R(const TWorker::TJob&)> Job,
            std::function<void(R)> Done);
 
-  TWorker Worker_;
+  TWorker& Worker_;
   TBudgets Budgets_;
   TPuzzle SolutionPuzzle_;  // the puzzle SolutionCache_ solves
   TLamps SolutionCache_;

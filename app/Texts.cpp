@@ -34,8 +34,18 @@ QString AskResumeGame() {
 QString AskResumeEdit() {
   return QStringLiteral("前回の問題編集を再開しますか ? ");
 }
-QString JournalSetAside(const QString& Why) {
-  return QStringLiteral("前回の途中経過を読めなかったので，別に取っておきました．\n") + Why;
+QString JournalSetAside(const QString& Backup, const QString& Why) {
+  if (Why.isEmpty())
+    return QStringLiteral("前回の途中経過は「%1」に取っておきました．").arg(Backup);
+  return QStringLiteral("前回の途中経過を読めなかったので，「%1」に取っておきました．\n")
+             .arg(Backup) +
+         Why;
+}
+QString JournalNotSetAside(const QString& File, const QString& Why) {
+  return QStringLiteral(
+             "前回の途中経過「%1」を別の場所に移せなかったので，そのままにしてあります．\n")
+             .arg(File) +
+         Why;
 }
 QString JournalFailed(const QString& Why) {
   return QStringLiteral("途中経過を記録できません．こまめに保存してください．\n") + Why;
@@ -60,14 +70,35 @@ QString MovesText(int Moves) {
   return QString::number(Moves) + QStringLiteral("手");
 }
 
-QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed, bool Unnamed) {
+QString Congratulation(int32_t Sec, const TSolveNote& Note) {
   return QStringLiteral("　　お　め　で　と　う　　\n時間　") +
          QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
-         (NewBest ? QStringLiteral("　新記録") : QString()) +
-         (HintUsed ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString()) +
-         (Unnamed ? QStringLiteral("\nこの問題はまだ保存していないので記録は残りません．"
-                                   "保存すると，次から記録が残ります")
-                  : QString());
+         (Note.NewBest ? QStringLiteral("　新記録") : QString()) +
+         (Note.Answer.isEmpty() ? QString()
+                                : QStringLiteral("\n解答を「%1」に保存しました").arg(Note.Answer)) +
+         (Note.Helped ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString()) +
+         (Note.Unnamed ? QStringLiteral("\nこの問題はまだ保存していないので記録は残りません．"
+                                        "保存すると，次から記録が残ります")
+                       : QString()) +
+         (Note.Pending ? QStringLiteral("\n記録と解答はまだ保存できていません．"
+                                        "保存できしだい保存します")
+                       : QString());
+}
+QString SolveNotWritten(const QString& Why) {
+  return QStringLiteral("記録と解答を保存できませんでした．保存できしだい保存します．\n") + Why;
+}
+QString AskQuitUnrecorded() {
+  return QStringLiteral("記録と解答をまだ保存できていませんが，終了しますか");
+}
+QString NoRecordsHere(const QString& Folder, const QString& Why) {
+  return QStringLiteral(
+             "フォルダ「%1」には記録と解答を保存できないので，"
+             "このフォルダの問題の記録は残りません．\n")
+             .arg(Folder) +
+         Why;
+}
+QString WaitingForRecords() {
+  return QStringLiteral("別のウィンドウが記録を書き込んでいます．終わるのを待っています…");
 }
 
 QString PauseCover() {

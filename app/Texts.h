@@ -28,7 +28,10 @@ QString AskRestart();
 // The journal of unsaved work: the offer at start-up, and its troubles.
 QString AskResumeGame();
 QString AskResumeEdit();
-QString JournalSetAside(const QString& Why);
+// A journal kept as a backup (Why: why it could not be read; empty: the
+// user declined it), or one that could not be moved.
+QString JournalSetAside(const QString& Backup, const QString& Why);
+QString JournalNotSetAside(const QString& File, const QString& Why);
 QString JournalFailed(const QString& Why);
 
 // 新規 その他…: the question for rows and columns, and the answer refused.
@@ -39,9 +42,24 @@ QString BadBoardSize(const QString& Typed, int Max);
 QString TimeText(int32_t Sec);
 QString MovesText(int Moves);
 
-// The congratulation of a solve in Sec seconds; Unnamed: the puzzle has no
-// name yet (a new board not saved), so no time can be kept.
-QString Congratulation(int32_t Sec, bool NewBest, bool HintUsed, bool Unnamed);
+// The congratulation of a solve in Sec seconds, and what was written.
+struct TSolveNote {
+  bool NewBest = false;  // the time was kept as the new best
+  bool Helped = false;   // a hint helped: no time is kept
+  bool Unnamed = false;  // a new board not saved yet: no name to keep a time under
+  bool Pending = false;  // nothing could be written yet: it will be written later
+  QString Answer;        // the answer file written, if one was
+};
+QString Congratulation(int32_t Sec, const TSolveNote& Note);
+// A solve that could not be written: the records and answer are written at
+// the next chance (before the window closes at the latest); the question
+// when they still cannot be at the close.
+QString SolveNotWritten(const QString& Why);
+QString AskQuitUnrecorded();
+// A folder whose records cannot be written keeps none (said once).
+QString NoRecordsHere(const QString& Folder, const QString& Why);
+// The progress box while another window holds the records.
+QString WaitingForRecords();
 // What covers the board while the clock is paused.
 QString PauseCover();
 

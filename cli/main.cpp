@@ -1,10 +1,12 @@
 // velutorim-check: tells for each puzzle file whether it has exactly one
 // solution, how hard it is, and where it goes wrong.
 #include <QString>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -147,6 +149,14 @@ const char* Word(TVerdict V) {
   return "undecided";
 }
 
+// Whether everything printed reached standard output (it may be closed, or a
+// full disk); if not, the reason is said on standard error.
+bool OutputWritten() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  std::fprintf(stderr, "velutorim-check: cannot write the output: %s\n", std::strerror(errno));
+  return false;
+}
+
 // 0 unique, 1 any other verdict, 2 unreadable.
 int CheckFile(const std::string& Path, const TOptions& O) {
   TPuzzle P;
@@ -208,7 +218,7 @@ int main(int argc, char** argv) {
       OptionsDone = true;
     } else if (Arg == "--help") {
       std::fputs(Usage, stdout);
-      return 0;
+      return OutputWritten() ? 0 : 2;
     } else if (Arg == "--lamps") {
       O.Lamps = true;
     } else if (Arg == "--steps") {
@@ -237,5 +247,5 @@ int main(int argc, char** argv) {
     Status = Result > Status ? Result : Status;
     std::fflush(stdout);
   }
-  return Status;
+  return OutputWritten() ? Status : 2;
 }

@@ -43,38 +43,36 @@ std::string FolderNotFile() {
   return "ファイルではなくフォルダです";
 }
 
+std::string NotARegularFile() {
+  return "ふつうのファイルではありません";
+}
+
+std::string NoSpace() {
+  return "ディスクの空きが足りません";
+}
+
+std::string NoPermission() {
+  return "アクセスが許可されていません";
+}
+
+std::string NotFound() {
+  return "ファイルが見つかりません";
+}
+
+std::string ReadOnlyFileSystem() {
+  return "読み込み専用の場所なので書き込めません";
+}
+
+std::string FileTooLarge() {
+  return "ファイルが大きすぎます";
+}
+
 std::string FolderInTheWay() {
   return "同じ名前のフォルダがあります";
 }
 
 std::string TooLarge(int64_t MaxBytes) {
   return "ファイルが大きすぎます（上限 " + std::to_string(MaxBytes) + " バイト）";
-}
-
-std::string Reason(QFileDevice::FileError Error, const std::string& Detail) {
-  std::string Text;
-  switch (Error) {
-    case QFileDevice::PermissionsError:
-      Text = "アクセスが許可されていません";
-      break;
-    case QFileDevice::ResourceError:
-      Text = "ディスクの空きが足りません";
-      break;
-    case QFileDevice::ReadError:
-      Text = "読み込み中にエラーが起きました";
-      break;
-    case QFileDevice::WriteError:
-      Text = "書き込み中にエラーが起きました";
-      break;
-    case QFileDevice::OpenError:
-      Text = "ファイルを開けません";
-      break;
-    default:
-      Text = "ファイルの操作に失敗しました";
-      break;
-  }
-  if (!Detail.empty()) Text += "（" + Detail + "）";
-  return Text;
 }
 
 std::string LineIndexOutOfRange() {
@@ -139,6 +137,10 @@ std::string RecordsUnread() {
 
 std::string AppTitle() {
   return "ヌアラパズル　ベルトリム";
+}
+
+std::string RecordsBusy() {
+  return "記録ファイルを別のウィンドウが使い続けています";
 }
 
 std::string TitleBeforeName() {

@@ -3,7 +3,6 @@
 // writers build their messages from these and hold no text of their own.
 #pragma once
 
-#include <QFileDevice>
 #include <cstdint>
 #include <string>
 
@@ -13,10 +12,16 @@ namespace velutorim::filetexts {
 std::string CannotRead(const std::string& File);  // the first line of a read error
 std::string CannotSave(const std::string& File);  // the first line of a write error
 std::string FolderNotFile();
+// Not a file at all: a FIFO, a device or a socket.
+std::string NotARegularFile();
+// The common causes of a failed file operation.
+std::string NoSpace();
+std::string NoPermission();
+std::string NotFound();
+std::string ReadOnlyFileSystem();
+std::string FileTooLarge();
 std::string FolderInTheWay();
 std::string TooLarge(int64_t MaxBytes);
-// Why a file operation failed, with the system's own words (Detail) after it.
-std::string Reason(QFileDevice::FileError Error, const std::string& Detail);
 std::string LineIndexOutOfRange();
 
 // Puzzle text. A format error names its line, 1-based.
@@ -43,6 +48,8 @@ std::string AppTitle();
 
 // The records.
 std::string RecordsUnread();
+// Another window keeps the records file locked.
+std::string RecordsBusy();
 // The title: the words before the puzzle's name, and the best time after it.
 std::string TitleBeforeName();
 std::string BestTime(int32_t Sec, bool Recorded);

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -16,6 +16,7 @@
 
 #include "board/RangeError.h"
 #include "files/FileError.h"
+#include "files/FileLock.h"
 #include "files/FileTexts.h"
 #include "files/TextLines.h"
 
@@ -140,10 +141,6 @@ std::string EntryLine(const TJournalEntry& E) {
   throw TFormatError(filetexts::JournalUnreadable(QDir::toNativeSeparators(File).toStdString()));
 }
 
-QString LockOf(const QString& File) {
-  return File + QStringLiteral(".lock");
-}
-
 }  // namespace
 
 TJournal ReadJournal(const QString& File) {
@@ -257,15 +254,25 @@ TJournalEnd ReplayJournal(const TJournal& J, TGame& Game) {
 TJournalWriter::TJournalWriter(const QString& Folder, const TJournalHead& Head) {
   const std::string What = filetexts::CannotSave(QDir::toNativeSeparators(Folder).toStdString());
   if (!QDir().mkpath(Folder)) throw TFileError(What + filetexts::FolderNotMade());
-  File_ = QDir(Folder).filePath(QStringLiteral("journal-%1-%2.txt")
-                                    .arg(QCoreApplication::applicationPid())
-                                    .arg(QDateTime::currentMSecsSinceEpoch()));
-  Lock_ = std::make_unique<QLockFile>(LockOf(File_));
-  Lock_->setStaleLockTime(0);  // a running window's journal is never taken over
-  if (!Lock_->tryLock(0)) throw TFileError(What + filetexts::JournalLocked());
-  Fd_ = ::open(QFile::encodeName(File_).constData(),
-               O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-  if (Fd_ < 0) throw TFileError(What + std::strerror(errno));
+  // A name no other journal has: the time it began and a random number. The
+  // lock on the file itself tells a running window's journal from one whose
+  // window is gone, whatever process ids the system hands out.
+  for (int Tries = 0; Fd_ < 0; ++Tries) {
+    File_ = QDir(Folder).filePath(
+        QStringLiteral("journal-%1-%2.txt")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    Fd_ = ::open(QFile::encodeName(File_).constData(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    if (Fd_ < 0 && (errno != EEXIST || Tries > 8)) ThrowFileError(What, errno);
+  }
+  if (!TryLockFile(Fd_, true)) {
+    const int Error = errno;
+    ::close(Fd_);
+    Fd_ = -1;
+    QFile::remove(File_);
+    ThrowFileError(What, Error);
+  }
   const TPuzzle& P = Head.Puzzle;
   std::string Cells;
   Cells.reserve(P.Cells.size());
@@ -294,8 +301,8 @@ void TJournalWriter::Write(const std::string& Line) {
     const ssize_t Done = ::write(Fd_, Data, Left);
     if (Done < 0 && errno == EINTR) continue;
     if (Done <= 0)
-      throw TFileError(filetexts::CannotSave(QDir::toNativeSeparators(File_).toStdString()) +
-                       std::strerror(errno));
+      ThrowFileError(filetexts::CannotSave(QDir::toNativeSeparators(File_).toStdString()),
+                     Done == 0 ? ENOSPC : errno);
     Data += Done;
     Left -= static_cast<size_t>(Done);
   }
@@ -306,37 +313,62 @@ void TJournalWriter::Sync() {
 }
 
 void TJournalWriter::Retire() {
+  // Removed while still locked, so that no other window takes it for an orphan.
+  QFile::remove(File_);
   if (Fd_ >= 0) ::close(Fd_);
   Fd_ = -1;
-  QFile::remove(File_);
-  Lock_->unlock();
 }
 
-std::vector<QString> OrphanJournals(const QString& Folder) {
-  QDir Dir(Folder);
-  std::vector<QFileInfo> Found;
-  for (const QFileInfo& Info :
-       Dir.entryInfoList({QStringLiteral("journal-*.txt")}, QDir::Files, QDir::Time)) {
-    QLockFile Lock(LockOf(Info.absoluteFilePath()));
-    Lock.setStaleLockTime(0);  // only a window that is gone leaves its journal
-    if (!Lock.tryLock(0)) continue;
-    Lock.unlock();
-    Found.push_back(Info);
-  }
+std::vector<QString> OrphanJournals(const QString& Folder, size_t Max) {
   std::vector<QString> Result;
-  for (const QFileInfo& Info : Found) Result.push_back(Info.absoluteFilePath());
-  return Result;  // QDir::Time sorts the newest first
+  const QFileInfoList Journals =
+      QDir(Folder).entryInfoList({QStringLiteral("journal-*.txt")}, QDir::Files, QDir::Time);
+  for (const QFileInfo& Info : Journals) {  // newest first
+    if (Result.size() >= Max) break;
+    // A journal whose window runs is locked by it; one that cannot be opened
+    // is left as it is.
+    const int Fd = ::open(QFile::encodeName(Info.absoluteFilePath()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0) continue;
+    const bool Orphan = TryLockFile(Fd, false);
+    ::close(Fd);
+    if (Orphan) Result.push_back(Info.absoluteFilePath());
+  }
+  return Result;
 }
 
-QString JournalBackup(const QString& Folder) {
-  return QDir(Folder).filePath(QStringLiteral("backup.txt"));
+QString BackupFolder(const QString& JournalFolder) {
+  return QDir(JournalFolder).filePath(QStringLiteral("backups"));
 }
 
-void SetJournalAside(const QString& File) {
-  const QString Backup = JournalBackup(QFileInfo(File).absolutePath());
-  QFile::remove(Backup);
-  QFile::rename(File, Backup);
-  QFile::remove(LockOf(File));
+void RemoveJournal(const QString& File) {
+  QFile::remove(File);
+  QFile::remove(File + QStringLiteral(".lock"));  // left by earlier versions
+}
+
+QString SetJournalAside(const QString& File, const QDateTime& Now) {
+  const QString Folder = BackupFolder(QFileInfo(File).absolutePath());
+  const std::string What = filetexts::CannotSave(QDir::toNativeSeparators(Folder).toStdString());
+  if (!QDir().mkpath(Folder)) throw TFileError(What + filetexts::FolderNotMade());
+  const QString Stem = QDir(Folder).filePath(QStringLiteral("backup-") +
+                                             Now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+  // Never over another backup: the next free number is added.
+  QString Backup = Stem + QStringLiteral(".txt");
+  for (int n = 2; QFileInfo::exists(Backup); ++n) Backup = Stem + QStringLiteral("-%1.txt").arg(n);
+  if (::rename(QFile::encodeName(File).constData(), QFile::encodeName(Backup).constData()) != 0)
+    ThrowFileError(What, errno);
+  QFile::remove(File + QStringLiteral(".lock"));
+  // Its age counts from now: backups go once they are BackupDays old.
+  QFile Touch(Backup);
+  if (Touch.open(QIODevice::ReadWrite)) Touch.setFileTime(Now, QFileDevice::FileModificationTime);
+  return Backup;
+}
+
+void PruneBackups(const QString& JournalFolder, const QDateTime& Now) {
+  const QFileInfoList Backups = QDir(BackupFolder(JournalFolder))
+                                    .entryInfoList({QStringLiteral("backup-*.txt")}, QDir::Files);
+  for (const QFileInfo& Info : Backups)
+    if (Info.lastModified().addDays(BackupDays) < Now) QFile::remove(Info.absoluteFilePath());
 }
 
 }  // namespace velutorim

@@ -7,8 +7,9 @@
 // or damaged anywhere gives back what it holds up to its last whole line.
 #pragma once
 
-#include <QLockFile>
+#include <QDateTime>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,8 +70,9 @@ TJournalEnd ReplayJournal(const TJournal& Journal, TGame& Game);
 // The journal a window writes while it has unsaved work.
 class TJournalWriter {
  public:
-  // Begins a new journal in Folder (made if needed), locked for as long as
-  // this window lives, with the head written and flushed. Throws TFileError.
+  // Begins a new journal in Folder (made if needed), under a name of its
+  // own, locked for as long as this writer lives (the system drops the lock
+  // when the process dies), with the head written. Throws TFileError.
   TJournalWriter(const QString& Folder, const TJournalHead& Head);
   // Closes the journal and keeps it, as a crash would.
   ~TJournalWriter();
@@ -91,15 +93,23 @@ class TJournalWriter {
 
   QString File_;
   int Fd_ = -1;
-  std::unique_ptr<QLockFile> Lock_;
 };
 
-// Journals in Folder whose window no longer runs, newest first.
-std::vector<QString> OrphanJournals(const QString& Folder);
-// Sets a journal aside: it becomes the one backup of the folder, replacing
-// the one before; its lock goes.
-void SetJournalAside(const QString& File);
-// The backup a journal set aside becomes.
-QString JournalBackup(const QString& Folder);
+// Journals in Folder whose window no longer runs (no one holds their lock),
+// newest first, at most Max of them: the newest are looked at first, and
+// the others are not touched.
+std::vector<QString> OrphanJournals(const QString& Folder, size_t Max = SIZE_MAX);
+// A journal no longer needed goes (with what earlier versions kept beside it).
+void RemoveJournal(const QString& File);
+// Sets a journal aside as a backup of its own in the backups folder beside
+// it, named by the date and time (a number added rather than replacing
+// another backup); the backup's path. Throws TFileError when it cannot be
+// moved: then it stays where it was.
+QString SetJournalAside(const QString& File, const QDateTime& Now);
+// The folder of the backups of a journal folder, and how long they are kept:
+// a backup older than that goes at the next start.
+QString BackupFolder(const QString& JournalFolder);
+inline constexpr int BackupDays = 30;
+void PruneBackups(const QString& JournalFolder, const QDateTime& Now);
 
 }  // namespace velutorim

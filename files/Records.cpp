@@ -1,15 +1,21 @@
 #include "files/Records.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
 
 #include "files/FileError.h"
+#include "files/FileLock.h"
 #include "files/FileTexts.h"
 #include "files/Mondai.h"
 #include "files/NumberReader.h"
@@ -182,53 +188,38 @@ void TRecords::FindRecord() {
 
 void TRecords::LoadRecords() {
   // The list is written back to the file it came from, even after the
-  // working directory has moved on, so another folder's records are never
-  // replaced by this list.
+  // working directory has moved on; a folder without records starts with
+  // none, never with another folder's.
   const QString File = QFileInfo(QStringLiteral("RecVelutorim.txt")).absoluteFilePath();
-  if (QFileInfo::exists(File))
+  if (QFileInfo::exists(File) || QFileInfo(File).isSymLink())
     MemoRecord.LoadFromFile(File);
   else
-    MemoRecord.SaveToFile(File);
+    MemoRecord.Clear();
   RecordFile = File;
 }
 
-bool TRecords::KeepsTimeNow(int32_t Sec) const {
-  if (!KeepsTime(Sec)) return false;
-  TRecords Now;
-  try {
-    if (RecordFile.isEmpty() || !QFileInfo::exists(RecordFile)) return true;
-    Now.MemoRecord.LoadFromFile(RecordFile);
-  } catch (const TFileError&) {
-    return true;
-  }
-  Now.MondaiName = MondaiName;
-  Now.BestSec = NoRecord;
-  Now.FindRecord();
-  return Now.KeepsTime(Sec);
-}
-
 TRecords::TRecorded TRecords::RecordSolve(const TPuzzle& Answer, const std::string& Date,
-                                          bool KeepTime) {
+                                          bool KeepTime, TRecordsLock* Lock,
+                                          const QString& AnswerFile) {
   if (IsPattern(MondaiName)) return {};
-  const bool Keep = KeepTime && RecordIndex != NoIndex;
-  std::optional<QLockFile> Lock;
+  const bool Keep = NeedsLock(KeepTime);
+  std::optional<TRecordsLock> Own;
   if (Keep) {
     // Without a records file that was read, writing one could replace records
     // that exist but could not be read.
     if (RecordFile.isEmpty()) throw TFileError(filetexts::RecordsUnread());
-    Lock.emplace(RecordFile + QStringLiteral(".lock"));
-    Lock->setStaleLockTime(StaleLockMs);
-    // Short polls rather than QLockFile's own growing waits, so that another
-    // window recording again and again cannot keep this one out. A lock that
-    // cannot be made (a read-only folder) or that another window holds too
-    // long is no reason to lose this solve.
-    QElapsedTimer Waited;
-    Waited.start();
-    while (!Lock->tryLock(0) && Lock->error() == QLockFile::LockFailedError &&
-           Waited.elapsed() < LockWaitMs)
-      QThread::msleep(5);
+    if (!Lock) {
+      Lock = &Own.emplace(RecordFile);
+      Lock->Wait(nullptr, LockWaitMs);
+    }
+    const std::string What =
+        filetexts::CannotSave(QDir::toNativeSeparators(RecordFile).toStdString());
+    if (!Lock->Locked()) {
+      if (Lock->Error() != 0) ThrowFileError(What, Lock->Error());
+      throw TFileError(What + filetexts::RecordsBusy());
+    }
     // Another window may have recorded since the list was read.
-    if (QFileInfo::exists(RecordFile)) MemoRecord.LoadFromFile(RecordFile);
+    MemoRecord.SetText(ReadWholeFile(RecordFile, TTextLines::MaxFileBytes));
     BestSec = NoRecord;
     FindRecord();
   }
@@ -237,10 +228,74 @@ TRecords::TRecorded TRecords::RecordSolve(const TPuzzle& Answer, const std::stri
     BestSec = Answer.Sec;
     MemoRecord.Delete(RecordIndex);
     MemoRecord.Insert(RecordIndex, RecordLine(MondaiName, BestSec, Date));
-    MemoRecord.SaveToFile(RecordFile);
+    WriteWholeFile(RecordFile, MemoRecord.Text(), Lock->Fd());
   }
-  WritePuzzleFile(Answer, AnswerFileName());
-  return {true, Keep};
+  try {
+    WritePuzzleFile(Answer, AnswerFile.isEmpty() ? AnswerFileName() : AnswerFile);
+  } catch (const TFileError& E) {
+    return {false, Keep, E.what(), E.Error()};
+  }
+  return {true, Keep, {}, 0};
+}
+
+TRecordsLock::~TRecordsLock() {
+  Close();
+}
+
+void TRecordsLock::Close() {
+  if (Fd_ >= 0) ::close(Fd_);  // the lock goes with the descriptor
+  Fd_ = -1;
+  Locked_ = false;
+}
+
+TRecordsLock::TState TRecordsLock::TryLock() {
+  if (Locked_) return TState::tsLocked;
+  const QByteArray Path = QFile::encodeName(File_);
+  for (int Tries = 0; Tries < 16; ++Tries) {
+    if (Fd_ < 0) {
+      Fd_ = ::open(Path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+      if (Fd_ < 0 && errno == ENOENT)
+        Fd_ = ::open(Path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+      if (Fd_ < 0) {
+        Error_ = errno;
+        return TState::tsFailed;
+      }
+      struct stat S {};
+      if (::fstat(Fd_, &S) != 0 || !S_ISREG(S.st_mode)) {
+        Error_ = S_ISDIR(S.st_mode) ? EISDIR : EINVAL;
+        Close();
+        return TState::tsFailed;
+      }
+    }
+    if (!TryLockFile(Fd_, true)) {
+      if (errno == EAGAIN || errno == EACCES) return TState::tsBusy;
+      Error_ = errno;
+      Close();
+      return TState::tsFailed;
+    }
+    // Granted: on the file that stands at the name, or on one a save has
+    // since replaced (then again, on the new one).
+    struct stat Mine {
+    }, Named{};
+    if (::fstat(Fd_, &Mine) == 0 && ::stat(Path.constData(), &Named) == 0 &&
+        Mine.st_dev == Named.st_dev && Mine.st_ino == Named.st_ino) {
+      Locked_ = true;
+      Error_ = 0;
+      return TState::tsLocked;
+    }
+    Close();
+  }
+  return TState::tsBusy;
+}
+
+TRecordsLock::TState TRecordsLock::Wait(const std::atomic<bool>* Stop, int TimeoutMs) {
+  QElapsedTimer Waited;
+  Waited.start();
+  for (;;) {
+    const TState State = TryLock();
+    if (State != TState::tsBusy || (Stop && *Stop) || Waited.elapsed() >= TimeoutMs) return State;
+    QThread::msleep(5);
+  }
 }
 
 QString TRecords::Title() const {

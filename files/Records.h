@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,40 @@
 #include "files/TextLines.h"
 
 namespace velutorim {
+
+// The records file opened and locked for a solve. The lock is the system's,
+// on the records file itself (see FileLock.h): it needs no other file and no
+// write access to the folder, and it goes with the process. The file is made
+// when the folder has none. A save renames a new file over the old one, so a
+// lock granted on a file that no longer stands at the name is taken again on
+// the one that does.
+class TRecordsLock {
+ public:
+  enum class TState { tsLocked, tsBusy, tsFailed };
+  explicit TRecordsLock(QString File) : File_(std::move(File)) {}
+  ~TRecordsLock();
+  TRecordsLock(const TRecordsLock&) = delete;
+  TRecordsLock& operator=(const TRecordsLock&) = delete;
+
+  // One try, without waiting: locked, held by another window, or failed
+  // (the file cannot be opened or made: Error says why).
+  TState TryLock();
+  // Tries again every few milliseconds until the lock is granted or fails,
+  // Stop is set, or TimeoutMs have passed (then tsBusy).
+  TState Wait(const std::atomic<bool>* Stop, int TimeoutMs);
+  bool Locked() const { return Locked_; }
+  int Fd() const { return Fd_; }
+  int Error() const { return Error_; }
+  const QString& File() const { return File_; }
+
+ private:
+  void Close();
+
+  QString File_;
+  int Fd_ = -1;
+  int Error_ = 0;
+  bool Locked_ = false;
+};
 
 class TRecords {
  public:
@@ -21,10 +57,9 @@ class TRecords {
   static constexpr int NameWidth = 20;
   static constexpr int TimeWidth = 10;
   static constexpr int DateWidth = 20;
-  // The lock of the records file: how long a solve waits for another
-  // window's, and after how long a lock left by a crashed program is taken over.
-  static constexpr int LockWaitMs = 5000;
-  static constexpr int StaleLockMs = 30000;
+  // How long RecordSolve without a lock of its caller's waits for another
+  // window's before it gives up (and writes nothing).
+  static constexpr int LockWaitMs = 10000;
 
   // The puzzle name of a file name: the folder cut off (at "/" and "\"), then
   // everything from the first "_", then from the first ".".
@@ -52,37 +87,49 @@ class TRecords {
   // Finds the line of MondaiName, or inserts a placeholder where it belongs;
   // sets RecordIndex, and BestSec when the line holds a time.
   void FindRecord();
-  // Reads "RecVelutorim.txt" of the working directory into the list, or writes
-  // the list there when there is none, and remembers that file as RecordFile.
-  // Throws TFileError; the list and RecordFile are then unchanged.
+  // Reads "RecVelutorim.txt" of the working directory into the list, and
+  // remembers that file as RecordFile. A folder without one has no records:
+  // the list is empty, and nothing is written (the file is made by the first
+  // solve that keeps a time). Throws TFileError; the list and RecordFile are
+  // then unchanged.
   void LoadRecords();
   // What a solve left behind: the answer file written (a solve not slower
   // than the best), and its time kept as the new best.
   struct TRecorded {
-    bool Written = false;
-    bool NewBest = false;
+    bool Written = false;  // the answer file, and the time when kept
+    bool NewBest = false;  // the time kept as the new best
+    // The answer file could not be written (the time, if kept, stands):
+    // why, and the system's errno.
+    std::string AnswerError;
+    int AnswerErrno = 0;
   };
   // Keeps the answer's time (its Sec) as the new best time when it is not
-  // slower, rewrites the records file and writes the answer file. A slower
-  // time changes nothing. Other windows may have recorded meanwhile: under a
-  // lock beside the records file, the file is read again and only this
-  // puzzle's line is replaced, keeping the lower time; where no lock can be
-  // made (a folder the user may not write) the file is written all the same.
-  // Without KeepTime (a solve that was helped) the answer file is written
-  // all the same, but no time is kept. A puzzle whose name is still a
-  // pattern keeps nothing and writes nothing. Throws TFileError; what was
-  // done before stays done.
-  TRecorded RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime = true);
+  // slower, rewrites the records file and writes the answer file beside it.
+  // A slower time changes nothing. Other windows may have recorded
+  // meanwhile: with the records file locked, it is read again and only this
+  // puzzle's line is replaced, keeping the lower time; nothing is written
+  // unlocked. Lock: the caller's lock on RecordFile, granted (see
+  // NeedsLock); without one, a lock is taken here, waiting at most
+  // LockWaitMs. Without KeepTime (a solve that was helped) the answer file
+  // is written all the same, but no time is kept. A puzzle whose name is
+  // still a pattern keeps nothing and writes nothing. Throws TFileError
+  // (with the system's errno) when the records cannot be written, before the
+  // answer file; an answer file that cannot be written is reported in the
+  // result, the time it goes with kept.
+  // AnswerFile: where the answer goes; empty: AnswerFileName().
+  TRecorded RecordSolve(const TPuzzle& Answer, const std::string& Date, bool KeepTime = true,
+                        TRecordsLock* Lock = nullptr, const QString& AnswerFile = {});
+  // Whether such a solve writes the records file, and so needs its lock.
+  bool NeedsLock(bool KeepTime) const {
+    return KeepTime && RecordIndex != NoIndex && !IsPattern(MondaiName);
+  }
 
   // Whether a solve in Sec seconds is kept as the new best time of a record line.
   bool KeepsTime(int32_t Sec) const { return RecordIndex != NoIndex && Sec <= BestSec; }
-  // The same against the records file as it stands now, which another window
-  // may have changed since it was read (a file that cannot be read counts as
-  // the list held here).
-  bool KeepsTimeNow(int32_t Sec) const;
   // "ヌアラパズル　ベルトリム　　　" + name + best time.
   QString Title() const;
-  QString AnswerFileName() const { return AnswerFileOf(MondaiName); }
+  // The answer file, in the working directory.
+  QString AnswerFileName() const { return QFileInfo(AnswerFileOf(MondaiName)).absoluteFilePath(); }
   // What follows a puzzle's name in the names of its answer: "_Kotae", and
   // the answer file "<name>_Kotae.txt".
   static QString AnswerSuffix() { return QStringLiteral("_Kotae"); }

@@ -48,9 +48,16 @@ class TTextLines {
   std::vector<std::string> Lines_;
 };
 
-// Reads a whole file as bytes; throws TFileError naming the file and the reason.
+// Reads a whole regular file as bytes; anything else (a folder, a FIFO, a
+// device) is refused without waiting on it. Throws TFileError naming the
+// file and the reason.
 std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes);
-// Writes bytes to FileName atomically (see TTextLines::SaveToFile).
+// Writes bytes to FileName atomically (see TTextLines::SaveToFile). Where no
+// file can be made beside it (a writable file in a read-only folder), the
+// file is rewritten in place: its new size reserved first and the file cut
+// to it last, so that a full disk leaves the old contents whole; InPlaceFd,
+// when not -1, is a descriptor of FileName open for writing to use for that.
 void WriteWholeFile(const QString& FileName, std::string_view Bytes);
+void WriteWholeFile(const QString& FileName, std::string_view Bytes, int InPlaceFd);
 
 }  // namespace velutorim

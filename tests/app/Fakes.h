@@ -32,7 +32,10 @@ class TFakeDialogs : public TDialogs {
     Answers.pop_front();
     return A;
   }
-  void ShowMessage(const QString& Text) override { Messages.push_back(Text); }
+  void ShowMessage(const QString& Text) override {
+    Messages.push_back(Text);
+    OnMessage(Text);
+  }
   void ShowResult(const QString& Title, const QString& Text) override {
     Results.emplace_back(Title, Text);
   }
@@ -87,6 +90,7 @@ class TFakeDialogs : public TDialogs {
   std::vector<TResultBox> Boxes;
   std::deque<std::vector<int>> Presses;
   std::function<void(int)> OnPress = [](int) {};  // after each press, the box still open
+  std::function<void(const QString&)> OnMessage = [](const QString&) {};  // while a message shows
   std::deque<std::vector<QString>> FileLists;
   QString PrintTo;
   int PrintAsked = 0;

@@ -39,7 +39,8 @@ TEST_F(Files, ASolveKeepsTheTimeAndWritesTheAnswerFile) {
   Play(2, 3);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_EQ(Dialogs.Messages[0],
-            QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"));
+            QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録\n"
+                           "解答を「VelutorimT1_Kotae.txt」に保存しました"));
   EXPECT_FALSE(Desk->ClockRunning());
   EXPECT_EQ(Desk->Buttons(), SolvedButtons);
   EXPECT_EQ(Desk->Mode(), mdIdle);
@@ -95,7 +96,8 @@ TEST_F(Files, ATieIsRecordedASlowerSolveIsNot) {
   ASSERT_EQ(Game().ElapsedSec, 0);
   Solve(42);
   EXPECT_EQ(Dialogs.Messages.back(),
-            QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録"))
+            QStringLiteral("　　お　め　で　と　う　　\n時間　0分42秒　新記録\n"
+                           "解答を「VelutorimT1_Kotae.txt」に保存しました"))
       << "as fast as the best is a new record";
   EXPECT_NE(Read("RecVelutorim.txt"), Best);
   EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 42");
@@ -415,7 +417,7 @@ TEST_F(Files, ASolveOfAnUnsavedNewBoardKeepsNoTimeAndWritesNoFile) {
       Dialogs.Messages[0].startsWith(QStringLiteral("　　お　め　で　と　う　　\n時間　0分24秒\n")))
       << "no new record";
   EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("保存すると")));
-  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt")) << "no time kept, no records file made";
   for (const QString& File : QDir().entryList(QDir::Files))
     EXPECT_FALSE(File.contains(u'*') || File.contains(u'?')) << File.toStdString();
   EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("Velutorim*　記録なし")));
@@ -467,9 +469,10 @@ TEST_F(Files, AGameSavedAfterAHintStaysHelped) {
   Tick(76);
   Play(2, 3);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Dialogs.Messages[0],
-            QStringLiteral(
-                "　　お　め　で　と　う　　\n時間　2分55秒\nヒントを使ったので記録は残りません"));
+  EXPECT_EQ(
+      Dialogs.Messages[0],
+      QStringLiteral("　　お　め　で　と　う　　\n時間　2分55秒\n解答を「VelutorimT1_Kotae.txt」に"
+                     "保存しました\nヒントを使ったので記録は残りません"));
   EXPECT_EQ(Records().BestSec, TRecords::NoRecord);
 
   // The same moves saved without a hint are another file's text: not helped.
@@ -477,7 +480,7 @@ TEST_F(Files, AGameSavedAfterAHintStaysHelped) {
   OpenFile("VelutorimT1_b.txt", true);
   Desk->Continue();
   Play(2, 3);
-  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
+  EXPECT_TRUE(Dialogs.Messages.back().contains(QStringLiteral("　新記録")));
 }
 
 // The title bar shows the puzzle's best time as soon as the puzzle opens,

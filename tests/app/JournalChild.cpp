@@ -1,7 +1,10 @@
 // A game window that works for a while and is then killed by the test that
-// started it: usage  journal_child DATA-FOLDER WORK-FOLDER play|edit N
+// started it: usage  journal_child DATA-FOLDER WORK-FOLDER play|edit|solve N
 // It plays N crosses (play: three seconds each, the clock ticking after each)
-// or makes N pillars (edit) on the built-in puzzle, prints "ready" and waits.
+// or makes N pillars (edit) on the built-in puzzle, prints "ready" and waits;
+// or (solve) opens VelutorimT1.txt of the work folder (lamps solve it at
+// (1, 1) and (2, 3)), solves it in twelve seconds and, when the
+// congratulation shows, prints "ready" and waits with it open.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -23,11 +26,20 @@ class TStepClock : public TClock {
 class TYesDialogs : public TDialogs {
  public:
   bool AskYesCancel(const QString&) override { return true; }
-  void ShowMessage(const QString&) override {}
+  void ShowMessage(const QString& Text) override {
+    if (!Text.contains(QStringLiteral("お　め　で　と　う"))) return;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) QThread::sleep(1);  // the box stays open until the program is killed
+  }
   void ShowError(const QString& Text) override {
     std::fprintf(stderr, "%s\n", Text.toUtf8().constData());
   }
-  std::optional<QString> PickFile(TFileDialogState&) override { return std::nullopt; }
+  std::optional<QString> PickFile(TFileDialogState&) override {
+    if (Pick.isEmpty()) return std::nullopt;
+    return Pick;
+  }
+  QString Pick;  // what the open dialog picks
 };
 
 class TNoPointer : public TPointer {
@@ -43,6 +55,7 @@ int main(int argc, char** argv) {
   if (argc != 5) return 2;
   QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
   const bool Edit = QByteArray(argv[3]) == "edit";
+  const bool Solve = QByteArray(argv[3]) == "solve";
   const int N = std::atoi(argv[4]);
   TStepClock Clock;
   TYesDialogs Dialogs;
@@ -56,6 +69,18 @@ int main(int argc, char** argv) {
   QTest::qWait(50);
   auto* Menu = Form.findChild<TRadioGroup*>(QStringLiteral("RadioGroupMenu"));
   QTest::mouseClick(Menu->Item(Edit ? 0 : 1), Qt::LeftButton);
+  if (Solve) {
+    Dialogs.Pick = QDir::current().absoluteFilePath(QStringLiteral("VelutorimT1.txt"));
+    QTest::mouseClick(Form.findChild<QPushButton*>(QStringLiteral("ButtonOpenAll")),
+                      Qt::LeftButton);
+    QTest::mouseClick(Form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
+    Clock.Time = Clock.Time.addSecs(12);
+    Form.TimerTimer();
+    for (const QPoint Cell : {QPoint(1, 1), QPoint(3, 2)})
+      QTest::mouseClick(Form.Image(), Qt::LeftButton, {},
+                        Form.View().CellCentre(Cell.y(), Cell.x()));
+    return 5;  // the congratulation never came
+  }
   if (!Edit)
     QTest::mouseClick(Form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
   int Done = 0;

@@ -35,13 +35,6 @@ QStringList JournalFiles(const QString& Folder) {
   return QDir(Folder).entryList({QStringLiteral("journal-*.txt")}, QDir::Files);
 }
 
-// A journal's name carries the process and the millisecond it began in: two
-// desks of one process begin theirs in different milliseconds.
-void AwaitNextMillisecond() {
-  const qint64 Now = QDateTime::currentMSecsSinceEpoch();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentMSecsSinceEpoch() > Now; }, 1000));
-}
-
 void SetFileTime(const QString& File, const QDateTime& Time) {
   QFile F(File);
   ASSERT_TRUE(F.open(QIODevice::ReadWrite)) << File.toStdString();
@@ -97,7 +90,9 @@ TEST_F(Journals, AnEditKilledMidwayIsResumedInTheEditorUnsaved) {
   EXPECT_TRUE(Modified()) << "its changes are still unsaved";
 }
 
-TEST_F(Journals, CancelSetsTheJournalAsideAsTheOneBackup) {
+// キャンセル keeps the journal as a backup of its own, named by the date, and
+// says where; it is not offered again.
+TEST_F(Journals, CancelKeepsTheJournalAsABackupOfItsOwn) {
   KillChildAfter("play", 2);
   ASSERT_EQ(JournalFiles().size(), 1);
   const std::string Text = Read(JournalFolder() + QLatin1Char('/') + JournalFiles().front());
@@ -105,7 +100,13 @@ TEST_F(Journals, CancelSetsTheJournalAsideAsTheOneBackup) {
   EXPECT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Game().NKifu, 0) << "the built-in puzzle, as at any start";
   EXPECT_TRUE(JournalFiles().empty());
-  EXPECT_EQ(Read(JournalBackup(JournalFolder())), Text);
+  const QStringList Backups = QDir(BackupFolder(JournalFolder())).entryList(QDir::Files);
+  ASSERT_EQ(Backups, QStringList{QStringLiteral("backup-2026-12-16-100000.txt")});
+  const QString Backup = BackupFolder(JournalFolder()) + QLatin1Char('/') + Backups.front();
+  EXPECT_EQ(Read(Backup), Text);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs.Messages[0].contains(QDir::toNativeSeparators(Backup)))
+      << "the message says where it is: " << Dialogs.Messages[0].toStdString();
   Restart(true);
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing more to offer";
   EXPECT_TRUE(Dialogs.Messages.empty());
@@ -116,7 +117,6 @@ TEST_F(Journals, EachWindowKeepsItsOwnJournalAndNoneIsOfferedWhileItRuns) {
   Desk->Start();
   Cross(1, 1);
   ASSERT_EQ(JournalFiles().size(), 1);
-  AwaitNextMillisecond();
 
   TFakeDialogs OtherDialogs;
   TDesk Other(TDesk::TSeams{Clock, OtherDialogs, nullptr, Path("data"), Path("settings.ini")});
@@ -137,14 +137,14 @@ TEST_F(Journals, EachWindowKeepsItsOwnJournalAndNoneIsOfferedWhileItRuns) {
       << "a clean save retires the journal";
 }
 
-// Of the journals left behind, the one written last is offered, whatever the
-// order they began in; the others are set aside.
-TEST_F(Journals, TheJournalWrittenLastIsOfferedAndTheOthersSetAside) {
+// Several windows killed at once: the journal written last is offered,
+// whatever the order they began in; the others stay as they are and are
+// offered at later starts, one a start, newest first.
+TEST_F(Journals, SeveralJournalsAreOfferedOneAStartNewestFirst) {
   Menu(1);
   Desk->Start();
   Cross(1, 1);
   const QString First = Desk->JournalFile();
-  AwaitNextMillisecond();
   QString Second;
   {
     TFakeDialogs OtherDialogs;
@@ -156,7 +156,7 @@ TEST_F(Journals, TheJournalWrittenLastIsOfferedAndTheOthersSetAside) {
     Second = Other.JournalFile();
   }  // gone without a word, as in a crash: the journal stays
   Desk.reset();
-  ASSERT_EQ(JournalFiles(), (QStringList{NameOf(First), NameOf(Second)}));
+  ASSERT_EQ(JournalFiles().size(), 2);
   SetFileTime(First, QDateTime(QDate(2026, 12, 16), QTime(10, 0, 2)));
   SetFileTime(Second, QDateTime(QDate(2026, 12, 16), QTime(10, 0, 1)));
   const std::string SecondText = Read(Second);
@@ -165,7 +165,16 @@ TEST_F(Journals, TheJournalWrittenLastIsOfferedAndTheOthersSetAside) {
   ASSERT_EQ(Dialogs.Asked.size(), 1u) << "one offer";
   EXPECT_EQ(Game().Board(1, 1).Mark, mkCross) << "the first desk's game";
   EXPECT_EQ(Game().Board(1, 4).Mark, mkNone);
-  EXPECT_EQ(Read(JournalBackup(JournalFolder())), SecondText);
+  EXPECT_FALSE(QFileInfo::exists(First));
+  EXPECT_EQ(Read(Second), SecondText) << "the other one untouched";
+  EXPECT_TRUE(QDir(BackupFolder(JournalFolder())).entryList(QDir::Files).isEmpty());
+
+  // The resumed game is let go; the next start offers the other one.
+  Dialogs.Answers = {true};
+  ASSERT_TRUE(Desk->Quit());
+  Restart(true);
+  ASSERT_EQ(Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(Game().Board(1, 4).Mark, mkCross) << "the second desk's game";
   EXPECT_EQ(JournalFiles(), QStringList{NameOf(Desk->JournalFile())});
 }
 
@@ -179,7 +188,9 @@ TEST_F(Journals, AJournalWhosePuzzleCannotBeReadIsSetAside) {
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
   EXPECT_TRUE(Dialogs.Messages[0].startsWith(QStringLiteral("前回の途中経過を読めなかった")));
   EXPECT_TRUE(JournalFiles().empty());
-  EXPECT_TRUE(QFileInfo::exists(JournalBackup(JournalFolder())));
+  const QStringList Backups = QDir(BackupFolder(JournalFolder())).entryList(QDir::Files);
+  ASSERT_EQ(Backups.size(), 1);
+  EXPECT_TRUE(Dialogs.Messages[0].contains(Backups.front())) << "it names the backup";
   EXPECT_EQ(Game().Rows, 17) << "the built-in puzzle";
 }
 

@@ -389,10 +389,11 @@ TEST_F(Solving, AHelpedSolveKeepsNoTime) {
   Play(1, 3);
   Play(2, 1);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Dialogs.Messages[0],
-            QStringLiteral(
-                "　　お　め　で　と　う　　\n時間　0分20秒\nヒントを使ったので記録は残りません"));
-  EXPECT_EQ(Read("RecVelutorim.txt"), "") << "no time kept";
+  EXPECT_EQ(
+      Dialogs.Messages[0],
+      QStringLiteral("　　お　め　で　と　う　　\n時間　0分20秒\n解答を「VelutorimT5_Kotae.txt」に"
+                     "保存しました\nヒントを使ったので記録は残りません"));
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt")) << "no time kept";
   EXPECT_EQ(Records().BestSec, TRecords::NoRecord);
   EXPECT_NE(Read("VelutorimT5_Kotae.txt"), "<missing>") << "the answer file is written";
   EXPECT_FALSE(Enabled(bnHint)) << "no hint past completion";
@@ -402,13 +403,13 @@ TEST_F(Solving, AHelpedSolveKeepsNoTime) {
   Play(1, 3);
   Play(2, 1);
   EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("記録は残りません")));
-  EXPECT_EQ(Read("RecVelutorim.txt"), "");
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt"));
 
   StartPlay(OneTwo);  // the puzzle opened again: a fresh start
   Play(1, 3);
   Play(2, 1);
-  EXPECT_TRUE(Dialogs.Messages.back().endsWith(QStringLiteral("新記録")));
-  EXPECT_NE(Read("RecVelutorim.txt"), "");
+  EXPECT_TRUE(Dialogs.Messages.back().contains(QStringLiteral("　新記録")));
+  EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 20), "VelutorimT5         ");
 }
 
 TEST_F(Solving, RedoPlaysAgainWhatWasTakenBackAndCanCompleteThePuzzle) {

@@ -25,7 +25,8 @@ TEST_F(StartUpDesk, TheBuiltInPuzzleWithNoModeChosen) {
   EXPECT_EQ(Desk->Mode(), mdIdle);
   EXPECT_FALSE(Modified());
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
-  EXPECT_TRUE(QFileInfo::exists("RecVelutorim.txt")) << "an empty records file is created";
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt"))
+      << "start-up writes nothing: the first solve that keeps a time makes the records file";
   EXPECT_EQ(Game().Rows, 17);
   EXPECT_EQ(Game().Board(1, 2).Ok, 1) << "Ok is kept by the rules, drawn or not";
   EXPECT_TRUE(Listener.Told & chBoard) << "the window was told to fit the board";

@@ -12,18 +12,25 @@ namespace velutorim::test {
 namespace {
 
 QStringList Sentences() {
-  QStringList All = {texts::AskNewPuzzleUnsaved(),
-                     texts::AskOpenUnsaved(),
-                     texts::AskLeaveGameForEditor(),
-                     texts::AskRestart(),
-                     texts::AskResumeGame(),
-                     texts::AskResumeEdit(),
-                     texts::JournalSetAside(QStringLiteral("理由")),
-                     texts::JournalFailed(QStringLiteral("理由")),
-                     texts::AskBoardSize(252),
-                     texts::BadBoardSize(QStringLiteral("abc"), 252),
-                     texts::Congratulation(125, true, true, true),
-                     texts::GenerateFailed()};
+  QStringList All = {
+      texts::AskNewPuzzleUnsaved(),
+      texts::AskOpenUnsaved(),
+      texts::AskLeaveGameForEditor(),
+      texts::AskRestart(),
+      texts::AskResumeGame(),
+      texts::AskResumeEdit(),
+      texts::JournalSetAside(QStringLiteral("/home/a/backup-1.txt"), QStringLiteral("理由")),
+      texts::JournalSetAside(QStringLiteral("/home/a/backup-1.txt"), {}),
+      texts::JournalNotSetAside(QStringLiteral("/home/a/j.txt"), QStringLiteral("理由")),
+      texts::SolveNotWritten(QStringLiteral("理由")),
+      texts::AskQuitUnrecorded(),
+      texts::NoRecordsHere(QStringLiteral("/home/a"), QStringLiteral("理由")),
+      texts::WaitingForRecords(),
+      texts::JournalFailed(QStringLiteral("理由")),
+      texts::AskBoardSize(252),
+      texts::BadBoardSize(QStringLiteral("abc"), 252),
+      texts::Congratulation(125, {true, true, true, true, QStringLiteral("A_Kotae.txt")}),
+      texts::GenerateFailed()};
   TCheck C;
   for (const TVerdict V :
        {TVerdict::vdUnique, TVerdict::vdMultiple, TVerdict::vdNone, TVerdict::vdUndecided}) {

@@ -137,12 +137,16 @@ class CheckTest(unittest.TestCase):
             ("rows missing", puzzle("...").replace("...\r\n", ""), "1行目|2行目"),
             ("board too big", "253  10\r\n", "1行目"),
             ("a folder", "dir", "フォルダ"),
+            ("a FIFO, refused without waiting for a writer", "fifo", "ふつうのファイルではありません"),
         ]
         for name, text, message in cases:
             with self.subTest(name):
                 if text == "dir":
                     path = "folder"
                     os.makedirs(os.path.join(self.dir.name, path), exist_ok=True)
+                elif text == "fifo":
+                    path = "fifo.txt"
+                    os.mkfifo(os.path.join(self.dir.name, path))
                 elif text is None:
                     path = "missing.txt"
                 else:
@@ -214,6 +218,21 @@ class CheckTest(unittest.TestCase):
         code, out, _ = self.run_check("--", odd)
         self.assertEqual(code, 0)
         self.assertTrue(out[0].startswith("-odd.txt: unique"))
+
+    def test_output_that_cannot_be_written_exits_2(self):
+        one = self.write("one.txt", puzzle(*self.CORNER))
+        for name, stdout in (("full", "/dev/full"), ("closed", None)):
+            with self.subTest(name):
+                if stdout:
+                    with open(stdout, "w") as target:
+                        result = subprocess.run([CHECK, one], cwd=self.dir.name, stdout=target,
+                                                stderr=subprocess.PIPE, text=True, timeout=120)
+                else:
+                    result = subprocess.run([CHECK, one], cwd=self.dir.name,
+                                            stderr=subprocess.PIPE, text=True, timeout=120,
+                                            preexec_fn=lambda: os.close(1))
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn("cannot write the output", result.stderr)
 
     def test_help(self):
         code, out, err = self.run_check("--help")

@@ -51,7 +51,8 @@ def start_up():
         corner = game.unit(17, 17) * 3 // 4  # inside the cell, clear of its number
         check(pixel(shot, cx - corner, cy - corner) in ("srgb(0,0,0)", "black"),
               "cell (1,2) is a pillar")
-        check(os.path.exists(os.path.join(game.folder, "RecVelutorim.txt")), "records file created")
+        check(not os.path.exists(os.path.join(game.folder, "RecVelutorim.txt")),
+              "start-up writes no records file")
     finally:
         game.stop()
 
@@ -71,11 +72,10 @@ def open_continue_and_solve():
         game.click(game.cell(2, 3, 2, 3))
         box = game.new_window(before, "the congratulation")
         game.shot("solved.png")
-        check(not os.path.exists(os.path.join(folder, "VelutorimE2_Kotae.txt")),
-              "the records follow the message")
-        game.key("Return", window=box)
+        # Written before the message shows, so that what it announces is kept.
         answer = os.path.join(folder, "VelutorimE2_Kotae.txt")
-        wait_for("the answer file", lambda: os.path.exists(answer))
+        check(os.path.exists(answer), "the answer file is written before the message")
+        game.key("Return", window=box)
         text = file_text(answer)
         check(text.startswith("   2   3\r\n.1.\r\n...\r\n   2 3"), f"answer file {text!r}")
         check(text.endswith("   1   1   0\r\n   2   3   0\r\n"), f"answer moves {text!r}")

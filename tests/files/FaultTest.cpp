@@ -13,6 +13,7 @@
 #include "files/Mondai.h"
 #include "files/Records.h"
 #include "files/Sample.h"
+#include "files/TextLines.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/files/TempDir.h"
 
@@ -118,9 +119,11 @@ TEST_F(Faults, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Where no lock file can be made beside the records, a solve is recorded all
-// the same (the answer file, which needs the folder, then fails with a message).
-TEST_F(Faults, ASolveIsRecordedWhereNoLockCanBeMade) {
+// A read-only folder holding a writable records file: two programs recording
+// at once lose no line (the lock is on the file itself, and the file is
+// rewritten in place); the answer files, which need the folder, fail with a
+// message while the times stand.
+TEST_F(Faults, TwoProgramsRecordingInAReadOnlyFolderLoseNoLine) {
   QDir().mkdir("ro");
   Write("ro/RecVelutorim.txt", "");
   QFile::setPermissions("ro/RecVelutorim.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -128,21 +131,77 @@ TEST_F(Faults, ASolveIsRecordedWhereNoLockCanBeMade) {
                                                    QFileDevice::WriteOther);
   QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                   QFileDevice::ReadOther | QFileDevice::ExeOther);
+  constexpr int Solves = 40;
+  std::vector<pid_t> Children;
+  for (int Who = 0; Who < 2; ++Who) {
+    const pid_t Pid = fork();
+    if (Pid == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+      if (!QDir::setCurrent("ro")) _exit(91);
+      try {
+        TRecords R;
+        R.LoadRecords();
+        auto G = Sample();
+        for (int i = 0; i < Solves; ++i) {
+          R.SetMondaiName(QStringLiteral("P%1x%2").arg(Who).arg(i));
+          G->ElapsedSec = 100 + i;
+          const TRecords::TRecorded Done = R.RecordSolve(G->Puzzle(true), "d");
+          if (!Done.NewBest || Done.Written ||
+              Done.AnswerError.find("_Kotae.txt") == std::string::npos)
+            _exit(92);
+        }
+      } catch (...) {
+        _exit(93);
+      }
+      _exit(0);
+    }
+    Children.push_back(Pid);
+  }
+  for (const pid_t Pid : Children) {
+    int Status = 0;
+    waitpid(Pid, &Status, 0);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
+  }
+  TTextLines Lines;
+  Lines.LoadFromFile("ro/RecVelutorim.txt");
+  EXPECT_EQ(Lines.Count(), 2 * Solves) << "every line kept";
+  EXPECT_EQ(QDir("ro").entryList(QDir::Files), QStringList{"RecVelutorim.txt"});
+  QFile::setPermissions("ro",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The records rewritten in place when the disk fills: the new size is
+// reserved before anything is written, so the old contents stay whole, and
+// the message says why in Japanese.
+TEST_F(Faults, AFullDiskLeavesRecordsRewrittenInPlaceWhole) {
+  QDir().mkdir("ro");
+  std::string Old;
+  for (int i = 0; i < 20; ++i)
+    Old += "Puzzle" + std::to_string(10 + i) + std::string(14 - 2, ' ') + "        99\r\n";
+  Write("ro/RecVelutorim.txt", Old);
+  QFile::setPermissions("ro/RecVelutorim.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther);
+  QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
   auto Game = Sample();
   Game->ElapsedSec = 12;
-  EXPECT_EQ(InChild(
-                [&] {
-                  if (!QDir::setCurrent("ro")) return 4;
-                  TRecords R;
-                  R.LoadRecords();
-                  R.SetMondaiName("Mine");
-                  return ExpectFileError([&] { R.RecordSolve(Game->Puzzle(true), "d"); },
-                                         {"Mine_Kotae.txt"});
-                },
-                true),
-            0);
-  EXPECT_EQ(Read("ro/RecVelutorim.txt").substr(0, 30), "Mine                        12");
-  EXPECT_EQ(QDir("ro").entryList(QDir::Files), QStringList{"RecVelutorim.txt"});
+  const int Result = InChild(
+      [&] {
+        if (!QDir::setCurrent("ro")) return 4;
+        TRecords R;
+        R.LoadRecords();
+        R.SetMondaiName("Mine");
+        // No room for one more line.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit Limit{Old.size() + 8, Old.size() + 8};
+        if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) return 80;
+        return ExpectFileError([&] { R.RecordSolve(Game->Puzzle(true), "d"); },
+                               {"RecVelutorim.txt", "保存できません", "大きすぎます"});
+      },
+      true);
+  EXPECT_EQ(Result, 0);
+  EXPECT_EQ(Read("ro/RecVelutorim.txt"), Old);
   QFile::setPermissions("ro",
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

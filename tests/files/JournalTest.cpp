@@ -3,6 +3,7 @@
 #include "files/Journal.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -129,35 +130,63 @@ TEST_F(Journal, ACutOrDamagedJournalGivesBackItsWholeEntries) {
   }
 }
 
-// A journal whose window runs is nobody else's; once its window is gone it is
-// an orphan, newest first; one set aside becomes the folder's one backup.
+// A journal whose window runs is nobody else's: the system holds its lock
+// for the window's process. Once the window is gone it is an orphan, newest
+// first, whatever a lock file or a process id beside it says.
 TEST_F(Journal, OrphansAreTheJournalsOfWindowsThatAreGone) {
   auto Running = std::make_unique<TJournalWriter>(Folder(), GameHead());
   EXPECT_TRUE(OrphanJournals(Folder()).empty()) << "its window still runs";
   const QString Older = Written(GameHead(), {});
-  // A journal's name holds the millisecond it began in; the order is the
-  // files' times, set here a minute apart.
-  const qint64 Began = QDateTime::currentMSecsSinceEpoch();
-  while (QDateTime::currentMSecsSinceEpoch() == Began) QThread::yieldCurrentThread();
   const QString Newer = Written(GameHead(), {{E::jeHint}});
+  EXPECT_NE(Older, Newer) << "each journal has a name of its own";
   const QDateTime Now = QDateTime::currentDateTime();
-  for (const auto& [File, Time] : {std::pair{Newer, Now.addSecs(-60)}, {Older, Now}}) {
+  for (const auto& [File, Time] : {std::pair{Newer, Now}, {Older, Now.addSecs(-60)}}) {
     QFile F(File);
     ASSERT_TRUE(F.open(QIODevice::ReadWrite));
     ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime));
   }
-  EXPECT_EQ(OrphanJournals(Folder()), (std::vector<QString>{Older, Newer}))
-      << "the journal written last comes first";
-
-  SetJournalAside(Newer);
-  SetJournalAside(Older);
-  EXPECT_EQ(OrphanJournals(Folder()), std::vector<QString>{});
-  EXPECT_EQ(ReadJournal(JournalBackup(Folder())).Entries.size(), 2u)
-      << "the backup is the last one set aside";
+  // What an earlier version left beside a journal: a lock file naming a
+  // process that runs (this one: a process id the system handed out again),
+  // and an empty one. Neither hides the journal.
+  Write(Older + QStringLiteral(".lock"),
+        std::to_string(QCoreApplication::applicationPid()) + "\nvelutorim\nhost\n");
+  Write(Newer + QStringLiteral(".lock"), "");
+  EXPECT_EQ(OrphanJournals(Folder()), (std::vector<QString>{Newer, Older}));
+  EXPECT_EQ(OrphanJournals(Folder(), 1), std::vector<QString>{Newer}) << "the newest alone";
 
   Running->Retire();
   EXPECT_FALSE(QFileInfo::exists(Running->File())) << "a retired journal goes";
-  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("backup.txt")});
+  EXPECT_EQ(OrphanJournals(Folder()).size(), 2u);
+}
+
+// A journal set aside becomes a backup of its own, named by the date, and no
+// backup ever replaces another; backups go once they are a month old.
+TEST_F(Journal, BackupsNeverReplaceEachOtherAndGoAfterAMonth) {
+  const QDateTime Now(QDate(2026, 12, 17), QTime(10, 30, 0));
+  const QString First = Written(GameHead(), {});
+  const QString Second = Written(GameHead(), {{E::jeHint}});
+  const QString A = SetJournalAside(First, Now);
+  const QString B = SetJournalAside(Second, Now);  // the same second
+  EXPECT_EQ(QFileInfo(A).fileName(), QStringLiteral("backup-2026-12-17-103000.txt"));
+  EXPECT_EQ(QFileInfo(B).fileName(), QStringLiteral("backup-2026-12-17-103000-2.txt"));
+  EXPECT_EQ(QFileInfo(A).absolutePath(), BackupFolder(Folder()));
+  EXPECT_EQ(ReadJournal(A).Entries.size(), 2u) << "each keeps its own journal";
+  EXPECT_EQ(ReadJournal(B).Entries.size(), 3u);
+  EXPECT_FALSE(QFileInfo::exists(First));
+  EXPECT_TRUE(OrphanJournals(Folder()).empty());
+
+  PruneBackups(Folder(), Now.addDays(BackupDays - 1));
+  EXPECT_TRUE(QFileInfo::exists(A)) << "not a month old yet";
+  PruneBackups(Folder(), Now.addDays(BackupDays).addSecs(1));
+  EXPECT_FALSE(QFileInfo::exists(A));
+  EXPECT_FALSE(QFileInfo::exists(B));
+
+  // One that cannot be moved stays where it was, and says why.
+  const QString Third = Written(GameHead(), {});
+  QDir().rmdir(BackupFolder(Folder()));
+  Write(BackupFolder(Folder()), "a file where the folder should be");
+  EXPECT_THROW(SetJournalAside(Third, Now), TFileError);
+  EXPECT_TRUE(QFileInfo::exists(Third));
 }
 
 }  // namespace

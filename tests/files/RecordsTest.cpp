@@ -2,16 +2,19 @@
 #include "files/Records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <csignal>
 #include <cstdio>
 
 #include "files/FileError.h"
 #include "files/Mondai.h"
+#include "files/TextLines.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/files/TempDir.h"
 
@@ -168,24 +171,35 @@ TEST_F(RecordsFile, ALongerNameIsNeverTakenForItsFirstTwentyColumns) {
       << File;
 }
 
-TEST_F(RecordsFile, LoadCreatesTheFileOrReadsIt) {
+// A folder without a records file has no records: never another folder's,
+// and nothing is written there until a solve keeps a time.
+TEST_F(RecordsFile, LoadReadsTheFileAndAFolderWithoutOneHasNone) {
   TRecords R;
   R.LoadRecords();
   EXPECT_EQ(R.RecordFile, QDir::current().absoluteFilePath("RecVelutorim.txt"));
-  EXPECT_EQ(Read("RecVelutorim.txt"), "");
-
-  R.SetMondaiName("New");  // a placeholder in memory only
-  EXPECT_EQ(Read("RecVelutorim.txt"), "");
-
-  QDir().mkdir("other");
-  QDir::setCurrent("other");
-  R.LoadRecords();  // a folder without records gets the list held in memory
-  EXPECT_EQ(Read("RecVelutorim.txt"), "New                    3600000\r\n");
+  EXPECT_EQ(R.MemoRecord.Count(), 0);
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt")) << "loading writes nothing";
 
   Write("RecVelutorim.txt", "A                          7\nB                          8");
   R.LoadRecords();
   EXPECT_EQ(R.MemoRecord.Lines(),
             (Lines{"A                          7", "B                          8"}));
+  R.SetMondaiName("A");
+  EXPECT_EQ(R.BestSec, 7);
+
+  QDir().mkdir("other");
+  QDir::setCurrent("other");
+  R.LoadRecords();
+  EXPECT_EQ(R.MemoRecord.Count(), 0) << "not the other folder's records";
+  R.SetMondaiName("A");
+  EXPECT_EQ(R.BestSec, TRecords::NoRecord) << "A of this folder has no time yet";
+  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt"));
+  auto G = Solved();
+  G->ElapsedSec = 9;
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "d").NewBest) << "a slower first solve is kept here";
+  EXPECT_EQ(Read("RecVelutorim.txt"), Line("A", 9, "d"));
+  EXPECT_EQ(Read("../RecVelutorim.txt"),
+            "A                          7\nB                          8");
 }
 
 TEST_F(RecordsFile, UnreadableRecordsAreReportedAndTheListKept) {
@@ -274,22 +288,63 @@ TEST_F(RecordsFile, APatternNameKeepsNothingAndWritesNothing) {
   EXPECT_TRUE(R.HasLine("Velutorim*")) << "the old line is still read";
 }
 
-// A lock left behind by a program that crashed does not hold a solve up.
-TEST_F(RecordsFile, ALockLeftByACrashedProgramIsTakenOver) {
+// The records lock is the system's, on the file itself: another process
+// holding it keeps a solve out for as long as it lives, and its death
+// releases it; a lock file an earlier version left beside the records is
+// nothing.
+TEST_F(RecordsFile, TheLockGoesWithTheProcessThatHoldsIt) {
   Write("RecVelutorim.txt", "");
-  Write("RecVelutorim.txt.lock",
-        "999999999\nvelutorim\n" + QSysInfo::machineHostName().toStdString() + "\n");
+  Write("RecVelutorim.txt.lock", "1\nvelutorim\n" + QSysInfo::machineHostName().toStdString());
+  int Ready[2];
+  ASSERT_EQ(pipe(Ready), 0);
+  const pid_t Holder = fork();
+  if (Holder == 0) {
+    TRecordsLock Lock(QStringLiteral("RecVelutorim.txt"));
+    const char Said = Lock.TryLock() == TRecordsLock::TState::tsLocked ? 'y' : 'n';
+    if (write(Ready[1], &Said, 1) != 1) _exit(1);
+    for (;;) pause();  // until killed
+  }
+  char Said = 0;
+  ASSERT_EQ(read(Ready[0], &Said, 1), 1);
+  ASSERT_EQ(Said, 'y');
+  TRecordsLock Mine(QStringLiteral("RecVelutorim.txt"));
+  EXPECT_EQ(Mine.TryLock(), TRecordsLock::TState::tsBusy);
+  EXPECT_EQ(Mine.Wait(nullptr, 50), TRecordsLock::TState::tsBusy) << "it waits, never writes";
+  kill(Holder, SIGKILL);
+  waitpid(Holder, nullptr, 0);
+  EXPECT_EQ(Mine.Wait(nullptr, 5000), TRecordsLock::TState::tsLocked) << "released by its death";
+  close(Ready[0]);
+  close(Ready[1]);
+
   TRecords R;
   R.LoadRecords();
   R.SetMondaiName("A");
   auto G = Solved();
   G->ElapsedSec = 9;
-  QElapsedTimer Took;
-  Took.start();
-  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "d").NewBest);
-  EXPECT_LT(Took.elapsed(), TRecords::LockWaitMs) << "no wait for a lock nobody holds";
+  EXPECT_TRUE(R.RecordSolve(G->Puzzle(true), "d", true, &Mine).NewBest);
   EXPECT_EQ(Read("RecVelutorim.txt"), Line("A", 9, "d"));
-  EXPECT_FALSE(QFileInfo::exists("RecVelutorim.txt.lock")) << "released";
+  EXPECT_TRUE(QFileInfo::exists("RecVelutorim.txt.lock")) << "another version's file, untouched";
+}
+
+// Two windows of one process are kept apart as two processes are; a lock
+// granted on a file that a save has since replaced is taken again on the
+// file that stands at the name.
+TEST_F(RecordsFile, TheLockKeepsOutASecondWindowAndFollowsAReplacedFile) {
+  Write("RecVelutorim.txt", "old\r\n");
+  auto First = std::make_unique<TRecordsLock>(QStringLiteral("RecVelutorim.txt"));
+  ASSERT_EQ(First->TryLock(), TRecordsLock::TState::tsLocked);
+  TRecordsLock Second(QStringLiteral("RecVelutorim.txt"));
+  EXPECT_EQ(Second.TryLock(), TRecordsLock::TState::tsBusy) << "its descriptor is opened";
+  // The first window saves: a new file renamed over the old one.
+  WriteWholeFile(QStringLiteral("RecVelutorim.txt"), "new\r\n", First->Fd());
+  First.reset();
+  ASSERT_EQ(Second.TryLock(), TRecordsLock::TState::tsLocked);
+  struct stat Held {
+  }, Named{};
+  ASSERT_EQ(fstat(Second.Fd(), &Held), 0);
+  ASSERT_EQ(stat("RecVelutorim.txt", &Named), 0);
+  EXPECT_EQ(Held.st_ino, Named.st_ino) << "locked on the file that stands at the name";
+  EXPECT_EQ(Read("RecVelutorim.txt"), "new\r\n");
 }
 
 // Two programs recording many solves at once into one records file lose no
