@@ -99,7 +99,6 @@ std::unique_ptr<QSettings> OpenSettings(const QString& File) {
 
 TDesk::TDesk(const TSeams& Seams)
     : Clock_(Seams.Clock),
-      Dialogs_(Seams.Dialogs),
       Asking_(std::make_unique<TAsking>(*this, Seams.Dialogs)),
       Files_(*Asking_),
       DataFolder_(Seams.DataFolder.isEmpty()
@@ -267,10 +266,12 @@ void TDesk::CongratulateAndRecord() {
   // Another window is writing the records: this one waits for it, with
   // progress and 中止 (a time not written stays pending), and no command
   // runs meanwhile.
+  WaitingForRecords_ = true;
   Worker_.Start<TRecordsLock::TState>(
       texts::WaitingForRecords(),
       [Lock](const TWorker::TJob& J) { return Lock->Wait(&J.Stop, INT_MAX); },
       [this, Solve = std::move(Solve), Lock](TRecordsLock::TState) {
+        WaitingForRecords_ = false;
         Run([&] { Congratulate(Solve, WriteSolve(Solve, Lock.get())); });
       });
 }
@@ -312,8 +313,8 @@ void TDesk::Congratulate(const TSolveToWrite& Solve, const TSolveOutcome& Outcom
   Note.Unnamed = TRecords::IsPattern(Solve.Records.MondaiName);
   Note.Pending = Outcome.Pending;
   if (Outcome.Written) Note.Answer = QFileInfo(Solve.AnswerFile).fileName();
+  ShowTitle();  // the new best time shows at once, under the box
   Asking_->ShowMessage(texts::Congratulation(Solve.Answer.Sec, Note));
-  ShowTitle();  // the new best time shows at once
 }
 
 void TDesk::RetryPending() {
@@ -424,17 +425,19 @@ void TDesk::Save(bool WithMoves) {
 }
 
 bool TDesk::Quit() {
-  // A solve not written yet gets its last chance, and a question if it still
-  // cannot be written.
-  if (Unwritten_) {
-    for (int Tries = 0; Unwritten_ && Tries < 10; ++Tries) {
-      RetryPending();
-      if (Unwritten_) QThread::msleep(50);
-    }
-    if (Unwritten_ && !Asking_->AskYesCancel(texts::AskQuitUnrecorded())) return false;
+  // A solve that waits for the records stops waiting and is kept to be
+  // written; it gets a last chance now, and a question if it still cannot be.
+  if (WaitingForRecords_) {
+    Worker_.Cancel();
+    Worker_.Finish();
   }
+  for (int Tries = 0; Unwritten_ && Tries < 10; ++Tries) {
+    RetryPending();
+    if (Unwritten_) QThread::msleep(50);
+  }
+  if (Unwritten_ && !Asking_->AskYesCancel(texts::AskQuitUnrecorded())) return false;
   if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskQuitUnsaved())) return false;
-  Solver_.Abandon();  // a check or a new puzzle still running is dropped
+  Worker_.Abandon();  // a check or a new puzzle still running is dropped
   // The unsaved work was let go, after the question: its journal goes, and
   // nothing that happens while the window closes begins another.
   LetGo_ = true;

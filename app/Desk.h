@@ -259,7 +259,6 @@ class TDesk final : private TGameObserver {
   void SetJournalAside(const QString& File, const QString& Why);
 
   TClock& Clock_;
-  TDialogs& Dialogs_;
   std::unique_ptr<TAsking> Asking_;  // the dialogs, after the listener heard
   TDeskListener* Listener_ = nullptr;
   uint32_t Pending_ = 0;
@@ -299,6 +298,7 @@ class TDesk final : private TGameObserver {
 
   // A solve not written yet, and the folders already said to keep no records.
   std::optional<TSolveToWrite> Unwritten_;
+  bool WaitingForRecords_ = false;  // the worker's job is a solve waiting for the records
   std::set<QString> NoRecordsIn_;
 
   // Publishing: the dialogs and the cell sizes offered, as picked last.

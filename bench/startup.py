@@ -1,7 +1,8 @@
 """Start-up of the real program beside a bare Qt window: time from process
 start to the first painted window, and the resident memory once painted.
 The two programs take turns, so that a busy moment of the machine falls on
-both. Run under an X server.
+both; the game also starts crowded, with 2,000 orphaned journals and a
+200 MB settings file in its data folders. Run under an X server.
 
 usage: startup.py GAME_BINARY BARE_BINARY [RUNS]   (prints JSON)"""
 
@@ -18,6 +19,7 @@ import time
 GAME = os.path.abspath(sys.argv[1])
 BARE = os.path.abspath(sys.argv[2])
 RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+ORPHANS = 2000  # journals left behind, for the crowded start
 TITLE = "ヌアラパズル　ベルトリム"
 
 
@@ -87,9 +89,34 @@ def rss_kb(pid):
     return None
 
 
-def one_run(binary, board):
+def _sealed(payload):
+    """A journal line: its payload and the FNV-1a checksum the game writes."""
+    h = 2166136261
+    for byte in payload.encode():
+        h = ((h ^ byte) * 16777619) & 0xFFFFFFFF
+    return f"{payload} ~{h:08x}\n"
+
+
+def crowd(folder, orphans):
+    """A data folder as years of crashes could leave it: journals of windows
+    that are gone (a small game each), and a settings file far too large."""
+    journals = os.path.join(folder, "velutorim", "journals")
+    os.makedirs(journals)
+    text = (_sealed("VJ1 0 0 0 " + "Velutorim01".encode().hex() + " -") +
+            _sealed("P 2 3 12 .1....") + _sealed("M 1 1 0") + _sealed("T 15"))
+    for i in range(orphans):
+        with open(os.path.join(journals, f"journal-20260101-000000-000-{i:08x}.txt"), "w") as f:
+            f.write(text)
+    settings = os.path.join(folder, "velutorim")
+    with open(os.path.join(settings, "velutorim.conf"), "wb") as f:
+        f.truncate(200 * 1024 * 1024)  # sparse: no disk is spent
+
+
+def one_run(binary, board, orphans=0):
     folder = tempfile.mkdtemp(prefix="velutorim-startup-")
     env = dict(os.environ, XDG_DATA_HOME=folder, XDG_CONFIG_HOME=folder)
+    if orphans:
+        crowd(folder, orphans)
     start = time.perf_counter()
     proc = subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -105,9 +132,11 @@ def one_run(binary, board):
     # Settled: what the program keeps once it is up.
     time.sleep(0.5)
     rss = rss_kb(proc.pid)
-    if wid:
+    if wid and not orphans:
         out("xdotool", "windowfocus", "--sync", wid)
         out("xdotool", "key", "alt+x")
+    elif orphans:
+        proc.kill()  # the offer of the newest journal stands open
     try:
         proc.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -122,23 +151,25 @@ def median(values):
     return statistics.median(values) if values else None
 
 
-game, bare = [], []
+game, bare, crowded = [], [], []
 one_run(GAME, True)  # warms the caches of fonts and libraries for both
 one_run(BARE, False)
 for _ in range(RUNS):
     game.append(one_run(GAME, True))
     bare.append(one_run(BARE, False))
-result = {"runs": RUNS}
-for name, runs in (("game", game), ("bare", bare)):
+    crowded.append(one_run(GAME, True, ORPHANS))
+result = {"runs": RUNS, "orphans": ORPHANS}
+for name, runs in (("game", game), ("bare", bare), ("crowded", crowded)):
     result[f"{name}_first_paint_s"] = median(t for t, _ in runs)
     rss = median(r for _, r in runs)
     result[f"{name}_rss_mb"] = rss / 1024 if rss else None
 # Each game run over the bare run next to it, then the median: a busy moment
 # of the machine falls on both runs of a pair, and drops out of its ratio.
-def paired(index):
-    return median(g[index] / b[index] for g, b in zip(game, bare) if g[index] and b[index])
+def paired(index, runs=None):
+    return median(g[index] / b[index] for g, b in zip(runs or game, bare) if g[index] and b[index])
 
 
 result["paint_ratio"] = paired(0)
 result["rss_ratio"] = paired(1)
+result["crowded_paint_ratio"] = paired(0, crowded)
 print(json.dumps(result))

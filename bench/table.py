@@ -65,6 +65,10 @@ rows = [
      f"{startup['game_rss_mb']:.1f} MB" if startup.get("game_rss_mb") else "n/a",
      f"{startup['rss_ratio']:.2f} × a bare Qt window ({startup['bare_rss_mb']:.1f} MB)"
      if startup.get("rss_ratio") else "", "≤ 1.25 ×"),
+    (f"6c. Start-up with {startup.get('orphans', 2000):,} orphaned journals and a 200 MB settings file",
+     f"{startup['crowded_first_paint_s'] * 1e3:.0f} ms" if startup.get("crowded_first_paint_s") else "n/a",
+     f"{startup['crowded_paint_ratio']:.2f} × a bare Qt window"
+     if startup.get("crowded_paint_ratio") else "", "≤ 1.25 ×"),
 ]
 
 # The generator (bench/GenerateBench.cpp): ten seeds per case, each timed on

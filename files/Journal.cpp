@@ -144,7 +144,10 @@ std::string EntryLine(const TJournalEntry& E) {
 }  // namespace
 
 TJournal ReadJournal(const QString& File) {
-  const std::string Bytes = ReadWholeFile(File, MaxJournalBytes);
+  return ReadJournalText(ReadWholeFile(File, MaxJournalBytes), File);
+}
+
+TJournal ReadJournalText(std::string_view Bytes, const QString& File) {
   std::string_view Rest(Bytes);
   // Whole lines only: the part after the last line end was cut off.
   std::vector<std::string_view> Lines;

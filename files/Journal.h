@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/Game.h"
@@ -56,6 +57,8 @@ struct TJournal {
 // is cut off or damaged. Throws TFormatError when the head cannot be read
 // (then nothing can be brought back), TFileError when the file cannot be read.
 TJournal ReadJournal(const QString& File);
+// The same for a journal's bytes already read (File names it in errors).
+TJournal ReadJournalText(std::string_view Bytes, const QString& File);
 
 // Puts a journal's game or puzzle on the game, without drawing: the head's
 // puzzle and moves, then each entry in turn. Entries that do not fit the game

@@ -129,6 +129,7 @@ TEST_F(Keeping, ASolveNotWrittenYetIsWrittenAtTheNextChanceOrAskedAboutAtTheClos
   EXPECT_FALSE(Desk->Quit());
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], texts::AskQuitUnrecorded());
+  EXPECT_TRUE(Desk->SolvePending());
   Tick(1);  // a use case while it still cannot be written: no word
   EXPECT_TRUE(Desk->SolvePending());
   EXPECT_EQ(Dialogs.Errors.size(), 1u);
@@ -187,6 +188,26 @@ TEST_F(Keeping, AJournalThatCannotBeBegunSaysWhy) {
 // A folder without a records file starts with none: the best time of a
 // puzzle of the same name elsewhere is not shown, and the first solve here
 // is recorded here, however slow.
+// Closing while the solve waits for another window's records: the wait
+// ends, the solve is kept, and the close asks about it.
+TEST_F(Keeping, ClosingDuringTheWaitKeepsTheSolveAndAsks) {
+  StartSmall();
+  auto Other = OtherWindowHoldsTheRecords();
+  Tick(30);
+  Play(1, 1);
+  Play(2, 3);
+  ASSERT_TRUE(Desk->Busy());
+  Dialogs.Answers = {false};
+  EXPECT_FALSE(Desk->Quit());
+  EXPECT_FALSE(Desk->Busy());
+  EXPECT_TRUE(Desk->SolvePending());
+  ASSERT_FALSE(Dialogs.Asked.empty());
+  EXPECT_EQ(Dialogs.Asked.back(), texts::AskQuitUnrecorded());
+  Other.reset();
+  Tick(1);
+  EXPECT_FALSE(Desk->SolvePending()) << "written at the next chance";
+}
+
 TEST_F(Keeping, AFolderWithoutRecordsStartsWithNone) {
   Write("RecVelutorim.txt", "VelutorimT1                 30          2026/01/01\r\n");
   Write("VelutorimT1.txt", Small);
