@@ -356,9 +356,12 @@ void TDesk::LoadMondai(const TPuzzle& Puzzle) {
   Session_.Loaded(Puzzle.HasMoves);
 }
 
+// The built-in puzzle keeps its best time as any named puzzle does, and its
+// title shows it.
 void TDesk::LoadSample() {
   Files_.SetSampleName();
   LoadMondai(SamplePuzzle());
+  ShowTitle();
 }
 
 void TDesk::SetMondaiName(const QString& FileName) {

@@ -103,8 +103,7 @@ void TFileCommands::SetMondaiName(const QString& FileName) {
 }
 
 void TFileCommands::SetSampleName() {
-  Records_.MondaiName = QString::fromLatin1(SampleName);
-  Records_.RecordIndex = TRecords::NoIndex;  // no lookup: its solves replace no line
+  Records_.SetMondaiName(QString::fromLatin1(SampleName));
 }
 
 void TFileCommands::RestoreName(const QString& Name, bool Recorded) {

@@ -47,10 +47,10 @@ class TFileCommands {
   void LoadRecords();
   // The puzzle's name from a file name, and its record looked up.
   void SetMondaiName(const QString& FileName);
-  // The built-in puzzle's name; no record is looked up, so its solves keep no time.
+  // The built-in puzzle's name, its record looked up as any puzzle's is.
   void SetSampleName();
   // A name brought back from a journal: looked up in the records when it was
-  // before, else kept without a record as the built-in puzzle's is.
+  // before, else kept without a record (a pattern, or a name that cannot key one).
   void RestoreName(const QString& Name, bool Recorded);
   // The window's title: the game's name, the puzzle's name and its best time.
   QString Title() const { return Records_.Title(); }

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "files/Mondai.h"
+#include "files/Sample.h"
+#include "solve/Solver.h"
 #include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "tests/board/BoardFixture.h"
@@ -152,16 +154,40 @@ TEST_F(Files, AFailedProblemSaveKeepsNameAndModified) {
   SaveAs("taken.txt");
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim000"));
-  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000　記録なし"));
   EXPECT_TRUE(Modified());
 }
 
-TEST_F(Files, TheBuiltInPuzzleHasNoRecordLine) {
-  Write("RecVelutorim.txt", "Aaa                         1\r\n");
+// The lamps of the built-in puzzle's solution, row by row.
+std::vector<std::pair<int, int>> SampleSolution() {
+  const TPuzzle P = SamplePuzzle();
+  const TSolutions S = CountSolutions(P, TBudget{10, UINT64_MAX, nullptr});
+  std::vector<std::pair<int, int>> Lamps;
+  for (int r = 1; r <= P.Rows; ++r)
+    for (int c = 1; c <= P.Cols; ++c)
+      if (S.Verdict == TVerdict::vdUnique && S.First.At(r, c, P.Cols)) Lamps.emplace_back(r, c);
+  return Lamps;
+}
+
+// The built-in puzzle keeps its best time as any named puzzle does: looked
+// up at start-up, shown in the title, recorded by a solve.
+TEST_F(Files, TheBuiltInPuzzleIsRecordedLikeAnyPuzzle) {
+  Write("RecVelutorim.txt", "Aaa                         1\r\n"
+                            "Velutorim000               315          2026/01/01\r\n");
   Restart();
-  EXPECT_EQ(Records().RecordIndex, TRecords::NoIndex);
-  EXPECT_EQ(Records().MemoRecord.Count(), 1);
-  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Records().RecordIndex, 1);
+  EXPECT_EQ(Records().BestSec, 315);
+  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
+  // Solved fresh in 300 seconds: a new best, recorded with its answer file.
+  Menu(1);
+  Desk->Start();
+  Tick(300);
+  for (const auto& [r, c] : SampleSolution()) Play(r, c);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("新記録")));
+  EXPECT_EQ(Read("RecVelutorim.txt").substr(31, 30), "Velutorim000               300");
+  EXPECT_TRUE(QFileInfo::exists("Velutorim000_Kotae.txt"));
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("5分 0秒")));
 }
 
 TEST_F(Files, OpenAsksWithUnsavedChangesAndEveryCancelChangesNothing) {

@@ -17,7 +17,7 @@ using StartUp = FormTest;
 using StartUpDesk = DeskTest;
 
 TEST_F(StartUpDesk, TheBuiltInPuzzleWithNoModeChosen) {
-  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000　記録なし"));
   EXPECT_EQ(Session().Phase(), TPhase::phStartUp);
   EXPECT_TRUE(Enabled(bnOpen) && Enabled(bnNew) && Enabled(bnStart) && Enabled(bnOpenAll));
   EXPECT_FALSE(Enabled(bnSave) || Enabled(bnSaveAll) || Enabled(bnPause) || Enabled(bnUndo));
@@ -41,7 +41,7 @@ TEST_F(StartUpDesk, TheBuiltInPuzzleWithNoModeChosen) {
 }
 
 TEST_F(StartUp, ShowsTheBuiltInPuzzleFitted) {
-  EXPECT_EQ(Form->windowTitle(), QStringLiteral("ヌアラパズル　ベルトリム"));
+  EXPECT_EQ(Form->windowTitle(), Form->Desk().Title());
   EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), -1);
   EXPECT_TRUE(Find<QFrame>("PanelMondai")->isHidden());
   EXPECT_TRUE(Find<QFrame>("PanelPuzzle")->isHidden());

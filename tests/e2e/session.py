@@ -31,7 +31,7 @@ def start_up():
     and the built-in puzzle fitted to the board view's real size."""
     game = Game(BINARY, new_folder())
     try:
-        check(game.title() == TITLE, f"title {game.title()!r}")
+        check(game.title() == TITLE + "　　　Velutorim000　記録なし", f"title {game.title()!r}")
         shot = game.shot("startup.png")
         shutil.copy(shot, os.path.join(OUT, "startup.png"))
         # The zoom shown: the board's 17 cells across, in pixels (its outer
