@@ -25,9 +25,9 @@ namespace velutorim {
 class TDesk::TAsking : public TDialogs {
  public:
   TAsking(TDesk& Desk, TDialogs& Dialogs) : Desk_(Desk), Dialogs_(Dialogs) {}
-  bool AskYesCancel(const QString& Text) override {
+  bool AskYesCancel(const QString& Text, bool YesIsDefault = false) override {
     Desk_.Flush();
-    return Dialogs_.AskYesCancel(Text);
+    return Dialogs_.AskYesCancel(Text, YesIsDefault);
   }
   void ShowMessage(const QString& Text) override {
     Desk_.Flush();
@@ -936,7 +936,9 @@ void TDesk::OfferJournal() {
       SetJournalAside(Newest, QString::fromUtf8(E.what()));
       return;
     }
-    if (!Asking_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame())) {
+    // Bringing the work back is what Enter does; キャンセル keeps it aside.
+    if (!Asking_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame(),
+                               true)) {
       SetJournalAside(Newest, {});
       return;
     }

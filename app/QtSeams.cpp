@@ -24,10 +24,11 @@
 
 namespace velutorim {
 
-bool TQtDialogs::AskYesCancel(const QString& Text) {
+bool TQtDialogs::AskYesCancel(const QString& Text, bool YesIsDefault) {
   QMessageBox Box(QMessageBox::Warning, texts::ConfirmTitle(), texts::Breakable(Text),
                   QMessageBox::Yes | QMessageBox::Cancel, Parent_);
-  Box.setDefaultButton(QMessageBox::Cancel);
+  Box.setDefaultButton(YesIsDefault ? QMessageBox::Yes : QMessageBox::Cancel);
+  Box.setEscapeButton(QMessageBox::Cancel);
   return Box.exec() == QMessageBox::Yes;
 }
 

@@ -18,7 +18,7 @@ class TSystemClock : public TClock {
 class TQtDialogs : public TDialogs {
  public:
   explicit TQtDialogs(QWidget* Parent) : Parent_(Parent) {}
-  bool AskYesCancel(const QString& Text) override;
+  bool AskYesCancel(const QString& Text, bool YesIsDefault) override;
   void ShowMessage(const QString& Text) override;
   void ShowResult(const QString& Title, const QString& Text) override;
   void ShowError(const QString& Text) override;

@@ -50,7 +50,8 @@ class TDialogs {
  public:
   virtual ~TDialogs() = default;
   // A warning with the buttons Yes and Cancel; anything but Yes is false.
-  virtual bool AskYesCancel(const QString& Text) = 0;
+  // Enter presses Cancel, unless YesIsDefault; Escape always cancels.
+  virtual bool AskYesCancel(const QString& Text, bool YesIsDefault = false) = 0;
   // An information message with an OK button.
   virtual void ShowMessage(const QString& Text) = 0;
   // The same under a title of its own, which states the result.

@@ -28,7 +28,7 @@ class TQuietClock : public TClock {
 };
 class TQuietDialogs : public TDialogs {
  public:
-  bool AskYesCancel(const QString&) override { return true; }
+  bool AskYesCancel(const QString&, bool) override { return true; }
   void ShowMessage(const QString&) override {}
   void ShowError(const QString& Text) override { qFatal("%s", qPrintable(Text)); }
   std::optional<QString> PickFile(TFileDialogState&) override {

@@ -78,6 +78,24 @@ class Dialogs : public InTempDir {
   TQtDialogs Real{nullptr};
 };
 
+// Enter answers a question as it defaults (キャンセル, or はい where asked
+// so); Escape always cancels.
+TEST_F(Dialogs, EnterTakesTheQuestionsDefaultAndEscapeCancels) {
+  for (const bool YesIsDefault : {false, true})
+    for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Escape}) {
+      TDriver Driver({[Key](QWidget& W) {
+        auto* Box = qobject_cast<QMessageBox*>(&W);
+        if (!Box) return false;
+        QTest::keyClick(Box, Key);
+        return true;
+      }});
+      EXPECT_EQ(Real.AskYesCancel(QStringLiteral("続けますか"), YesIsDefault),
+                YesIsDefault && Key == Qt::Key_Return)
+          << YesIsDefault << " " << Key;
+      EXPECT_TRUE(Driver.Done());
+    }
+}
+
 TEST_F(Dialogs, ATypedPatternFiltersTheListAndSavesNothing) {
   Write("VelutorimG1.txt", "");
   TFileDialogState State = Form.Desk().Files().SaveDialog();

@@ -25,8 +25,9 @@ class TFakeClock : public TClock {
 
 class TFakeDialogs : public TDialogs {
  public:
-  bool AskYesCancel(const QString& Text) override {
+  bool AskYesCancel(const QString& Text, bool YesIsDefault) override {
     Asked.push_back(Text);
+    AskedYesDefault.push_back(YesIsDefault);
     if (Answers.empty()) return false;
     const bool A = Answers.front();
     Answers.pop_front();
@@ -99,6 +100,7 @@ class TFakeDialogs : public TDialogs {
   std::deque<std::optional<QString>> Texts;  // what AskText answers
   std::vector<QString> Prompts;
   std::vector<QString> Asked, Messages, Errors;
+  std::vector<bool> AskedYesDefault;  // for each question, whether Enter says Yes
   std::vector<std::pair<QString, QString>> Results;
   std::vector<TFileDialogState> Shown;
 };

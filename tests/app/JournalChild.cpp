@@ -25,7 +25,7 @@ class TStepClock : public TClock {
 
 class TYesDialogs : public TDialogs {
  public:
-  bool AskYesCancel(const QString&) override { return true; }
+  bool AskYesCancel(const QString&, bool) override { return true; }
   void ShowMessage(const QString& Text) override {
     if (!Text.contains(QStringLiteral("お　め　で　と　う"))) return;
     std::printf("ready\n");

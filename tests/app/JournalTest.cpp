@@ -60,6 +60,7 @@ TEST_F(Journals, AGameKilledAfterSomeMovesIsResumedWithItsMovesAndTime) {
   KillChildAfter("play", 7);
   Restart(true);
   ASSERT_EQ(Dialogs.Asked, std::vector<QString>{QStringLiteral("前回のゲームを再開しますか ? ")});
+  EXPECT_EQ(Dialogs.AskedYesDefault, std::vector<bool>{true}) << "Enter brings the work back";
   EXPECT_EQ(Game().NKifu, 7);
   EXPECT_EQ(Game().Board(1, 1).Mark, mkCross);
   EXPECT_EQ(Game().ElapsedSec, 21) << "seven moves of three seconds";

@@ -186,6 +186,7 @@ TEST_F(PlayDesk, RestartAsksAndCancelKeepsEverything) {
   Desk->Start();
   ASSERT_EQ(Dialogs.Asked.size(), 1u);
   EXPECT_EQ(Dialogs.Asked[0], QStringLiteral("途中ですが，最初からやり直しますか ? "));
+  EXPECT_EQ(Dialogs.AskedYesDefault, std::vector<bool>{false}) << "Enter keeps the game";
   EXPECT_EQ(Game().NKifu, 2);
   EXPECT_EQ(Game().Board(2, 1).Mark, mkLamp);
   EXPECT_FALSE(Desk->ClockRunning()) << "the clock stays as it was";
