@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -182,8 +183,10 @@ void TFormMain::ButtonCloseClick() {
   close();
 }
 
+// The help shows from its first line each time.
 void TFormMain::ButtonSetsumeiMouseDown() {
   HelpText()->raise();
+  HelpText()->verticalScrollBar()->setValue(0);
   HelpText()->show();
 }
 
@@ -197,6 +200,17 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
       windowHandle()->isExposed()) {
     Guard([this] { FormResize(); });
     return false;
+  }
+  // While the help shows (its button or F1 held), the wheel scrolls it,
+  // wherever the pointer is.
+  if (Type == QEvent::Wheel && MemoSetsumei && MemoSetsumei->isVisible()) {
+    // The wheel handed to the help goes its way (a wheel the help does not
+    // take, at its end, goes up its parents unseen, not back to it).
+    if (HelpWheel_) return false;
+    HelpWheel_ = true;
+    QApplication::sendEvent(MemoSetsumei->viewport(), Event);
+    HelpWheel_ = false;
+    return true;
   }
   if (Type == QEvent::Wheel && Image_ && Watched == Image_) {
     Guard([=, this] { ImageMouseWheel(*static_cast<QWheelEvent*>(Event)); });

@@ -256,6 +256,7 @@ class TFormMain : public QWidget, private TDeskListener {
   QRect DesignGeometry_;         // 926 x 544, centred on the screen
   bool ShownMaximized_ = false;  // the window has had a maximised size on screen
   bool BoardReady_ = false;      // the board set up, at the window's first expose
+  bool HelpWheel_ = false;       // a wheel event on its way to the help text
 };
 
 template <typename F>

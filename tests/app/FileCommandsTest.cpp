@@ -172,12 +172,14 @@ std::vector<std::pair<int, int>> SampleSolution() {
 // The built-in puzzle keeps its best time as any named puzzle does: looked
 // up at start-up, shown in the title, recorded by a solve.
 TEST_F(Files, TheBuiltInPuzzleIsRecordedLikeAnyPuzzle) {
-  Write("RecVelutorim.txt", "Aaa                         1\r\n"
-                            "Velutorim000               315          2026/01/01\r\n");
+  Write("RecVelutorim.txt",
+        "Aaa                         1\r\n"
+        "Velutorim000               315          2026/01/01\r\n");
   Restart();
   EXPECT_EQ(Records().RecordIndex, 1);
   EXPECT_EQ(Records().BestSec, 315);
-  EXPECT_EQ(Desk->Title(), QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
+  EXPECT_EQ(Desk->Title(),
+            QStringLiteral("ヌアラパズル　ベルトリム　　　Velutorim000         5分15秒"));
   // Solved fresh in 300 seconds: a new best, recorded with its answer file.
   Menu(1);
   Desk->Start();

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QWheelEvent>
 
 #include <QScrollBar>
 
+#include "app/Texts.h"
 #include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 #include "view/BoardColors.h"
@@ -172,10 +175,11 @@ TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {
   for (Qt::MouseButton B : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
     QTest::mousePress(Button("ButtonSetsumei"), B);
     EXPECT_TRUE(Shown("MemoSetsumei")) << B;
-    EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->blockCount(), 40);
+    EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->blockCount(),
+              texts::HelpLines().size());
     EXPECT_EQ(Find<QPlainTextEdit>("MemoSetsumei")->document()->findBlockByNumber(1).text(),
               QStringLiteral("    ヌアラパズル　ベルトリム"));
-    // Forty lines do not fit its 519 pixels: a scroll bar says there are more.
+    // The lines do not fit its 519 pixels: a scroll bar says there are more.
     EXPECT_TRUE(Find<QPlainTextEdit>("MemoSetsumei")->verticalScrollBar()->isVisible()) << B;
     QTest::mouseRelease(Button("ButtonSetsumei"), B);
     EXPECT_FALSE(Shown("MemoSetsumei")) << B;
@@ -188,6 +192,36 @@ TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {
   EXPECT_TRUE(Shown("MemoSetsumei")) << "the second press of a double click";
   QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
   EXPECT_FALSE(Shown("MemoSetsumei"));
+}
+
+// The help opens at its first line each time, and while it shows the wheel
+// scrolls it to its last line, at the size the window is designed for.
+TEST_F(StartUp, TheWheelScrollsTheHelpToItsLastLine) {
+  Form->resize(926, 544);
+  auto* Help = [&] {
+    QTest::mousePress(Button("ButtonSetsumei"), Qt::LeftButton);
+    return Find<QPlainTextEdit>("MemoSetsumei");
+  }();
+  const auto LastLineShows = [&] {
+    const QTextBlock Last = Help->document()->lastBlock();
+    QTextCursor Cursor(Last);
+    return Help->viewport()->rect().contains(Help->cursorRect(Cursor));
+  };
+  EXPECT_EQ(Help->verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(LastLineShows());
+  for (int i = 0; i < 40 && !LastLineShows(); ++i) {
+    // The wheel turned over the button held down, as the user does.
+    const QPointF At(10, 10);
+    QWheelEvent Wheel(At, Button("ButtonSetsumei")->mapToGlobal(At), QPoint(), QPoint(0, -120),
+                      Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Button("ButtonSetsumei"), &Wheel);
+  }
+  EXPECT_TRUE(LastLineShows()) << Help->verticalScrollBar()->value() << " of "
+                               << Help->verticalScrollBar()->maximum();
+  QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
+  QTest::mousePress(Button("ButtonSetsumei"), Qt::LeftButton);
+  EXPECT_EQ(Help->verticalScrollBar()->value(), 0) << "opened again at its first line";
+  QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
 }
 
 TEST_F(StartUp, ClosingAsksOnlyWithUnsavedChanges) {
