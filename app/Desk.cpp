@@ -278,27 +278,39 @@ void TDesk::CongratulateAndRecord() {
 
 TDesk::TSolveOutcome TDesk::WriteSolve(const TSolveToWrite& Solve, TRecordsLock* Lock) {
   TRecords Records = Solve.Records;
-  const QString Folder = QDir::toNativeSeparators(QFileInfo(Records.RecordFile).absolutePath());
   try {
     const TRecords::TRecorded Done =
         Records.RecordSolve(Solve.Answer, Solve.Date, !Solve.Helped, Lock, Solve.AnswerFile);
     Files_.Recorded(Records);
     // The answer file holds the whole game, so a recorded solve leaves nothing unsaved.
     if (Done.Written) Session_.SetModified(false);
-    if (!Done.AnswerError.empty()) Asking_->ShowError(QString::fromUtf8(Done.AnswerError));
+    if (!Done.AnswerError.empty() && !Quitting_)
+      Asking_->ShowError(QString::fromUtf8(Done.AnswerError));
     return {Done.Written, Done.NewBest, false, false};
   } catch (const TFileError& E) {
-    // A folder the user may not write keeps no records, and says so once; a
-    // passing fault (a full disk, the records held by another window) leaves
-    // the solve to be written at the next chance.
+    // Records the user may not write (or that could not be read) keep no
+    // time, said once for each records file; the answer file is written all
+    // the same. A passing fault (a full disk, the records held by another
+    // window) leaves the solve to be written at the next chance.
     const int Why = E.Error();
     if (Records.RecordFile.isEmpty() || Why == EACCES || Why == EPERM || Why == EROFS) {
-      if (NoRecordsIn_.insert(Folder).second)
-        Asking_->ShowError(texts::NoRecordsHere(Folder, QString::fromUtf8(E.what())));
-      return {false, false, false, true};
+      const QString File = QDir::toNativeSeparators(Records.RecordFile);
+      if (NoRecordsIn_.insert(File).second && !Quitting_)
+        Asking_->ShowError(Records.RecordFile.isEmpty()
+                               ? QString::fromUtf8(E.what())
+                               : texts::NoRecordsHere(File, QString::fromUtf8(E.what())));
+      TSolveOutcome Outcome{false, false, false, true};
+      try {
+        WritePuzzleFile(Solve.Answer, Solve.AnswerFile);
+        Outcome.Written = true;
+        Session_.SetModified(false);
+      } catch (const TFileError& Answer) {
+        if (!Quitting_) Asking_->ShowError(QString::fromUtf8(Answer.what()));
+      }
+      return Outcome;
     }
-    Unwritten_ = Solve;
-    Asking_->ShowError(texts::SolveNotWritten(QString::fromUtf8(E.what())));
+    Unwritten_.push_back(Solve);
+    if (!Quitting_) Asking_->ShowError(texts::SolveNotWritten(QString::fromUtf8(E.what())));
     return {false, false, true, false};
   }
 }
@@ -307,31 +319,37 @@ TDesk::TSolveOutcome TDesk::WriteSolve(const TSolveToWrite& Solve, TRecordsLock*
 // killed meanwhile offers no finished game back.
 void TDesk::Congratulate(const TSolveToWrite& Solve, const TSolveOutcome& Outcome) {
   SyncJournal();
+  ShowTitle();  // the new best time shows at once, under the box
+  if (Quitting_) return;
   texts::TSolveNote Note;
   Note.NewBest = Outcome.NewBest;
   Note.Helped = Solve.Helped;
   Note.Unnamed = TRecords::IsPattern(Solve.Records.MondaiName);
   Note.Pending = Outcome.Pending;
   if (Outcome.Written) Note.Answer = QFileInfo(Solve.AnswerFile).fileName();
-  ShowTitle();  // the new best time shows at once, under the box
   Asking_->ShowMessage(texts::Congratulation(Solve.Answer.Sec, Note));
 }
 
+// The solves not written yet, oldest first; each that can be written now is.
 void TDesk::RetryPending() {
-  if (!Unwritten_ || Worker_.Busy()) return;
-  TRecords Records = Unwritten_->Records;
-  TRecordsLock Lock(Records.RecordFile);
-  if (Records.NeedsLock(!Unwritten_->Helped) && Lock.TryLock() != TRecordsLock::TState::tsLocked)
-    return;
-  try {
-    Records.RecordSolve(Unwritten_->Answer, Unwritten_->Date, !Unwritten_->Helped, &Lock,
-                        Unwritten_->AnswerFile);
-  } catch (const TFileError&) {
-    return;  // not yet
+  if (WaitingForRecords_) return;  // the one being waited for comes after
+  for (auto It = Unwritten_.begin(); It != Unwritten_.end();) {
+    TRecords Records = It->Records;
+    TRecordsLock Lock(Records.RecordFile);
+    if (Records.NeedsLock(!It->Helped) && Lock.TryLock() != TRecordsLock::TState::tsLocked) {
+      ++It;
+      continue;
+    }
+    try {
+      Records.RecordSolve(It->Answer, It->Date, !It->Helped, &Lock, It->AnswerFile);
+    } catch (const TFileError&) {
+      ++It;  // not yet
+      continue;
+    }
+    Files_.Recorded(Records);
+    It = Unwritten_.erase(It);
+    ShowTitle();
   }
-  Files_.Recorded(Records);
-  Unwritten_.reset();
-  ShowTitle();
 }
 
 // A lamp click that changes nothing shows why for a moment: the lamps that
@@ -431,14 +449,16 @@ bool TDesk::Quit() {
   // A solve that waits for the records stops waiting and is kept to be
   // written; it gets a last chance now, and a question if it still cannot be.
   if (WaitingForRecords_) {
+    Quitting_ = true;  // no box while the window closes, but the question below
     Worker_.Cancel();
     Worker_.Finish();
+    Quitting_ = false;
   }
-  for (int Tries = 0; Unwritten_ && Tries < 10; ++Tries) {
+  for (int Tries = 0; !Unwritten_.empty() && Tries < 10; ++Tries) {
     RetryPending();
-    if (Unwritten_) QThread::msleep(50);
+    if (!Unwritten_.empty()) QThread::msleep(50);
   }
-  if (Unwritten_ && !Asking_->AskYesCancel(texts::AskQuitUnrecorded())) return false;
+  if (!Unwritten_.empty() && !Asking_->AskYesCancel(texts::AskQuitUnrecorded())) return false;
   if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskQuitUnsaved())) return false;
   Worker_.Abandon();  // a check or a new puzzle still running is dropped
   // The unsaved work was let go, after the question: its journal goes, and
@@ -841,6 +861,10 @@ void TDesk::SyncJournal() {
   const bool Wanted =
       !LetGo_ && Session_.Modified() && Phase != TPhase::phNone && Phase != TPhase::phSolved;
   if (Journal_ && (!Wanted || JournalEditor_ != Editor)) RetireJournal();
+  if (!Wanted && !Adopted_.isEmpty()) RetireJournal();
+  // A journal grown long (a clock running for days writes a line a second)
+  // begins again with the whole work in its head.
+  if (Journal_ && !JournalFailed_ && Journal_->Bytes() > MaxJournalBytes) RetireJournal();
   if (Wanted && !Journal_ && !JournalFailed_) {
     TJournalHead Head;
     Head.Editor = Editor;
@@ -885,6 +909,9 @@ void TDesk::Journal(const TJournalEntry& Entry) {
 }
 
 void TDesk::RetireJournal() {
+  // A journal a crash left, resumed when this window could begin none of its
+  // own, goes with the work too.
+  if (!Adopted_.isEmpty()) RemoveJournal(std::exchange(Adopted_, QString()));
   if (!Journal_) return;
   Journal_->Retire();
   Journal_.reset();
@@ -917,58 +944,71 @@ void TDesk::Loaded() {
   RetireJournal();
 }
 
-// The newest journal whose window is gone is offered; the others stay as
-// they are, to be offered at later starts, newest first. One declined, or
-// one that cannot be read, is kept as a backup of its own; backups older
-// than a month go.
+// The newest journal whose window is gone is offered (claimed meanwhile, so
+// that another window starting at the same moment offers another); the
+// others stay as they are, to be offered at later starts, newest first. One
+// declined, or one that cannot be read, is kept as a backup of its own;
+// backups older than a month go.
 void TDesk::OfferJournal() {
   Run([this] {
     PruneBackups(JournalFolder(), Clock_.Now());
-    const std::vector<QString> Orphans = OrphanJournals(JournalFolder(), 1);
-    if (Orphans.empty()) return;
-    const QString Newest = Orphans.front();
-    TJournal J;
-    try {
-      J = ReadJournal(Newest);
-      const std::string Fault = PuzzleFault(J.Head.Puzzle);
-      if (!Fault.empty()) throw TFormatError(Fault);
-    } catch (const std::exception& E) {
-      SetJournalAside(Newest, QString::fromUtf8(E.what()));
+    for (int Skip = 0;; ++Skip) {
+      const TJournalClaim Claim = ClaimOrphan(JournalFolder(), Skip);
+      if (!Claim) return;
+      TJournal J;
+      try {
+        J = ReadJournal(Claim.File());
+        const std::string Fault = PuzzleFault(J.Head.Puzzle);
+        if (!Fault.empty()) throw TFormatError(Fault);
+      } catch (const std::exception& E) {
+        // One that cannot even be moved aside is passed by for the next.
+        if (SetJournalAside(Claim.File(), QString::fromUtf8(E.what()))) return;
+        continue;
+      }
+      // Bringing the work back is what Enter does; キャンセル keeps it aside.
+      if (!Asking_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame(),
+                                 true)) {
+        SetJournalAside(Claim.File(), {});
+        return;
+      }
+      ResumeJournal(J);
+      // The work goes on in this window's own journal before the old one
+      // goes; without one (the data folder full), the old one stays until
+      // the work is saved or left.
+      Keep();
+      if (Journal_ && !JournalFailed_)
+        RemoveJournal(Claim.File());
+      else
+        Adopted_ = Claim.File();
       return;
     }
-    // Bringing the work back is what Enter does; キャンセル keeps it aside.
-    if (!Asking_->AskYesCancel(J.Head.Editor ? texts::AskResumeEdit() : texts::AskResumeGame(),
-                               true)) {
-      SetJournalAside(Newest, {});
-      return;
-    }
-    ResumeJournal(J);
-    // The work goes on in this window's own journal before the old one goes.
-    Keep();
-    RemoveJournal(Newest);
   });
 }
 
 // A journal set aside as a backup, and the message that says where it is
-// (Why: why it could not be read; empty: the user declined it).
-void TDesk::SetJournalAside(const QString& File, const QString& Why) {
+// (Why: why it could not be read; empty: the user declined it); false when
+// it could not be moved (which is said).
+bool TDesk::SetJournalAside(const QString& File, const QString& Why) {
   try {
     const QString Backup = velutorim::SetJournalAside(File, Clock_.Now());
     Asking_->ShowMessage(texts::JournalSetAside(QDir::toNativeSeparators(Backup), Why));
+    return true;
   } catch (const std::exception& E) {
     Asking_->ShowMessage(
         texts::JournalNotSetAside(QDir::toNativeSeparators(File), QString::fromUtf8(E.what())));
+    return false;
   }
 }
 
+// The work comes back in its folder, with that folder's records (none when
+// they cannot be read, never another folder's).
 void TDesk::ResumeJournal(const TJournal& J) {
-  if (!J.Head.Folder.isEmpty() && QDir(J.Head.Folder).exists()) {
-    QDir::setCurrent(J.Head.Folder);
-    try {
-      Files_.LoadRecords();
-    } catch (const std::exception& E) {
-      Asking_->ShowError(QString::fromUtf8(E.what()));
-    }
+  if (!J.Head.Folder.isEmpty() && QDir(J.Head.Folder).exists()) QDir::setCurrent(J.Head.Folder);
+  try {
+    Files_.LoadRecords();
+  } catch (const std::exception& E) {
+    Files_.ForgetRecords();
+    Asking_->ShowError(QString::fromUtf8(E.what()));
   }
   Changed(chChoosers);
   SelectMenu(J.Head.Editor ? 0 : 1);
@@ -978,11 +1018,11 @@ void TDesk::ResumeJournal(const TJournal& J) {
   Files_.RestoreName(J.Head.Name, J.Head.Recorded);
   ShowTitle();
   Changed(chBoard);
+  // The puzzle itself may have been edited and not saved before its game
+  // was played: it counts as unsaved, so that the editor does not drop it.
   Session_.History().Clear();
-  if (J.Head.Editor)
-    Session_.History().MarkUnsaved();
-  else
-    Session_.ResumedPaused();
+  Session_.History().MarkUnsaved();
+  if (!J.Head.Editor) Session_.ResumedPaused();
 }
 
 }  // namespace velutorim

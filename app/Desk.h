@@ -124,7 +124,7 @@ class TDesk final : private TGameObserver {
   bool Busy() const { return Worker_.Busy(); }
   // Whether a solve's time or answer waits to be written (a full disk,
   // another window holding the records too long).
-  bool SolvePending() const { return Unwritten_.has_value(); }
+  bool SolvePending() const { return !Unwritten_.empty(); }
   // The solver's commands, for tests to set budgets and wait for a result.
   TSolverCommands& Solver() { return Solver_; }
   // The journal being written, if any.
@@ -225,7 +225,7 @@ class TDesk final : private TGameObserver {
   void CongratulateAndRecord();
   TSolveOutcome WriteSolve(const TSolveToWrite& Solve, TRecordsLock* Lock);
   void Congratulate(const TSolveToWrite& Solve, const TSolveOutcome& Outcome);
-  // A pending solve written when it can be, without a word when not yet.
+  // The pending solves written when they can be, without a word when not yet.
   void RetryPending();
   void FlashRefusal(TCellRef Cell);
   std::optional<TFileCommands::TNewSize> AskBoardSize();
@@ -256,7 +256,9 @@ class TDesk final : private TGameObserver {
   void Journal(const TJournalEntry& Entry);
   void RetireJournal();
   void ResumeJournal(const TJournal& Journal);
-  void SetJournalAside(const QString& File, const QString& Why);
+  bool SetJournalAside(const QString& File, const QString& Why);
+  // The size past which the journal begins again with the whole work.
+  static constexpr int64_t MaxJournalBytes = 4 * 1024 * 1024;
 
   TClock& Clock_;
   std::unique_ptr<TAsking> Asking_;  // the dialogs, after the listener heard
@@ -295,9 +297,12 @@ class TDesk final : private TGameObserver {
   bool JournaledHint_ = false;
   bool JournalFailed_ = false;
   bool LetGo_ = false;
+  QString Adopted_;  // a resumed journal kept while this window has none of its own
 
-  // A solve not written yet, and the folders already said to keep no records.
-  std::optional<TSolveToWrite> Unwritten_;
+  // The solves not written yet, oldest first; the records files already said
+  // to keep no time; whether the window is closing (no box then).
+  std::vector<TSolveToWrite> Unwritten_;
+  bool Quitting_ = false;
   bool WaitingForRecords_ = false;  // the worker's job is a solve waiting for the records
   std::set<QString> NoRecordsIn_;
 

@@ -98,6 +98,11 @@ void TFileCommands::LoadRecords() {
   Records_.LoadRecords();
 }
 
+void TFileCommands::ForgetRecords() {
+  Records_.MemoRecord.Clear();
+  Records_.RecordFile.clear();
+}
+
 void TFileCommands::SetMondaiName(const QString& FileName) {
   Records_.SetMondaiName(FileName);
 }
@@ -138,9 +143,23 @@ std::optional<QString> TFileCommands::Save(const TGame& Game, bool WithMoves) {
   SaveDialog_.FileName = Records_.MondaiName + (WithMoves ? QStringLiteral("_") : QString());
   const std::optional<QString> File = Dialogs_.PickFile(SaveDialog_);
   if (!File) return std::nullopt;
+  const QString Before = QDir::currentPath();
   MoveWorkingDirectory(*File);
   WritePuzzleFile(Game.Puzzle(WithMoves), *File);
-  if (!WithMoves) SetMondaiName(*File);
+  // The records follow the folder saved in: its own, or none (said, when
+  // they cannot be read; the file is saved all the same).
+  if (QDir::currentPath() != Before) {
+    try {
+      Records_.LoadRecords();
+    } catch (const std::exception& E) {
+      ForgetRecords();
+      Dialogs_.ShowError(QString::fromUtf8(E.what()));
+    }
+  }
+  if (WithMoves)
+    Records_.SetMondaiName(Records_.MondaiName);  // looked up in the folder's records
+  else
+    SetMondaiName(*File);
   return File;
 }
 

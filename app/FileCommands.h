@@ -42,9 +42,12 @@ class TFileCommands {
   // answer file and no records line of the working folder uses yet.
   QString GeneratedName(int Rows, int Cols) const;
 
-  // Reads the records file of the working folder (or creates it); throws
-  // with the list unchanged when it cannot be read.
+  // Reads the records file of the working folder (a folder without one has
+  // none); throws with the list unchanged when it cannot be read.
   void LoadRecords();
+  // No records at all (a records file that could not be read): solves keep
+  // no time until the next folder's records are read.
+  void ForgetRecords();
   // The puzzle's name from a file name, and its record looked up.
   void SetMondaiName(const QString& FileName);
   // The built-in puzzle's name, its record looked up as any puzzle's is.

@@ -56,8 +56,8 @@ QString Congratulation(int32_t Sec, const TSolveNote& Note);
 // when they still cannot be at the close.
 QString SolveNotWritten(const QString& Why);
 QString AskQuitUnrecorded();
-// A folder whose records cannot be written keeps none (said once).
-QString NoRecordsHere(const QString& Folder, const QString& Why);
+// Records that cannot be written keep no time (said once for each file).
+QString NoRecordsHere(const QString& RecordFile, const QString& Why);
 // The progress box while another window holds the records.
 QString WaitingForRecords();
 // What covers the board while the clock is paused.

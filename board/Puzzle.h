@@ -41,9 +41,13 @@ struct TPuzzle {
   int32_t Sec = 0;
   std::vector<TMove> Moves;
 
-  uint8_t At(int Row, int Col) const {  // 1-based
-    return Cells[static_cast<size_t>((Row - 1) * Cols + (Col - 1))];
+  // Where cell (Row, Col), 1-based, stands in Cells, and in any per-cell
+  // list of the board kept in the same order.
+  size_t IndexOf(int Row, int Col) const {
+    return static_cast<size_t>((Row - 1) * Cols + (Col - 1));
   }
+  uint8_t At(int Row, int Col) const { return Cells[IndexOf(Row, Col)]; }
+  uint8_t& At(int Row, int Col) { return Cells[IndexOf(Row, Col)]; }
   bool operator==(const TPuzzle&) const = default;
 };
 

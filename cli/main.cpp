@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,6 +209,9 @@ int Fail(const std::string& Message) {
 
 int main(int argc, char** argv) {
   using namespace velutorim;
+  // Output into a pipe whose reader has gone fails like any other output
+  // that cannot be written (exit status 2), instead of ending the program.
+  std::signal(SIGPIPE, SIG_IGN);
   TOptions O;
   bool OptionsDone = false;
   for (int i = 1; i < argc; ++i) {

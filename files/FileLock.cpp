@@ -45,6 +45,7 @@ std::string SystemReason(int Error) {
     case EPERM:
       return filetexts::NoPermission();
     case ENOENT:
+    case ENOTDIR:
       return filetexts::NotFound();
     case EROFS:
       return filetexts::ReadOnlyFileSystem();
@@ -52,8 +53,21 @@ std::string SystemReason(int Error) {
       return filetexts::FolderNotFile();
     case EFBIG:
       return filetexts::FileTooLarge();
+    case ENXIO:
+    case ENODEV:
+      return filetexts::NotARegularFile();
+    case ELOOP:
+      return filetexts::LinkLoop();
+    case ENAMETOOLONG:
+      return filetexts::NameTooLong();
+    case EIO:
+      return filetexts::DeviceError();
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+      return filetexts::InUse();
     default:
-      return std::strerror(Error);
+      return filetexts::OtherSystemError(Error);
   }
 }
 
@@ -61,10 +75,30 @@ void ThrowFileError(const std::string& What, int Error) {
   throw TFileError(What + SystemReason(Error), Error);
 }
 
-bool IsSpecialFile(const QString& Path) {
-  struct stat S {};
-  if (::stat(QFile::encodeName(Path).constData(), &S) != 0) return false;
-  return !S_ISREG(S.st_mode);
+void SyncFolder(const QString& Folder) {
+  const int Fd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Fd < 0) return;
+  ::fsync(Fd);
+  ::close(Fd);
+}
+
+unsigned Umask() {
+  // Read once, while the process still has one thread: from the system's
+  // report where it gives one, else by setting it and back.
+  static const unsigned Mask = [] {
+    QFile Status(QStringLiteral("/proc/self/status"));
+    if (Status.open(QIODevice::ReadOnly))
+      for (const QByteArray& Line : Status.readAll().split('\n'))
+        if (Line.startsWith("Umask:")) {
+          bool Ok = false;
+          const unsigned Value = Line.mid(6).trimmed().toUInt(&Ok, 8);
+          if (Ok) return Value;
+        }
+    const mode_t Old = ::umask(022);
+    ::umask(Old);
+    return static_cast<unsigned>(Old);
+  }();
+  return Mask;
 }
 
 }  // namespace velutorim

@@ -23,9 +23,12 @@ std::string SystemReason(int Error);
 // Throws TFileError with What followed by the reason for Error.
 [[noreturn]] void ThrowFileError(const std::string& What, int Error);
 
-// Whether the path names something that is not a regular file (a folder, a
-// FIFO, a device, a socket); such a thing is never opened as a file. A path
-// that does not exist is no such thing.
-bool IsSpecialFile(const QString& Path);
+// Makes a folder's entries (a file renamed into it, made or removed) reach
+// the disk, as fsync does for a file's contents. Nothing when it cannot.
+void SyncFolder(const QString& Folder);
+
+// The file mode creation mask of the process, read without changing it (a
+// change and change back would race with any other thread making files).
+unsigned Umask();
 
 }  // namespace velutorim

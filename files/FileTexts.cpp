@@ -67,6 +67,26 @@ std::string FileTooLarge() {
   return "ファイルが大きすぎます";
 }
 
+std::string LinkLoop() {
+  return "リンクをたどりきれません";
+}
+
+std::string NameTooLong() {
+  return "名前が長すぎます";
+}
+
+std::string DeviceError() {
+  return "ディスクの読み書きでエラーが起きました";
+}
+
+std::string InUse() {
+  return "ほかのプログラムが使っています";
+}
+
+std::string OtherSystemError(int Error) {
+  return "ファイルの操作に失敗しました（エラー番号 " + std::to_string(Error) + "）";
+}
+
 std::string FolderInTheWay() {
   return "同じ名前のフォルダがあります";
 }

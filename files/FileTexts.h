@@ -20,6 +20,12 @@ std::string NoPermission();
 std::string NotFound();
 std::string ReadOnlyFileSystem();
 std::string FileTooLarge();
+std::string LinkLoop();
+std::string NameTooLong();
+std::string DeviceError();
+std::string InUse();
+// Any other failure of the system, by its number.
+std::string OtherSystemError(int Error);
 std::string FolderInTheWay();
 std::string TooLarge(int64_t MaxBytes);
 std::string LineIndexOutOfRange();

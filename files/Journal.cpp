@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "board/RangeError.h"
 #include "files/FileError.h"
@@ -26,7 +27,9 @@ namespace velutorim {
 namespace {
 
 constexpr const char* Magic = "VJ1";
-// A journal holds at most one game: far below this.
+// The largest journal read back. A window begins its journal again, with
+// the whole game in its head, long before it grows this large (see
+// TJournalWriter::Bytes), so only a damaged file comes near it.
 constexpr int64_t MaxJournalBytes = 64 * 1024 * 1024;
 
 uint32_t Checksum(std::string_view Text) {
@@ -215,36 +218,45 @@ TJournalEnd ReplayJournal(const TJournal& J, TGame& Game) {
   const auto Inside = [&](int32_t Row, int32_t Col) {
     return Row >= 1 && Row <= Game.Rows && Col >= 1 && Col <= Game.Cols;
   };
+  // Applies one entry; false for one that does not fit the game or the kind
+  // of work (a game's journal holds no edit, an edit's no move).
+  const auto Apply = [&](const TJournalEntry& E) {
+    switch (E.Kind) {
+      case TJournalEntry::jeMove:
+        return !J.Head.Editor && Inside(E.A, E.B) &&
+               Game.PlayMove(static_cast<int16_t>(E.A), static_cast<int16_t>(E.B),
+                             static_cast<uint8_t>(E.C)) != TMoveResult::mrLogFull;
+      case TJournalEntry::jeUndo:
+        if (J.Head.Editor) return false;
+        Game.UndoMove();
+        return true;
+      case TJournalEntry::jeRedo:
+        if (J.Head.Editor) return false;
+        Game.RedoMove();
+        return true;
+      case TJournalEntry::jeStart:
+        if (J.Head.Editor) return false;
+        Game.ResetPlay();
+        return true;
+      case TJournalEntry::jeTime:
+        End.Sec = E.A;
+        return true;
+      case TJournalEntry::jeHint:
+        End.HintUsed = true;
+        return true;
+      case TJournalEntry::jeEdit:
+        if (!J.Head.Editor || !Inside(E.A, E.B) || E.C < 0 || E.C > 6) return false;
+        Game.SetHasira(static_cast<int16_t>(E.A), static_cast<int16_t>(E.B),
+                       static_cast<uint8_t>(E.C));
+        return true;
+    }
+    return false;
+  };
   try {
+    // The first entry that does not fit ends the replay: what came before
+    // it stands, with the time it had reached.
     for (const TJournalEntry& E : J.Entries) {
-      switch (E.Kind) {
-        case TJournalEntry::jeMove:
-          if (!Inside(E.A, E.B) ||
-              Game.PlayMove(static_cast<int16_t>(E.A), static_cast<int16_t>(E.B),
-                            static_cast<uint8_t>(E.C)) == TMoveResult::mrLogFull)
-            return End;
-          break;
-        case TJournalEntry::jeUndo:
-          Game.UndoMove();
-          break;
-        case TJournalEntry::jeRedo:
-          Game.RedoMove();
-          break;
-        case TJournalEntry::jeStart:
-          Game.ResetPlay();
-          break;
-        case TJournalEntry::jeTime:
-          End.Sec = E.A;
-          break;
-        case TJournalEntry::jeHint:
-          End.HintUsed = true;
-          break;
-        case TJournalEntry::jeEdit:
-          if (!Inside(E.A, E.B) || E.C < 0 || E.C > 6) return End;
-          Game.SetHasira(static_cast<int16_t>(E.A), static_cast<int16_t>(E.B),
-                         static_cast<uint8_t>(E.C));
-          break;
-      }
+      if (!Apply(E)) break;
       ++End.Applied;
     }
   } catch (const TRangeError&) {
@@ -258,36 +270,49 @@ TJournalEnd ReplayJournal(const TJournal& J, TGame& Game) {
 TJournalWriter::TJournalWriter(const QString& Folder, const TJournalHead& Head) {
   const std::string What = filetexts::CannotSave(QDir::toNativeSeparators(Folder).toStdString());
   if (!QDir().mkpath(Folder)) throw TFileError(What + filetexts::FolderNotMade());
-  // A name no other journal has: the time it began and a random number. The
-  // lock on the file itself tells a running window's journal from one whose
-  // window is gone, whatever process ids the system hands out.
-  for (int Tries = 0; Fd_ < 0; ++Tries) {
-    File_ = QDir(Folder).filePath(
-        QStringLiteral("journal-%1-%2.txt")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
-            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    Fd_ = ::open(QFile::encodeName(File_).constData(),
-                 O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-    if (Fd_ < 0 && (errno != EEXIST || Tries > 8)) ThrowFileError(What, errno);
-  }
-  if (!TryLockFile(Fd_, true)) {
-    const int Error = errno;
+  // Made under a name no journal has, locked and given its head there, then
+  // renamed to its own: a journal is never seen without its head or its
+  // lock, and a failure leaves nothing behind. Its name holds the time it
+  // began and a random number; the lock on the file itself tells a running
+  // window's journal from one whose window is gone, whatever process ids
+  // the system hands out.
+  QByteArray Making = QFile::encodeName(QDir(Folder).filePath(QStringLiteral(".making-XXXXXX")));
+  Fd_ = ::mkostemp(Making.data(), O_APPEND | O_CLOEXEC);
+  if (Fd_ < 0) ThrowFileError(What, errno);
+  try {
+    if (!TryLockFile(Fd_, true)) ThrowFileError(What, errno);
+    const TPuzzle& P = Head.Puzzle;
+    std::string Cells;
+    Cells.reserve(P.Cells.size());
+    for (const uint8_t C : P.Cells) Cells += C == TPuzzle::White ? '.' : static_cast<char>('0' + C);
+    std::string Text =
+        Sealed(std::string(Magic) + (Head.Editor ? " 1" : " 0") + (Head.Recorded ? " 1" : " 0") +
+               (Head.HintUsed ? " 1 " : " 0 ") + Hex(Head.Name) + " " + Hex(Head.Folder));
+    Text += Sealed("P " + std::to_string(P.Rows) + " " + std::to_string(P.Cols) + " " +
+                   std::to_string(P.Sec) + " " + Cells);
+    for (const TMove& M : P.Moves)
+      Text += EntryLine({TJournalEntry::jeMove, M.Row, M.Col, M.Action});
+    File_ = QFile::decodeName(Making);
+    Write(Text);
+    for (int Tries = 0;; ++Tries) {
+      const QString Named = QDir(Folder).filePath(
+          QStringLiteral("journal-%1-%2.txt")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+      if (::renameat2(AT_FDCWD, Making.constData(), AT_FDCWD, QFile::encodeName(Named).constData(),
+                      RENAME_NOREPLACE) == 0) {
+        File_ = Named;
+        break;
+      }
+      if (errno != EEXIST || Tries > 8) ThrowFileError(What, errno);
+    }
+    SyncFolder(Folder);
+  } catch (...) {
     ::close(Fd_);
     Fd_ = -1;
-    QFile::remove(File_);
-    ThrowFileError(What, Error);
+    ::unlink(Making.constData());
+    throw;
   }
-  const TPuzzle& P = Head.Puzzle;
-  std::string Cells;
-  Cells.reserve(P.Cells.size());
-  for (const uint8_t C : P.Cells) Cells += C == TPuzzle::White ? '.' : static_cast<char>('0' + C);
-  std::string Text =
-      Sealed(std::string(Magic) + (Head.Editor ? " 1" : " 0") + (Head.Recorded ? " 1" : " 0") +
-             (Head.HintUsed ? " 1 " : " 0 ") + Hex(Head.Name) + " " + Hex(Head.Folder));
-  Text += Sealed("P " + std::to_string(P.Rows) + " " + std::to_string(P.Cols) + " " +
-                 std::to_string(P.Sec) + " " + Cells);
-  for (const TMove& M : P.Moves) Text += EntryLine({TJournalEntry::jeMove, M.Row, M.Col, M.Action});
-  Write(Text);
 }
 
 TJournalWriter::~TJournalWriter() {
@@ -296,6 +321,11 @@ TJournalWriter::~TJournalWriter() {
 
 void TJournalWriter::Add(const TJournalEntry& Entry) {
   Write(EntryLine(Entry));
+}
+
+int64_t TJournalWriter::Bytes() const {
+  struct stat S {};
+  return Fd_ >= 0 && ::fstat(Fd_, &S) == 0 ? static_cast<int64_t>(S.st_size) : 0;
 }
 
 void TJournalWriter::Write(const std::string& Line) {
@@ -319,13 +349,17 @@ void TJournalWriter::Sync() {
 void TJournalWriter::Retire() {
   // Removed while still locked, so that no other window takes it for an orphan.
   QFile::remove(File_);
+  SyncFolder(QFileInfo(File_).absolutePath());
   if (Fd_ >= 0) ::close(Fd_);
   Fd_ = -1;
 }
 
-std::vector<QString> OrphanJournals(const QString& Folder, size_t Max) {
-  // Newest first by the files' own times, read with one stat each (QDir's
-  // sort by time is a hundred times slower over thousands of journals).
+namespace {
+
+// The journals of a folder, newest first by the files' own times, read with
+// one stat each (QDir's sort by time is a hundred times slower over
+// thousands of journals).
+std::vector<QString> JournalsNewestFirst(const QString& Folder) {
   const QDir Dir(Folder);
   std::vector<std::pair<timespec, QString>> Journals;
   for (const QString& Name :
@@ -339,8 +373,17 @@ std::vector<QString> OrphanJournals(const QString& Folder, size_t Max) {
     if (A.first.tv_nsec != B.first.tv_nsec) return A.first.tv_nsec > B.first.tv_nsec;
     return A.second > B.second;
   });
+  std::vector<QString> Files;
+  Files.reserve(Journals.size());
+  for (auto& [Time, File] : Journals) Files.push_back(std::move(File));
+  return Files;
+}
+
+}  // namespace
+
+std::vector<QString> OrphanJournals(const QString& Folder, size_t Max) {
   std::vector<QString> Result;
-  for (const auto& [Time, File] : Journals) {
+  for (const QString& File : JournalsNewestFirst(Folder)) {
     if (Result.size() >= Max) break;
     // A journal whose window runs is locked by it; one that cannot be opened
     // is left as it is.
@@ -353,6 +396,36 @@ std::vector<QString> OrphanJournals(const QString& Folder, size_t Max) {
   return Result;
 }
 
+TJournalClaim ClaimOrphan(const QString& Folder, int Skip) {
+  for (const QString& File : JournalsNewestFirst(Folder)) {
+    const int Fd = ::open(QFile::encodeName(File).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0) continue;
+    if (!TryLockFile(Fd, true)) {  // its window runs, or another window offers it
+      ::close(Fd);
+      continue;
+    }
+    if (Skip-- > 0) {
+      ::close(Fd);
+      continue;
+    }
+    return TJournalClaim(File, Fd);
+  }
+  return {};
+}
+
+TJournalClaim::~TJournalClaim() {
+  if (Fd_ >= 0) ::close(Fd_);
+}
+
+TJournalClaim::TJournalClaim(TJournalClaim&& Other) noexcept
+    : File_(std::move(Other.File_)), Fd_(std::exchange(Other.Fd_, -1)) {}
+
+TJournalClaim& TJournalClaim::operator=(TJournalClaim&& Other) noexcept {
+  std::swap(File_, Other.File_);
+  std::swap(Fd_, Other.Fd_);
+  return *this;
+}
+
 QString BackupFolder(const QString& JournalFolder) {
   return QDir(JournalFolder).filePath(QStringLiteral("backups"));
 }
@@ -360,6 +433,7 @@ QString BackupFolder(const QString& JournalFolder) {
 void RemoveJournal(const QString& File) {
   QFile::remove(File);
   QFile::remove(File + QStringLiteral(".lock"));  // left by earlier versions
+  SyncFolder(QFileInfo(File).absolutePath());
 }
 
 QString SetJournalAside(const QString& File, const QDateTime& Now) {

@@ -84,6 +84,10 @@ class TJournalWriter {
 
   // Appends an entry; it reaches the system at once. Throws TFileError.
   void Add(const TJournalEntry& Entry);
+  // How large it has grown: a window begins a fresh journal, with the whole
+  // work in its head, once it passes a few megabytes (a clock running for
+  // days writes a line a second).
+  int64_t Bytes() const;
   // Asks the system to put what was written on the disk (done once a second,
   // not for every entry: a power cut loses at most the last second).
   void Sync();
@@ -102,6 +106,28 @@ class TJournalWriter {
 // newest first, at most Max of them: the newest are looked at first, and
 // the others are not touched.
 std::vector<QString> OrphanJournals(const QString& Folder, size_t Max = SIZE_MAX);
+// A journal whose window is gone, claimed by this window while it offers it
+// back: the claim is a lock on the file, so that another window starting at
+// the same moment passes it by. It goes with the claim.
+class TJournalClaim {
+ public:
+  TJournalClaim() = default;
+  TJournalClaim(QString File, int Fd) : File_(std::move(File)), Fd_(Fd) {}
+  ~TJournalClaim();
+  TJournalClaim(TJournalClaim&& Other) noexcept;
+  TJournalClaim& operator=(TJournalClaim&& Other) noexcept;
+  explicit operator bool() const { return Fd_ >= 0; }
+  const QString& File() const { return File_; }
+
+ private:
+  QString File_;
+  int Fd_ = -1;
+};
+// The newest journal of Folder whose window is gone and that no other window
+// is offering, claimed; after Skip such journals (those this start has
+// already passed by). None when there is none.
+TJournalClaim ClaimOrphan(const QString& Folder, int Skip = 0);
+
 // A journal no longer needed goes (with what earlier versions kept beside it).
 void RemoveJournal(const QString& File);
 // Sets a journal aside as a backup of its own in the backups folder beside

@@ -79,8 +79,7 @@ TPuzzle ReadPuzzle(const TTextLines& Buffer, bool WithMoves) {
     if (Line.size() < static_cast<size_t>(M.Cols)) Malformed(r, filetexts::GridRowShort(M.Cols));
     for (int c = 1; c <= M.Cols; ++c) {
       const int Digit = static_cast<unsigned char>(Line[static_cast<size_t>(c - 1)]) - '0';
-      M.Cells[static_cast<size_t>((r - 1) * M.Cols + (c - 1))] =
-          (Digit >= 0 && Digit <= 5) ? static_cast<uint8_t>(Digit) : TPuzzle::White;
+      M.At(r, c) = (Digit >= 0 && Digit <= 5) ? static_cast<uint8_t>(Digit) : TPuzzle::White;
     }
   }
 

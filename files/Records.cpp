@@ -192,7 +192,7 @@ void TRecords::LoadRecords() {
   // none, never with another folder's.
   const QString File = QFileInfo(QStringLiteral("RecVelutorim.txt")).absoluteFilePath();
   if (QFileInfo::exists(File) || QFileInfo(File).isSymLink())
-    MemoRecord.LoadFromFile(File);
+    MemoRecord.SetText(ReadWholeFileShared(File, TTextLines::MaxFileBytes));
   else
     MemoRecord.Clear();
   RecordFile = File;

@@ -1,6 +1,7 @@
 #include "files/TextLines.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
@@ -29,7 +30,10 @@ class TFd {
     if (Fd_ >= 0) ::close(Fd_);
   }
   TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
+  TFd& operator=(TFd&& Other) noexcept {
+    std::swap(Fd_, Other.Fd_);
+    return *this;
+  }
   int Get() const { return Fd_; }
 
  private:
@@ -107,16 +111,36 @@ void TTextLines::SaveToFile(const QString& FileName) const {
   WriteWholeFile(FileName, Text());
 }
 
+std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes, bool Shared);
+
 std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes) {
+  return ReadWholeFile(FileName, MaxBytes, false);
+}
+
+std::string ReadWholeFileShared(const QString& FileName, int64_t MaxBytes) {
+  return ReadWholeFile(FileName, MaxBytes, true);
+}
+
+std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes, bool Shared) {
   const std::string What = filetexts::CannotRead(Shown(FileName));
-  // Opened without waiting (a FIFO would wait for a writer for ever) and
-  // refused unless it is a regular file.
-  const TFd Fd(::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (Fd.Get() < 0) ThrowFileError(What, errno);
+  const QByteArray Path = QFile::encodeName(FileName);
+  // Anything but a regular file (a folder, a FIFO, a device, a socket) is
+  // refused before it is opened: opening a FIFO waits for a writer for
+  // ever, and opening a device may do something. The open does not wait
+  // either, and what was opened is checked again.
   struct stat S {};
+  if (::stat(Path.constData(), &S) != 0) ThrowFileError(What, errno);
+  const auto Refuse = [&](const struct stat& Is) {
+    if (S_ISDIR(Is.st_mode)) throw TFileError(What + filetexts::FolderNotFile(), EISDIR);
+    if (!S_ISREG(Is.st_mode)) throw TFileError(What + filetexts::NotARegularFile(), EINVAL);
+  };
+  Refuse(S);
+  const TFd Fd(::open(Path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (Fd.Get() < 0) ThrowFileError(What, errno);
   if (::fstat(Fd.Get(), &S) != 0) ThrowFileError(What, errno);
-  if (S_ISDIR(S.st_mode)) throw TFileError(What + filetexts::FolderNotFile());
-  if (!S_ISREG(S.st_mode)) throw TFileError(What + filetexts::NotARegularFile());
+  Refuse(S);
+  if (Shared)  // a writer holds its lock for a few milliseconds at most
+    for (int Tries = 0; Tries < 400 && !TryLockFile(Fd.Get(), false); ++Tries) ::usleep(5000);
   // Read at most one byte more than allowed, so that a huge file is refused
   // without being read whole.
   std::string Bytes;
@@ -145,41 +169,65 @@ void WriteWholeFile(const QString& Name, std::string_view Bytes, int InPlaceFd) 
   const QByteArray Path = QFile::encodeName(FileName);
   struct stat Old {};
   const bool Exists = ::stat(Path.constData(), &Old) == 0;
-  if (Exists && S_ISDIR(Old.st_mode)) throw TFileError(What + filetexts::FolderInTheWay());
-  if (Exists && !S_ISREG(Old.st_mode)) throw TFileError(What + filetexts::NotARegularFile());
-  // A temporary file beside the target, renamed over it only once it is
-  // whole on the disk: a failed save leaves what was there.
-  const QFileInfo Info(FileName);
-  QByteArray Temp =
-      QFile::encodeName(Info.absolutePath() + QStringLiteral("/.") + Info.fileName()) + ".XXXXXX";
-  const TFd Fd(::mkostemp(Temp.data(), O_CLOEXEC));
-  if (Fd.Get() >= 0) {
-    // The new file gets the old one's permissions, or the usual ones.
-    const mode_t Umask = ::umask(0);
-    ::umask(Umask);
-    const bool Whole = ::fchmod(Fd.Get(), Exists ? (Old.st_mode & 07777) : (0666 & ~Umask)) == 0 &&
-                       WriteAll(Fd.Get(), Bytes, 0) && ::fsync(Fd.Get()) == 0 &&
-                       ::rename(Temp.constData(), Path.constData()) == 0;
-    if (Whole) return;
-    const int Error = errno;
-    ::unlink(Temp.constData());
-    ThrowFileError(What, Error);
+  if (Exists && S_ISDIR(Old.st_mode)) throw TFileError(What + filetexts::FolderInTheWay(), EISDIR);
+  if (Exists && !S_ISREG(Old.st_mode))
+    throw TFileError(What + filetexts::NotARegularFile(), EINVAL);
+  // A shared file that is someone else's (a records file of a group's
+  // folder) is rewritten in place through its lock, so that it stays its
+  // owner's, with its group and rights.
+  const bool Others = Exists && InPlaceFd >= 0 && Old.st_uid != ::geteuid();
+  int Error = 0;
+  if (!Others) {
+    // A temporary file beside the target, renamed over it only once it is
+    // whole on the disk: a failed save leaves what was there.
+    const QFileInfo Info(FileName);
+    const QString Folder = Info.absolutePath();
+    QByteArray Temp =
+        QFile::encodeName(Folder + QStringLiteral("/.") + Info.fileName()) + ".XXXXXX";
+    TFd Fd(::mkostemp(Temp.data(), O_CLOEXEC));
+    if (Fd.Get() < 0 && errno == ENAMETOOLONG) {  // the name alone is as long as a name may be
+      Temp = QFile::encodeName(Folder) + "/.velutorim.XXXXXX";
+      Fd = TFd(::mkostemp(Temp.data(), O_CLOEXEC));
+    }
+    if (Fd.Get() >= 0) {
+      // The new file gets the old one's rights and group, or the usual rights.
+      if (Exists && ::fchown(Fd.Get(), static_cast<uid_t>(-1), Old.st_gid) != 0) {
+        // Not a group of this user: the new file keeps the user's own.
+      }
+      const bool Whole =
+          ::fchmod(Fd.Get(), Exists ? (Old.st_mode & 07777) : (0666 & ~Umask())) == 0 &&
+          WriteAll(Fd.Get(), Bytes, 0) && ::fsync(Fd.Get()) == 0 &&
+          ::rename(Temp.constData(), Path.constData()) == 0;
+      if (Whole) {
+        SyncFolder(Folder);  // the new name reaches the disk too
+        return;
+      }
+      Error = errno;
+      ::unlink(Temp.constData());
+    } else {
+      Error = errno;
+    }
+    // A writable file in a folder that is not (a shared records file, an
+    // answer file in a read-only folder), or one another user owns in a
+    // folder that keeps others from renaming over it, is rewritten in place.
+    if (!Exists || (Error != EACCES && Error != EPERM && Error != EROFS))
+      ThrowFileError(What, Error);
   }
-  const int Error = errno;
-  // A writable file in a folder that is not (a shared records file, an answer
-  // file in a read-only folder) has no room beside it: it is rewritten in
-  // place. The new size is reserved first and the file cut to it last, so a
-  // full disk leaves the old contents whole.
-  if (!Exists || (Error != EACCES && Error != EPERM && Error != EROFS)) ThrowFileError(What, Error);
+  // In place: the room for the new contents is reserved before anything is
+  // written, without changing the size, and the file is cut to its new size
+  // last, so that a full disk (or a kill) leaves the old contents whole.
   const TFd Own(InPlaceFd >= 0 ? -1 : ::open(Path.constData(), O_WRONLY | O_CLOEXEC));
   const int Target = InPlaceFd >= 0 ? InPlaceFd : Own.Get();
   if (Target < 0) ThrowFileError(What, errno);
   const off_t Size = static_cast<off_t>(Bytes.size());
-  if (Size > 0) {
-    const int Reserved = ::posix_fallocate(Target, 0, Size);
-    if (Reserved != 0 && Reserved != EOPNOTSUPP && Reserved != EINVAL)
-      ThrowFileError(What, Reserved);
-  }
+  // A size the process may not write (ulimit -f) fails before anything is written.
+  rlimit Limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &Limit) == 0 && Limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(Size) > Limit.rlim_cur)
+    ThrowFileError(What, EFBIG);
+  if (Size > 0 && ::fallocate(Target, FALLOC_FL_KEEP_SIZE, 0, Size) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS)
+    ThrowFileError(What, errno);
   if (!WriteAll(Target, Bytes, 0) || ::ftruncate(Target, Size) != 0 || ::fsync(Target) != 0)
     ThrowFileError(What, errno);
 }

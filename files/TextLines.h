@@ -52,6 +52,10 @@ class TTextLines {
 // device) is refused without waiting on it. Throws TFileError naming the
 // file and the reason.
 std::string ReadWholeFile(const QString& FileName, int64_t MaxBytes);
+// The same, read under a shared lock on the file (waiting a moment for a
+// writer that holds it), so that a file another window rewrites in place
+// is never read half written.
+std::string ReadWholeFileShared(const QString& FileName, int64_t MaxBytes);
 // Writes bytes to FileName atomically (see TTextLines::SaveToFile). Where no
 // file can be made beside it (a writable file in a read-only folder), the
 // file is rewritten in place: its new size reserved first and the file cut

@@ -80,7 +80,7 @@ std::vector<TCellRef> FindCulprits(const TPuzzle& P, const TLayout& L, const TSt
   for (int i = 0; i < Tries && !Clock.ExpiredNow() && Clock.SecondsLeft() > Took; ++i) {
     const auto Start = std::chrono::steady_clock::now();
     const TCellRef Ref = L.NumberRef(Order[static_cast<size_t>(i)]);
-    uint8_t& Cell = Without.Cells[static_cast<size_t>((Ref.Row - 1) * P.Cols + (Ref.Col - 1))];
+    uint8_t& Cell = Without.At(Ref.Row, Ref.Col);
     const uint8_t Was = Cell;
     Cell = 5;
     // A board found to have a solution without the number convicts it;
@@ -177,7 +177,8 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
     const bool Settled = Fresh.Settle();
     Fresh.SetClock(nullptr);
     if (Settled)
-      R.Grade = GradeFrom(Fresh, Clock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
+      R.Grade = GradeFrom(
+          Fresh, Clock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
     else
       R.Grade.OutOfBudget = true;
   } else {

@@ -15,8 +15,8 @@ using TList = std::vector<TDeduction>;
 
 void Add(const TState& S, TList& Out, int Cell, bool Lamp, TRule Rule,
          std::vector<TCellRef> Because) {
-  Out.push_back(
-      TDeduction{S.Layout().Ref(Cell), Lamp, Rule, RuleLevel(Rule), std::move(Because), {}, {}, {}});
+  Out.push_back(TDeduction{
+      S.Layout().Ref(Cell), Lamp, Rule, RuleLevel(Rule), std::move(Because), {}, {}, {}});
 }
 
 // The rules of level 1 as the state applies them, each conclusion with the
@@ -70,9 +70,9 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock) {
 bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock) {
   const TLayout& L = S.Layout();
   TPairSweep Sweep(L);
-  const TPairSweep::TEnd End =
-      Sweep.Run(S, Clock, [&](const TState::TWays& A, const TState::TWays& B,
-                              const std::vector<TCellRef>& Because) {
+  const TPairSweep::TEnd End = Sweep.Run(
+      S, Clock,
+      [&](const TState::TWays& A, const TState::TWays& B, const std::vector<TCellRef>& Because) {
         const TRule Rule = TPairSweep::RuleOf(A, B);
         for (const auto& [Cell, Value] : S.Agreed())
           Add(S, Out, Cell, Value == TKnown::Lamp, Rule, Because);

@@ -99,7 +99,6 @@ struct TDepth {
 // seldom meet, and there it is taken.
 constexpr int MaxWithoutPairs = 12;
 
-
 bool NeedsPairs(TRule Hardest) {
   return Hardest == TRule::rlNumberPair || Hardest == TRule::rlNumberLighter ||
          Hardest == TRule::rlLighterPair;
@@ -127,9 +126,8 @@ TOutcome ApplyPairs(TState& S, TBudgetClock& Clock) {
   TPairSweep Sweep(S.Layout());
   std::vector<std::pair<int32_t, TKnown>> Agreed;
   bool Broken = false;
-  const TPairSweep::TEnd End =
-      Sweep.Run(S, Clock, [&](const TState::TWays&, const TState::TWays&,
-                              const std::vector<TCellRef>&) {
+  const TPairSweep::TEnd End = Sweep.Run(
+      S, Clock, [&](const TState::TWays&, const TState::TWays&, const std::vector<TCellRef>&) {
         // The propagation tries number patterns, which reuse S.Agreed().
         Agreed = S.Agreed();
         for (const auto& [Cell, Value] : Agreed)

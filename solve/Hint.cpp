@@ -60,8 +60,8 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
     std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
     if (!Next.empty()) {
       H.Kind = THint::TKind::hkDeduction;
-      H.Deduction = std::move(*std::min_element(
-          Next.begin(), Next.end(), [](const TDeduction& A, const TDeduction& B) {
+      H.Deduction = std::move(
+          *std::min_element(Next.begin(), Next.end(), [](const TDeduction& A, const TDeduction& B) {
             return A.Level == 3 && A.Chain.size() < B.Chain.size();
           }));
       return H;
@@ -76,9 +76,14 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
     if (S.Known(w) == TKnown::Unknown) Pick = w;
   if (Pick < 0) return H;
   H.Kind = THint::TKind::hkDeduction;
-  H.Deduction = TDeduction{
-      L.Ref(Pick), InSolution(Pick), TRule::rlFromSolution, RuleLevel(TRule::rlFromSolution), {}, {},
-      {}, {}};
+  H.Deduction = TDeduction{L.Ref(Pick),
+                           InSolution(Pick),
+                           TRule::rlFromSolution,
+                           RuleLevel(TRule::rlFromSolution),
+                           {},
+                           {},
+                           {},
+                           {}};
   return H;
 }
 

@@ -68,7 +68,7 @@ TLayout::TLayout(const TPuzzle& P) : Rows_(P.Rows), Cols_(P.Cols) {
   // Numbers and their neighbours.
   for (int r = 1; r <= Rows_; ++r) {
     for (int c = 1; c <= Cols_; ++c) {
-      const uint8_t Cell = P.Cells[static_cast<size_t>((r - 1) * Cols_ + (c - 1))];
+      const uint8_t Cell = P.At(r, c);
       if (Cell > 4) continue;
       TNumber Num{static_cast<int16_t>(r), static_cast<int16_t>(c), Cell, {}};
       Num.Cells[nbUp] = WhiteAt(r - 1, c);

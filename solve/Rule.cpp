@@ -26,9 +26,9 @@ int RuleLevel(TRule Rule) {
 
 int RuleRank(TRule Rule) {
   static constexpr TRule Order[] = {
-      TRule::rlNumberFull,        TRule::rlNumberNeedsAll,    TRule::rlOnlyLighter,
-      TRule::rlWouldStarve,       TRule::rlWouldDarken,       TRule::rlNumberPattern,
-      TRule::rlNumberPair,        TRule::rlNumberLighter,     TRule::rlLighterPair,
+      TRule::rlNumberFull,        TRule::rlNumberNeedsAll,     TRule::rlOnlyLighter,
+      TRule::rlWouldStarve,       TRule::rlWouldDarken,        TRule::rlNumberPattern,
+      TRule::rlNumberPair,        TRule::rlNumberLighter,      TRule::rlLighterPair,
       TRule::rlLampContradiction, TRule::rlEmptyContradiction, TRule::rlFromSolution,
   };
   int Rank = 0;

@@ -435,7 +435,8 @@ bool TState::NumberWays(int n, TWays& W) const {
   if (Need <= 0 || Need >= W.NCells) return false;
   W.NWays = 0;
   for (unsigned Mask = 1; Mask < (1u << W.NCells); ++Mask)
-    if (std::popcount(Mask) == Need) W.Masks[static_cast<size_t>(W.NWays++)] = static_cast<uint8_t>(Mask);
+    if (std::popcount(Mask) == Need)
+      W.Masks[static_cast<size_t>(W.NWays++)] = static_cast<uint8_t>(Mask);
   return true;
 }
 

@@ -10,9 +10,7 @@ namespace velutorim {
 
 TPuzzle WithChange(const TPuzzle& Puzzle, const TClueChange& Change) {
   TPuzzle Q = Puzzle;
-  const auto At = [&](TCellRef C) -> uint8_t& {
-    return Q.Cells[static_cast<size_t>((C.Row - 1) * Q.Cols + (C.Col - 1))];
-  };
+  const auto At = [&](TCellRef C) -> uint8_t& { return Q.At(C.Row, C.Col); };
   At(Change.Cell) = Change.Number;
   if (Change.Partner && At(*Change.Partner) == TPuzzle::White) At(*Change.Partner) = 5;
   return Q;
@@ -122,10 +120,8 @@ std::vector<TCandidate> Candidates(const TPuzzle& P, const std::vector<uint8_t>&
       if (V != 5 && V != TPuzzle::White) continue;  // a numbered pillar keeps its number
       int Near = 0;
       for (const auto& D : Around)
-        if (Inside(r + D[0], c + D[1]) &&
-            InA[static_cast<size_t>((r + D[0] - 1) * P.Cols + (c + D[1] - 1))])
-          ++Near;
-      const bool Self = V == TPuzzle::White && InA[static_cast<size_t>((r - 1) * P.Cols + (c - 1))];
+        if (Inside(r + D[0], c + D[1]) && InA[P.IndexOf(r + D[0], c + D[1])]) ++Near;
+      const bool Self = V == TPuzzle::White && InA[P.IndexOf(r, c)];
       // A number on a pillar with no undetermined neighbour changes no
       // solution, and a pillar far from them seldom helps.
       if (Near == 0 && !Self) continue;
@@ -167,7 +163,7 @@ TSuggestions SuggestClues(const TPuzzle& Puzzle, const std::vector<TCellRef>& Un
   std::vector<uint8_t> InA(Puzzle.Cells.size(), 0);
   for (const TCellRef& C : Undetermined)
     if (C.Row >= 1 && C.Row <= Puzzle.Rows && C.Col >= 1 && C.Col <= Puzzle.Cols)
-      InA[static_cast<size_t>((C.Row - 1) * Puzzle.Cols + (C.Col - 1))] = 1;
+      InA[Puzzle.IndexOf(C.Row, C.Col)] = 1;
   TJudge Judge(InA, Budget);
   const TSolutions Two = CountSolutions(Puzzle, Judge.Left());
   if (Two.Verdict != TVerdict::vdMultiple) {

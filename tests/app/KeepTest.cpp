@@ -231,6 +231,95 @@ TEST_F(Keeping, AFolderWithoutRecordsStartsWithNone) {
             "VelutorimT1                 30          2026/01/01\r\n");
 }
 
+// The records follow a save into another folder: that folder's own, or none.
+TEST_F(Keeping, ASaveIntoAnotherFolderTakesThatFoldersRecords) {
+  Write("RecVelutorim.txt", "VelutorimT1                 30          2026/01/01\r\n");
+  QDir().mkdir("b");
+  StartSmall();
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("0分30秒")));
+  Desk->Pause();
+  SaveAs("b/VelutorimT1_a.txt", true);
+  EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("記録なし"))) << Desk->Title().toStdString();
+  Desk->Continue();
+  Tick(50);
+  Play(1, 1);
+  Play(2, 3);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("新記録")));
+  EXPECT_EQ(Read(Path("b/RecVelutorim.txt")).substr(0, 30), "VelutorimT1                 50");
+  EXPECT_TRUE(QFileInfo::exists(Path("b/VelutorimT1_Kotae.txt")));
+  EXPECT_EQ(Read(Path("RecVelutorim.txt")),
+            "VelutorimT1                 30          2026/01/01\r\n");
+}
+
+// Two solves that could not be written are both kept, and both written.
+TEST_F(Keeping, EverySolveNotWrittenYetIsKept) {
+  Write("VelutorimT2.txt", Small);
+  auto Other = OtherWindowHoldsTheRecords();
+  for (const char* Name : {"VelutorimT1.txt", "VelutorimT2.txt"}) {
+    Dialogs.Answers = {true};
+    StartSmall(QString::fromLatin1(Name));
+    Tick(30);
+    Play(1, 1);
+    Play(2, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Progress.Open; }, 5000));
+    Progress.Cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Desk->Busy(); }, 5000));
+    Progress.Open = false;
+  }
+  EXPECT_TRUE(Desk->SolvePending());
+  Other.reset();
+  Tick(1);
+  EXPECT_FALSE(Desk->SolvePending());
+  const std::string Records = Read("RecVelutorim.txt");
+  EXPECT_NE(Records.find("VelutorimT1                 30"), std::string::npos) << Records;
+  EXPECT_NE(Records.find("VelutorimT2                 30"), std::string::npos) << Records;
+  EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
+  EXPECT_TRUE(QFileInfo::exists("VelutorimT2_Kotae.txt"));
+}
+
+// A game brought back after a crash, of a puzzle edited and not saved: the
+// editor keeps the edit as unsaved work.
+TEST_F(Keeping, AResumedGameKeepsItsPuzzlesUnsavedEdit) {
+  Menu(0);
+  Edit(2, 2, 3);
+  Menu(1);
+  Desk->Start();
+  Cross(1, 1);
+  Desk.reset();  // a crash
+  Dialogs.Answers = {true};
+  Make();
+  ASSERT_EQ(Game().Board(2, 2).Number, 3);
+  Dialogs.Answers = {true};  // the game is dropped for the editor
+  Menu(0);
+  EXPECT_TRUE(Modified()) << "the edit is still unsaved";
+  EXPECT_EQ(Journals().size(), 1) << "and journaled";
+}
+
+// A journal brought back while this window can begin none of its own (a
+// full data folder) stays until the work is saved, and goes then.
+TEST_F(Keeping, AResumedJournalStaysUntilTheWorkIsSavedWhenNoOtherCanBeBegun) {
+  Menu(1);
+  Desk->Start();
+  Cross(1, 1);
+  const QString Old = Path("data/journals/") + Journals().front();
+  Desk.reset();  // a crash
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit Was{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Was), 0);
+  const rlimit Full{16, Was.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Full), 0);
+  Dialogs.Answers = {true};
+  Make();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Was), 0);
+  EXPECT_EQ(Game().Board(1, 1).Mark, mkCross) << "the work is back";
+  EXPECT_EQ(Journals(), QStringList{QFileInfo(Old).fileName()}) << "its journal stays";
+  Desk->Continue();
+  Desk->Pause();
+  SaveAs("saved_a.txt", true);
+  EXPECT_TRUE(Journals().empty()) << "and goes with the save";
+}
+
 // A FIFO (or a device) chosen to open is refused at once, never waited on.
 TEST_F(Keeping, AFifoIsRefusedWithoutWaiting) {
   ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);

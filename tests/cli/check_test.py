@@ -221,9 +221,15 @@ class CheckTest(unittest.TestCase):
 
     def test_output_that_cannot_be_written_exits_2(self):
         one = self.write("one.txt", puzzle(*self.CORNER))
-        for name, stdout in (("full", "/dev/full"), ("closed", None)):
+        for name, stdout in (("full", "/dev/full"), ("closed", None), ("pipe", "pipe")):
             with self.subTest(name):
-                if stdout:
+                if stdout == "pipe":  # a reader that has gone away
+                    reader, writer = os.pipe()
+                    os.close(reader)
+                    result = subprocess.run([CHECK, one], cwd=self.dir.name, stdout=writer,
+                                            stderr=subprocess.PIPE, text=True, timeout=120)
+                    os.close(writer)
+                elif stdout:
                     with open(stdout, "w") as target:
                         result = subprocess.run([CHECK, one], cwd=self.dir.name, stdout=target,
                                                 stderr=subprocess.PIPE, text=True, timeout=120)

@@ -2,14 +2,19 @@
 // error, and no existing file loses its content.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
 #include "files/FileError.h"
+#include "files/FileLock.h"
 #include "files/Mondai.h"
 #include "files/Records.h"
 #include "files/Sample.h"
@@ -204,6 +209,42 @@ TEST_F(Faults, AFullDiskLeavesRecordsRewrittenInPlaceWhole) {
   EXPECT_EQ(Read("ro/RecVelutorim.txt"), Old);
   QFile::setPermissions("ro",
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A records file shared by a group, another user's: a solve rewrites it in
+// place under its lock, so it stays its owner's, with its group and rights,
+// and every member can go on recording.
+TEST_F(Faults, ASharedRecordsFileStaysItsOwners) {
+  Write("RecVelutorim.txt", "");
+  if (chown("RecVelutorim.txt", 65534, 65534) != 0) GTEST_SKIP() << "cannot give the file away";
+  QFile::setPermissions("RecVelutorim.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther);
+  TRecords R;
+  R.LoadRecords();
+  R.SetMondaiName("Mine");
+  auto Game = Sample();
+  Game->ElapsedSec = 12;
+  TRecordsLock Lock(R.RecordFile);
+  ASSERT_EQ(Lock.TryLock(), TRecordsLock::TState::tsLocked);
+  EXPECT_TRUE(R.RecordSolve(Game->Puzzle(true), "d", true, &Lock).NewBest);
+  struct stat S {};
+  ASSERT_EQ(stat("RecVelutorim.txt", &S), 0);
+  EXPECT_EQ(S.st_uid, 65534u);
+  EXPECT_EQ(S.st_gid, 65534u);
+  EXPECT_EQ(S.st_mode & 0777, 0666u);
+  EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "Mine                        12");
+}
+
+// The system's reasons are said in Japanese, whatever the cause.
+TEST(SystemReasons, AreJapanese) {
+  for (const int Error : {ENOSPC, EDQUOT, EACCES, EPERM, ENOENT, EROFS, EISDIR, EFBIG, ENXIO,
+                          ENODEV, ELOOP, ENAMETOOLONG, EIO, EBUSY, EINVAL, EMFILE}) {
+    const std::string Text = SystemReason(Error);
+    EXPECT_FALSE(Text.empty()) << Error;
+    EXPECT_EQ(std::count_if(Text.begin(), Text.end(), [](char C) { return std::isalpha(C); }), 0)
+        << Error << ": " << Text;
+  }
 }
 
 TEST_F(Faults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {

@@ -3,11 +3,15 @@
 #include "files/Journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <csignal>
 
 #include "files/FileError.h"
 #include "tests/board/BoardFixture.h"
@@ -187,6 +191,80 @@ TEST_F(Journal, BackupsNeverReplaceEachOtherAndGoAfterAMonth) {
   Write(BackupFolder(Folder()), "a file where the folder should be");
   EXPECT_THROW(SetJournalAside(Third, Now), TFileError);
   EXPECT_TRUE(QFileInfo::exists(Third));
+}
+
+// A game's journal holds no edit and an edit's no move: an entry of the
+// other kind (a damaged journal) ends the replay there, and the game holds
+// together.
+TEST_F(Journal, EntriesOfTheOtherKindEndTheReplay) {
+  TJournal Game;
+  Game.Head = GameHead();
+  Game.Entries = {{E::jeMove, 1, 1, acLamp}, {E::jeEdit, 1, 1, 0}, {E::jeMove, 1, 3, acLamp}};
+  auto G = std::make_unique<TGame>();
+  EXPECT_EQ(ReplayJournal(Game, *G).Applied, 1);
+  EXPECT_EQ(G->Board(1, 1).Kind, ckWhite) << "no pillar under the lamp";
+  EXPECT_TRUE(PuzzleFault(G->Puzzle(true)).empty());
+  // The time reached stands, however the replay ends.
+  Game.Entries = {{E::jeTime, 80}, {E::jeMove, 9, 9, acLamp}, {E::jeTime, 99}};
+  EXPECT_EQ(ReplayJournal(Game, *G).Applied, 1);
+  EXPECT_EQ(G->ElapsedSec, 80);
+  EXPECT_EQ(G->BaseSec, 80);
+
+  TJournal Edit;
+  Edit.Head = GameHead();
+  Edit.Head.Editor = true;
+  Edit.Head.Puzzle = G->Puzzle(false);
+  Edit.Entries = {{E::jeEdit, 2, 2, 3}, {E::jeMove, 1, 1, acLamp}, {E::jeEdit, 3, 3, 1}};
+  EXPECT_EQ(ReplayJournal(Edit, *G).Applied, 1);
+  EXPECT_EQ(G->NKifu, 0);
+  EXPECT_EQ(G->Board(3, 3).Kind, ckWhite);
+}
+
+// A journal that cannot be begun (its head does not fit on the disk) leaves
+// nothing behind: no empty journal to be offered at the next start.
+TEST_F(Journal, AJournalThatCannotBeBegunLeavesNothing) {
+  QDir().mkpath(Folder());
+  const pid_t Pid = fork();
+  if (Pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit Limit{16, 16};
+    if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) _exit(80);
+    try {
+      TJournalWriter W(Folder(), GameHead());
+      _exit(1);
+    } catch (const TFileError& E) {
+      _exit(std::string(E.what()).find("大きすぎます") == std::string::npos ? 2 : 0);
+    }
+  }
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+  ASSERT_TRUE(WIFEXITED(Status));
+  EXPECT_EQ(WEXITSTATUS(Status), 0);
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{})
+      << "no journal and no half-made file";
+}
+
+// Two windows starting at the same moment never offer the same journal:
+// the one claimed by the first is passed by.
+TEST_F(Journal, AClaimedOrphanIsPassedBy) {
+  const QString Older = Written(GameHead(), {});
+  const QString Newer = Written(GameHead(), {{E::jeHint}});
+  const QDateTime Now = QDateTime::currentDateTime();
+  for (const auto& [File, Time] : {std::pair{Newer, Now}, {Older, Now.addSecs(-60)}}) {
+    QFile F(File);
+    ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime));
+  }
+  TJournalClaim First = ClaimOrphan(Folder());
+  ASSERT_TRUE(First);
+  EXPECT_EQ(First.File(), Newer);
+  TJournalClaim Second = ClaimOrphan(Folder());  // another window, this same moment
+  ASSERT_TRUE(Second);
+  EXPECT_EQ(Second.File(), Older);
+  EXPECT_FALSE(ClaimOrphan(Folder())) << "none left";
+  First = TJournalClaim();  // the first window is done with it
+  EXPECT_EQ(ClaimOrphan(Folder()).File(), Newer);
+  EXPECT_EQ(ClaimOrphan(Folder(), 1).File(), QString()) << "the second is still claimed";
 }
 
 }  // namespace
