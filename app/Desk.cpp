@@ -412,13 +412,18 @@ void TDesk::NewBoard(int Index) {
   });
 }
 
+// A size refused is said, and the box opens again with what was typed, ready
+// to be corrected; Cancel ends it.
 std::optional<TFileCommands::TNewSize> TDesk::AskBoardSize() {
-  const std::optional<QString> Text = Asking_->AskText(
-      texts::AskBoardSize(MaxBoardSize), QStringLiteral("%1 %2").arg(Game_.Rows).arg(Game_.Cols));
-  if (!Text) return std::nullopt;
-  const std::optional<TFileCommands::TNewSize> Size = TFileCommands::ParseSize(*Text);
-  if (!Size) Asking_->ShowError(texts::BadBoardSize(*Text, MaxBoardSize));
-  return Size;
+  QString Offered = QStringLiteral("%1 %2").arg(Game_.Rows).arg(Game_.Cols);
+  for (;;) {
+    const std::optional<QString> Text = Asking_->AskText(texts::AskBoardSize(MaxBoardSize), Offered);
+    if (!Text) return std::nullopt;
+    if (const std::optional<TFileCommands::TNewSize> Size = TFileCommands::ParseSize(*Text))
+      return Size;
+    Asking_->ShowError(texts::BadBoardSize(*Text, MaxBoardSize));
+    Offered = *Text;
+  }
 }
 
 void TDesk::Open(bool WithMoves) {
@@ -796,21 +801,25 @@ void TDesk::ExportPaperFile(const QString& Title, const TLamps* Solution) {
 }
 
 // The cell size for paper, asked with the last one offered; nothing on
-// Cancel or a size out of range (which is said).
+// Cancel. A size out of range is said, and asked again.
 std::optional<double> TDesk::AskPaperCell(bool Millimetres) {
-  const std::optional<QString> Typed = Asking_->AskText(
-      Millimetres ? texts::AskCellMm(MinCellMm, MaxCellMm) : texts::AskCellPx(MinCellPx, MaxCellPx),
-      Millimetres ? QString::number(PaperCellMm_) : QString::number(PaperCellPx_));
-  if (!Typed) return std::nullopt;
-  // Full-width digits count as digits.
-  const QString Text = Typed->normalized(QString::NormalizationForm_KC).trimmed();
-  bool Ok = false;
-  const double Size = Text.toDouble(&Ok);
-  if (Millimetres && Ok && Size >= MinCellMm && Size <= MaxCellMm) return PaperCellMm_ = Size;
-  const int Px = Text.toInt(&Ok);
-  if (!Millimetres && Ok && Px >= MinCellPx && Px <= MaxCellPx) return PaperCellPx_ = Px;
-  Asking_->ShowError(texts::BadCellSize(*Typed));
-  return std::nullopt;
+  QString Offered = Millimetres ? QString::number(PaperCellMm_) : QString::number(PaperCellPx_);
+  for (;;) {
+    const std::optional<QString> Typed = Asking_->AskText(
+        Millimetres ? texts::AskCellMm(MinCellMm, MaxCellMm) : texts::AskCellPx(MinCellPx, MaxCellPx),
+        Offered);
+    if (!Typed) return std::nullopt;
+    // Full-width digits count as digits.
+    const QString Text = Typed->normalized(QString::NormalizationForm_KC).trimmed();
+    bool Ok = false;
+    const double Size = Text.toDouble(&Ok);
+    if (Millimetres && Ok && Size >= MinCellMm && Size <= MaxCellMm) return PaperCellMm_ = Size;
+    const int Px = Text.toInt(&Ok);
+    if (!Millimetres && Ok && Px >= MinCellPx && Px <= MaxCellPx) return PaperCellPx_ = Px;
+    // Refused: said, and asked again with what was typed.
+    Asking_->ShowError(texts::BadCellSize(*Typed));
+    Offered = *Typed;
+  }
 }
 
 void TDesk::Print() {

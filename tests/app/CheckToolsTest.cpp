@@ -226,9 +226,12 @@ TEST_F(CheckTools, ThePuzzleAndItsAnswerAreWrittenForPaper) {
   // What cannot be: a size out of range, a folder that is a file.
   Dialogs.Files.push_back(Path("big.png"));
   Dialogs.Texts.push_back(QStringLiteral("1000"));
-  Desk->ExportProblem();
+  Dialogs.Offered.clear();
+  Desk->ExportProblem();  // refused, asked again, then cancelled
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("「1000」はマスの大きさになりません")));
+  ASSERT_EQ(Dialogs.Offered.size(), 2u);
+  EXPECT_EQ(Dialogs.Offered[1], QStringLiteral("1000")) << "asked again with what was typed";
   EXPECT_FALSE(QFile::exists(Path("big.png")));
   Dialogs.Files.push_back(Path("puzzle.png/x.svg"));
   Dialogs.Texts.push_back(QStringLiteral("20"));

@@ -263,6 +263,16 @@ TEST_F(Editor, BoardsOfAnySizeAndEverythingElseRefused) {
   Dialogs.Texts = {std::nullopt};  // Cancel
   Desk->NewBoard(4);
   EXPECT_EQ(Game().Rows, 7);
+
+  // A refused size is said and asked again with what was typed, to correct.
+  Dialogs.Prompts.clear();
+  Dialogs.Offered.clear();
+  Dialogs.Texts = {QStringLiteral("30 300"), QStringLiteral("30 30")};
+  Desk->NewBoard(4);
+  ASSERT_EQ(Dialogs.Prompts.size(), 2u);
+  EXPECT_EQ(Dialogs.Offered[0], QStringLiteral("7 8")) << "the board's size first";
+  EXPECT_EQ(Dialogs.Offered[1], QStringLiteral("30 300")) << "then what was typed";
+  EXPECT_EQ(Game().Cols, 30);
 }
 
 // Every edit, undo and redo reaches the journal: what a crash leaves gives

@@ -41,8 +41,9 @@ class TFakeDialogs : public TDialogs {
     Results.emplace_back(Title, Text);
   }
   void ShowError(const QString& Text) override { Errors.push_back(Text); }
-  std::optional<QString> AskText(const QString& Prompt, const QString&) override {
+  std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override {
     Prompts.push_back(Prompt);
+    Offered.push_back(Initial);
     if (Texts.empty()) return std::nullopt;
     std::optional<QString> T = Texts.front();
     Texts.pop_front();
@@ -99,6 +100,7 @@ class TFakeDialogs : public TDialogs {
   std::deque<std::optional<QString>> Files;
   std::deque<std::optional<QString>> Texts;  // what AskText answers
   std::vector<QString> Prompts;
+  std::vector<QString> Offered;  // what each AskText offered to edit
   std::vector<QString> Asked, Messages, Errors;
   std::vector<bool> AskedYesDefault;  // for each question, whether Enter says Yes
   std::vector<std::pair<QString, QString>> Results;
