@@ -417,7 +417,8 @@ void TDesk::NewBoard(int Index) {
 std::optional<TFileCommands::TNewSize> TDesk::AskBoardSize() {
   QString Offered = QStringLiteral("%1 %2").arg(Game_.Rows).arg(Game_.Cols);
   for (;;) {
-    const std::optional<QString> Text = Asking_->AskText(texts::AskBoardSize(MaxBoardSize), Offered);
+    const std::optional<QString> Text =
+        Asking_->AskText(texts::AskBoardSize(MaxBoardSize), Offered);
     if (!Text) return std::nullopt;
     if (const std::optional<TFileCommands::TNewSize> Size = TFileCommands::ParseSize(*Text))
       return Size;
@@ -805,9 +806,10 @@ void TDesk::ExportPaperFile(const QString& Title, const TLamps* Solution) {
 std::optional<double> TDesk::AskPaperCell(bool Millimetres) {
   QString Offered = Millimetres ? QString::number(PaperCellMm_) : QString::number(PaperCellPx_);
   for (;;) {
-    const std::optional<QString> Typed = Asking_->AskText(
-        Millimetres ? texts::AskCellMm(MinCellMm, MaxCellMm) : texts::AskCellPx(MinCellPx, MaxCellPx),
-        Offered);
+    const std::optional<QString> Typed =
+        Asking_->AskText(Millimetres ? texts::AskCellMm(MinCellMm, MaxCellMm)
+                                     : texts::AskCellPx(MinCellPx, MaxCellPx),
+                         Offered);
     if (!Typed) return std::nullopt;
     // Full-width digits count as digits.
     const QString Text = Typed->normalized(QString::NormalizationForm_KC).trimmed();

@@ -38,6 +38,10 @@ void MoveWorkingDirectory(const QString& File) {
 
 TFileCommands::TFileCommands(TDialogs& Dialogs) : Dialogs_(Dialogs) {
   OpenDialog_.Title = QStringLiteral("開く");
+  // First every puzzle file of the folder, whatever its name (a puzzle
+  // saved as 「My First」 too); then the series' own.
+  OpenDialog_.Filters << QStringLiteral("ベルトリムの問題すべて (*.txt)");
+  OpenDialog_.Unlisted = {QStringLiteral("RecVelutorim.txt")};
   for (const TSeries& S : NewSizes)
     OpenDialog_.Filters << QStringLiteral("%1 (%2.txt)")
                                .arg(QString::fromUtf8(S.Filter), QString::fromLatin1(S.Name));
@@ -140,7 +144,12 @@ std::optional<TFileCommands::TOpened> TFileCommands::Open(bool WithMoves, bool M
 }
 
 std::optional<QString> TFileCommands::Save(const TGame& Game, bool WithMoves) {
-  SaveDialog_.FileName = Records_.MondaiName + (WithMoves ? QStringLiteral("_") : QString());
+  // A new board has no name yet: the next free one of its size's series is
+  // proposed, so that Enter saves it.
+  const QString Name = TRecords::IsPattern(Records_.MondaiName)
+                           ? GeneratedName(Game.Rows, Game.Cols)
+                           : Records_.MondaiName;
+  SaveDialog_.FileName = Name + (WithMoves ? QStringLiteral("_") : QString());
   const std::optional<QString> File = Dialogs_.PickFile(SaveDialog_);
   if (!File) return std::nullopt;
   const QString Before = QDir::currentPath();

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,11 +69,28 @@ bool IsPattern(const QString& Name) {
 // name typed with "*" or "?" is a filter for the list, not a file to open or
 // save; the open dialog adds the default extension only to a name that does
 // not exist as it stands; and a file to open must exist.
+// Leaves some files out of a file dialog's list, whatever the filter.
+class TUnlisted : public QSortFilterProxyModel {
+ public:
+  TUnlisted(QStringList Names, QObject* Parent)
+      : QSortFilterProxyModel(Parent), Names_(std::move(Names)) {}
+
+ protected:
+  bool filterAcceptsRow(int Row, const QModelIndex& Parent) const override {
+    const QModelIndex Index = sourceModel()->index(Row, 0, Parent);
+    return !Names_.contains(sourceModel()->data(Index).toString());
+  }
+
+ private:
+  QStringList Names_;
+};
+
 class TFileDialog : public QFileDialog {
  public:
   TFileDialog(QWidget* Parent, const TFileDialogState& State)
       : QFileDialog(Parent, State.Title), Suffix_(State.DefaultSuffix) {
     setOption(QFileDialog::DontUseNativeDialog);
+    if (!State.Unlisted.isEmpty()) setProxyModel(new TUnlisted(State.Unlisted, this));
     setOption(QFileDialog::HideNameFilterDetails);  // the descriptions, not the masks
     setAcceptMode(State.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Any name may be typed; an open checks for the file itself, after the

@@ -43,7 +43,8 @@ struct TFileDialogState {
   int FilterIndex = 0;  // the filter in use
   QString FileName;     // proposed name, and the name picked last
   QString DefaultSuffix;
-  bool Save = false;  // a save dialog asks before replacing a file
+  bool Save = false;     // a save dialog asks before replacing a file
+  QStringList Unlisted;  // names of files never listed (the records file among puzzles)
 };
 
 class TDialogs {

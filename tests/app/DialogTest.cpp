@@ -1,6 +1,7 @@
 // The real file dialogs, driven through their own controls: typed patterns
 // filter the list, the open dialog's default extension, and filter captions.
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -164,6 +165,30 @@ TEST_F(Dialogs, TheOpenDialogFiltersFindsNamesAsTheyStandAndAddsTxtOnlyWhenNeede
                   }});
   EXPECT_FALSE(Real.PickFile(State).has_value());
   EXPECT_TRUE(Warning.contains(QStringLiteral("Missing"))) << Warning.toStdString();
+}
+
+// The open dialog lists every puzzle file of the folder at first, whatever
+// its name, and never the records file.
+TEST_F(Dialogs, TheOpenDialogListsEveryPuzzleButTheRecords) {
+  Write("My First.txt", "");
+  Write("VelutorimG1.txt", "");
+  Write("RecVelutorim.txt", "");
+  TFileDialogState State = Form.Desk().Files().OpenDialog();
+  QStringList Listed;
+  TDriver Driver({[&](QWidget& W) {
+    auto* Dialog = qobject_cast<QFileDialog*>(&W);
+    if (!Dialog) return false;
+    auto* View = Dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (!View || !View->model() || View->model()->rowCount(View->rootIndex()) < 2) return false;
+    for (int Row = 0; Row < View->model()->rowCount(View->rootIndex()); ++Row)
+      Listed << View->model()->index(Row, 0, View->rootIndex()).data().toString();
+    QTest::keyClick(&W, Qt::Key_Escape);
+    return true;
+  }});
+  EXPECT_FALSE(Real.PickFile(State).has_value());
+  Listed.sort();
+  EXPECT_EQ(Listed,
+            (QStringList{QStringLiteral("My First.txt"), QStringLiteral("VelutorimG1.txt")}));
 }
 
 }  // namespace

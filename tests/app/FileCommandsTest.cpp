@@ -199,7 +199,11 @@ TEST_F(Files, OpenAsksWithUnsavedChangesAndEveryCancelChangesNothing) {
   EXPECT_TRUE(Dialogs.Asked.empty()) << "nothing unsaved: no question";
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("Velutorim*")) << "first use";
-  EXPECT_EQ(Dialogs.Shown[0].Filters.size(), 5);
+  ASSERT_EQ(Dialogs.Shown[0].Filters.size(), 6);
+  EXPECT_EQ(Dialogs.Shown[0].Filters[0], QStringLiteral("ベルトリムの問題すべて (*.txt)"))
+      << "every puzzle of the folder first, whatever its name";
+  EXPECT_EQ(Dialogs.Shown[0].Filters[1], QStringLiteral("ベルトリム問題 (Velutorim*.txt)"));
+  EXPECT_EQ(Dialogs.Shown[0].Unlisted, QStringList{QStringLiteral("RecVelutorim.txt")});
   EXPECT_EQ(Game().Rows, 2);
 
   Edit(1, 1, 0);
@@ -292,6 +296,26 @@ TEST_F(Files, AGameOpenedAsAProblemShowsNoMoves) {
   OpenFile("VelutorimT2.txt", true);
   EXPECT_EQ(Desk->Buttons(), bnStart | bnSaveAll | bnOpenAll)
       << "a problem opened with moves changes no buttons";
+}
+
+// A new board has no name: its save proposes the next free name of its
+// size's series, so that Enter saves it.
+TEST_F(Files, ANewBoardsSaveProposesTheNextFreeNameOfItsSeries) {
+  Write("VelutorimG01.txt", "");
+  Menu(0);
+  Desk->NewBoard(1);  // 中 17 x 17
+  Edit(2, 2, 1);
+  Dialogs.Files = {std::nullopt};
+  Desk->Save(false);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].FileName, QStringLiteral("VelutorimG02"));
+  Menu(1);
+  Desk->Start();
+  Cross(1, 1);
+  Desk->Pause();
+  Dialogs.Files = {std::nullopt};
+  Desk->Save(true);
+  EXPECT_EQ(Dialogs.Shown.back().FileName, QStringLiteral("VelutorimG02_"));
 }
 
 TEST_F(Files, SavingAProblemTakesTheNewName) {
