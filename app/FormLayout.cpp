@@ -106,9 +106,9 @@ QLabel* BoardLabel(QWidget* Parent, const char* Name, const QFont& Font, const Q
 // and the relative place of its centre when the area is resized.
 constexpr QSize DesignPanelImage(926 - 134, 544);
 constexpr QRect DesignSetsumei(48, 3, 665, 519);
-// The editor's command panel: its buttons, the symmetry chooser, then
-// 印刷・出力 under them.
-constexpr int MondaiHeight = 211 + 20 + 34;
+// The editor's command panel: its buttons, the symmetry chooser, 印刷・出力,
+// then 元に戻す and やり直し side by side under it.
+constexpr int MondaiHeight = 211 + 20 + 34 + 34;
 
 // An item of a radio group that answers a click anywhere on its row, as the
 // items of the desktop the game comes from do, not only on its circle and text.
@@ -325,6 +325,10 @@ void TFormMain::CreateMenu() {
   LabelTaisho->setGeometry(8, 198, 40, 26);
   SetTextColor(LabelTaisho, Qt::black);
   ButtonInsatsu = Button(PanelMondai, QStringLiteral("印刷・出力"), 8, 230, 120, 29);
+  // The editor's undo and redo, in a smaller face so that both fit a row.
+  ButtonEditUndo = Button(PanelMondai, QStringLiteral("元に戻す"), 8, 264, 59, 29);
+  ButtonEditRedo = Button(PanelMondai, QStringLiteral("やり直し"), 69, 264, 59, 29);
+  for (QPushButton* B : {ButtonEditUndo, ButtonEditRedo}) B->setFont(Gothic(13, true));
   PanelMondai->hide();
 
   PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
@@ -370,7 +374,10 @@ void TFormMain::CreateMenu() {
     B->setShortcut(Key);
     B->setToolTip(Key.toString(QKeySequence::NativeText));
   }
-  ButtonUndo->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
+  // 一手戻る and the editor's buttons answer to the window's Ctrl+Z and Ctrl+Y.
+  for (QPushButton* B : {ButtonUndo, ButtonEditUndo})
+    B->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
+  ButtonEditRedo->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
   ButtonSetsumei->setToolTip(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText));
 }
 
@@ -426,6 +433,8 @@ void TFormMain::NameControls() {
            {"ButtonKensho", ButtonKensho},
            {"ButtonJidoSakusei", ButtonJidoSakusei},
            {"ButtonInsatsu", ButtonInsatsu},
+           {"ButtonEditUndo", ButtonEditUndo},
+           {"ButtonEditRedo", ButtonEditRedo},
            {"PanelPuzzle", PanelPuzzle},
            {"LabelCaptionPuzzle", LabelPuzzle},
            {"ButtonOpenAll", ButtonOpenAll},
@@ -511,7 +520,9 @@ void TFormMain::CollectButtons() {
               {bnOpenAll, ButtonOpenAll},
               {bnKensho, ButtonKensho},
               {bnJidoSakusei, ButtonJidoSakusei},
-              {bnHint, ButtonHint}}};
+              {bnHint, ButtonHint},
+              {bnEditUndo, ButtonEditUndo},
+              {bnEditRedo, ButtonEditRedo}}};
 }
 
 }  // namespace velutorim

@@ -101,6 +101,8 @@ void TFormMain::ConnectHandlers() {
   Click(ButtonKensho, [this] { ButtonKenshoClick(); });
   Click(ButtonJidoSakusei, [this] { ButtonJidoSakuseiClick(); });
   Click(ButtonHint, [this] { ButtonHintClick(); });
+  Click(ButtonEditUndo, [this] { EditUndoClick(); });
+  Click(ButtonEditRedo, [this] { EditRedoClick(); });
   for (QPushButton* B : {ButtonOpen, ButtonOpenAll}) Click(B, [this, B] { ButtonOpenClick(B); });
   for (QPushButton* B : {ButtonSave, ButtonSaveAll}) Click(B, [this, B] { ButtonSaveClick(B); });
   connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });

@@ -223,6 +223,8 @@ class TFormMain : public QWidget, private TDeskListener {
   QLabel* LabelTaisho;
   QComboBox* ComboBoxTaisho = nullptr;  // 対称: how a pillar made by hand is mirrored
   QPushButton* ButtonInsatsu;           // 印刷・出力: opens MenuInsatsu
+  QPushButton* ButtonEditUndo;          // 元に戻す: the editor's Ctrl+Z
+  QPushButton* ButtonEditRedo;          // やり直し: the editor's Ctrl+Y
   QMenu* MenuInsatsu = nullptr;         // with ComboBoxTaisho, made when the editor first shows
   QFrame* PanelPuzzle;
   QLabel* LabelPuzzle;
@@ -243,7 +245,7 @@ class TFormMain : public QWidget, private TDeskListener {
   QTimer* Timer;
   QTimer* FlashTimer;  // how long a refused lamp's reason stays framed
   // The command buttons, each with its bit of the desk's enabled buttons.
-  std::array<std::pair<uint16_t, QPushButton*>, 12> Buttons{};
+  std::array<std::pair<uint16_t, QPushButton*>, 14> Buttons{};
 
   // The parts: the desk owns the game, the view draws it, the navigator moves it.
   TDesk Desk_;

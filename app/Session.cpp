@@ -39,6 +39,8 @@ uint16_t TSession::Buttons() const {
   uint16_t B = PhaseButtons(Phase_);
   if (B & bnSave) B |= bnKensho | bnJidoSakusei;
   if (B & bnPause) B |= bnHint;
+  if (Phase_ == TPhase::phEdit && History_.CanUndo()) B |= bnEditUndo;
+  if (Phase_ == TPhase::phEdit && History_.CanRedo()) B |= bnEditRedo;
   // While an attempt runs, and in a game just opened, a move can be taken back.
   if ((Phase_ == TPhase::phRunning || Phase_ == TPhase::phGameLoaded) && Game_.NKifu > 0)
     B |= bnUndo;

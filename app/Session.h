@@ -31,6 +31,8 @@ enum : uint16_t {
   bnKensho = 1 << 9,
   bnJidoSakusei = 1 << 10,
   bnHint = 1 << 11,
+  bnEditUndo = 1 << 12,  // 元に戻す: the editor has a change to take back
+  bnEditRedo = 1 << 13,  // やり直し: and one taken back to play again
 };
 
 // The situations the window can be in, each with its enabled buttons.
@@ -68,8 +70,9 @@ class TSession {
   bool ClockRunning() const { return Running_; }
 
   // The enabled command buttons, bn... bits: the phase's set from the table;
-  // 検証 and 自動作成 go with 保存 of the editor, the hint with 中断, and
-  // 一手戻る, where the phase lets the log be taken back, with a move to take back.
+  // 検証 and 自動作成 go with 保存 of the editor, the hint with 中断,
+  // 一手戻る, where the phase lets the log be taken back, with a move to take
+  // back, and the editor's 元に戻す and やり直し as its history allows.
   uint16_t Buttons() const;
   // The phase's set alone, as the table gives it.
   static uint16_t PhaseButtons(TPhase Phase);

@@ -81,6 +81,8 @@ TEST_F(Editor, AnEditWithItsSymmetricPartnerIsOneStepToUndoAndRedo) {
   EXPECT_EQ(At(9, 8), 5);
   Desk->EditRedo();  // nothing left
   EXPECT_EQ(At(9, 8), 5);
+  EXPECT_TRUE(Enabled(bnEditUndo));
+  EXPECT_FALSE(Enabled(bnEditRedo)) << "元に戻す and やり直し follow the history";
 
   Edit(9, 8, 3);  // the partner numbered by hand
   EXPECT_EQ(At(2, 3), 2) << "a pillar partner keeps its own number";
@@ -236,6 +238,32 @@ TEST_F(EditorWindow, CtrlZAndCtrlYTakeEditsBackAndPlayThemAgain) {
   ChooseMenu(1);
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(At(2, 3), 2) << "in play the editor's history is not touched";
+}
+
+// 元に戻す and やり直し do what Ctrl+Z and Ctrl+Y, side by side under
+// 印刷・出力, enabled as the history allows, their keys in their tips.
+TEST_F(EditorWindow, TheUndoAndRedoButtonsFollowTheHistory) {
+  ChooseMenu(0);
+  QPushButton* Undo = Button("ButtonEditUndo");
+  QPushButton* Redo = Button("ButtonEditRedo");
+  EXPECT_EQ(Undo->text(), QStringLiteral("元に戻す"));
+  EXPECT_EQ(Redo->text(), QStringLiteral("やり直し"));
+  EXPECT_EQ(Undo->toolTip(), QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
+  EXPECT_EQ(Redo->toolTip(), QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
+  EXPECT_EQ(Undo->y(), Redo->y());
+  EXPECT_GT(Undo->y(), Button("ButtonInsatsu")->geometry().bottom()) << "under 印刷・出力";
+  EXPECT_FALSE(Undo->isEnabled());
+  EXPECT_FALSE(Redo->isEnabled());
+  Pillar(2, 3, Qt::Key_2);
+  EXPECT_TRUE(Undo->isEnabled());
+  ClickButton(Undo);
+  EXPECT_EQ(At(2, 3), W);
+  EXPECT_FALSE(Undo->isEnabled());
+  EXPECT_TRUE(Redo->isEnabled());
+  ClickButton(Redo);
+  EXPECT_EQ(At(2, 3), 2);
+  ChooseMenu(1);
+  EXPECT_FALSE(Undo->isEnabled()) << "the editor's alone";
 }
 
 TEST_F(Editor, BoardsOfAnySizeAndEverythingElseRefused) {

@@ -258,7 +258,9 @@ TEST_F(PlayWindow, TheControlsShowTheDesksState) {
              {"ButtonOpenAll", bnOpenAll},
              {"ButtonKensho", bnKensho},
              {"ButtonJidoSakusei", bnJidoSakusei},
-             {"ButtonHint", bnHint}})
+             {"ButtonHint", bnHint},
+             {"ButtonEditUndo", bnEditUndo},
+             {"ButtonEditRedo", bnEditRedo}})
       EXPECT_EQ(Button(Name)->isEnabled(), (Form->Desk().Buttons() & Bit) != 0) << Where << Name;
     EXPECT_EQ(Find<QTimer>("Timer")->isActive(), Form->Desk().ClockRunning()) << Where;
   };
