@@ -246,7 +246,7 @@ TRadioGroup* TFormMain::SizeChooser() {
   RadioGroupSize =
       Chooser(PanelImage, "RadioGroupSize", QStringLiteral("サイズ"),
               TFileCommands::NewSizeCaptions() << QStringLiteral("その他…"), 1, Gothic(16, false));
-  RadioGroupSize->setGeometry(512, 112, 185, 129 + 29);  // the four sizes and その他…
+  RadioGroupSize->resize(185, 129 + 29);  // the four sizes and その他…
   RadioGroupSize->OnClick = [this](int i) {
     if (!Desk_.Busy()) RadioGroupSizeClick(i);
   };
@@ -259,7 +259,7 @@ TRadioGroup* TFormMain::NanidoChooser() {
       Chooser(PanelImage, "RadioGroupNanido", QStringLiteral("難易度"),
               {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")},
               1, Gothic(16, false));
-  RadioGroupNanido->setGeometry(512, 112, 185, 105);
+  RadioGroupNanido->resize(185, 105);
   RadioGroupNanido->OnClick = [this](int i) {
     if (!Desk_.Busy()) RadioGroupNanidoClick(i);
   };

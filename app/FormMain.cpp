@@ -339,11 +339,17 @@ void TFormMain::HideChoosers() {
     if (Chooser) Chooser->hide();
 }
 
-// The size chooser and the difficulty chooser stand in one place, one at a
-// time; either shows with no item selected, so that any click reports.
-void TFormMain::ShowChooser(TRadioGroup* Chooser) {
+// The size chooser and the difficulty chooser show one at a time, at the
+// right edge of the board area beside the button pressed, level with it as
+// far as the area allows; either shows with no item selected, so that any
+// click reports.
+void TFormMain::ShowChooser(TRadioGroup* Chooser, const QWidget* Beside) {
   for (TRadioGroup* Other : {RadioGroupSize, RadioGroupNanido})
     if (Other && Other != Chooser) Other->hide();
+  const QRect Area = ImageHost->geometry();
+  const int Top = Beside->mapTo(PanelImage->window(), QPoint(0, 0)).y() - PanelImage->y();
+  Chooser->move(std::max(Area.left(), Area.right() + 1 - Chooser->width() - 4),
+                std::clamp(Top, Area.top(), std::max(Area.top(), Area.bottom() + 1 - Chooser->height())));
   Chooser->SetItemIndex(-1);
   Chooser->show();
   Chooser->raise();

@@ -104,12 +104,12 @@ class TFormMain : public QWidget, private TDeskListener {
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
   void RadioGroupHasiraClick(int Index);
-  void ButtonNewClick() { ShowChooser(SizeChooser()); }
+  void ButtonNewClick() { ShowChooser(SizeChooser(), ButtonNew); }
   void RadioGroupSizeClick(int Index);
   void ButtonOpenClick(QPushButton* Sender);
   void ButtonSaveClick(QPushButton* Sender);
   void ButtonKenshoClick() { Desk_.Check(); }
-  void ButtonJidoSakuseiClick() { ShowChooser(NanidoChooser()); }
+  void ButtonJidoSakuseiClick() { ShowChooser(NanidoChooser(), ButtonJidoSakusei); }
   void RadioGroupNanidoClick(int Index);
   void ComboBoxTaishoChange(int Index) { Desk_.SetSymmetry(Index); }
   // Ctrl+Z and Ctrl+Y in the editor: a change to the puzzle taken back, or
@@ -153,7 +153,8 @@ class TFormMain : public QWidget, private TDeskListener {
   void FlashCells(const std::vector<TCellRef>& Cells);
 
   void HideChoosers();
-  void ShowChooser(TRadioGroup* Chooser);
+  // The size or difficulty chooser, beside the button that opens it.
+  void ShowChooser(TRadioGroup* Chooser, const QWidget* Beside);
   void ShowPillarChooser(int16_t Row, int16_t Col);
   void SelectMenu(int Index);
   // A click on a cell, from the mouse or from the cursor's keys.

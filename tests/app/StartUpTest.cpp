@@ -133,15 +133,25 @@ TEST_F(StartUp, ControlsAreTheOnesTheWindowDescribes) {
   EXPECT_EQ(Find<QTimer>("Timer")->interval(), 1000);
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
 
-  // The choosers over the board stand inside the board area, one at a time.
-  ChooseMenu(0);
-  const QRect Area = Find<QWidget>("ImageHost")->geometry();
-  ClickButton("ButtonNew");
-  EXPECT_TRUE(Area.contains(Radio("RadioGroupSize")->geometry()));
-  ClickButton("ButtonJidoSakusei");
-  EXPECT_TRUE(Area.contains(Radio("RadioGroupNanido")->geometry()));
-  EXPECT_FALSE(Shown("RadioGroupSize")) << "one chooser at a time";
-  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  // The choosers of 新規 and 自動作成 stand beside their button: at the right
+  // edge of the board area, level with it, inside the area, one at a time.
+  for (const QSize Size : {QSize(1200, 800), QSize(926, 544)}) {
+    Form->resize(Size);
+    ChooseMenu(0);
+    const QRect Area = Find<QWidget>("ImageHost")->geometry();
+    for (const auto& [Button, Chooser] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ButtonNew", "RadioGroupSize"}, {"ButtonJidoSakusei", "RadioGroupNanido"}}) {
+      ClickButton(Button);
+      const QRect Box = Radio(Chooser)->geometry();
+      const int ButtonTop =
+          this->Button(Button)->mapTo(Form.get(), QPoint(0, 0)).y() - Find<QFrame>("PanelImage")->y();
+      EXPECT_TRUE(Area.contains(Box)) << Chooser;
+      EXPECT_LE(Area.right() - Box.right(), 8) << Chooser << ": at the edge beside the panel";
+      EXPECT_EQ(Box.top(), std::min(ButtonTop, Area.bottom() + 1 - Box.height())) << Chooser;
+    }
+    EXPECT_FALSE(Shown("RadioGroupSize")) << "one chooser at a time";
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+  }
 
   // The buttons beyond the first ones, in the same style, and when they work.
   for (const auto& [Name, Caption, Like] :
