@@ -124,6 +124,11 @@ TDesk::~TDesk() {
 
 template <typename F>
 void TDesk::Run(F&& UseCase) {
+  // What the strip said of an idle click goes with the next thing done.
+  if (Notice_) {
+    Notice_ = false;
+    SetStrip({});
+  }
   try {
     UseCase();
   } catch (const std::exception& E) {
@@ -212,7 +217,9 @@ void TDesk::Continue() {
 }
 
 void TDesk::Tick() {
+  const bool Notice = std::exchange(Notice_, false);  // the clock is nothing the user did
   Run([this] { Session_.Tick(); });
+  Notice_ = Notice;
   if (Journal_ && !JournalFailed_) Journal_->Sync();  // once a second onto the disk
 }
 
@@ -527,6 +534,16 @@ void TDesk::SetSymmetry(int Index) {
 
 void TDesk::ForgetMarks() {
   Run([this] { ClearMarks(); });
+}
+
+void TDesk::IdleClick() {
+  Command([this] {
+    const QString Why = texts::IdleClick(Menu_, Session_.Phase());
+    if (Why.isEmpty()) return;
+    ClearMarks();
+    SetStrip(Why);
+    Notice_ = true;
+  });
 }
 
 void TDesk::Check() {

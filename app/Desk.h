@@ -165,6 +165,10 @@ class TDesk final : private TGameObserver {
   void SetSymmetry(int Index);
   // The marks of a check or a hint go (a click in the editor).
   void ForgetMarks();
+  // A click on the board that plays nothing and edits nothing (no mode
+  // chosen, or play chosen and the clock not running): the strip says why,
+  // until the next use case.
+  void IdleClick();
   // 印刷・出力.
   void ExportProblem();
   void ExportAnswer();
@@ -285,6 +289,7 @@ class TDesk final : private TGameObserver {
   // The "what if" hint on screen and how many of its stages show (0: none).
   std::optional<TDeduction> Chain_;
   int ChainShown_ = 0;
+  bool Notice_ = false;  // the strip says why a click did nothing
 
   // The journal of unsaved work, while there is some: whether it is the
   // editor's, the time and the hint it holds. One that could not be written

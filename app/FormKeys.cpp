@@ -119,11 +119,11 @@ bool TFormMain::CursorKey(int Key, Qt::KeyboardModifiers Shift) {
       Navigator_.HideCursor();
       return true;
     case Qt::Key_Space:
-      if (Desk_.Mode() == mdPlay) CellClick(At.Row, At.Col, Qt::LeftButton);
+      if (Desk_.Mode() != mdEdit) CellClick(At.Row, At.Col, Qt::LeftButton);
       return true;
     case Qt::Key_X:
     case Qt::Key_Delete:
-      if (Desk_.Mode() == mdPlay) CellClick(At.Row, At.Col, Qt::RightButton);
+      if (Desk_.Mode() != mdEdit) CellClick(At.Row, At.Col, Qt::RightButton);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

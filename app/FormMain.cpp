@@ -348,8 +348,9 @@ void TFormMain::ShowChooser(TRadioGroup* Chooser, const QWidget* Beside) {
     if (Other && Other != Chooser) Other->hide();
   const QRect Area = ImageHost->geometry();
   const int Top = Beside->mapTo(PanelImage->window(), QPoint(0, 0)).y() - PanelImage->y();
-  Chooser->move(std::max(Area.left(), Area.right() + 1 - Chooser->width() - 4),
-                std::clamp(Top, Area.top(), std::max(Area.top(), Area.bottom() + 1 - Chooser->height())));
+  Chooser->move(
+      std::max(Area.left(), Area.right() + 1 - Chooser->width() - 4),
+      std::clamp(Top, Area.top(), std::max(Area.top(), Area.bottom() + 1 - Chooser->height())));
   Chooser->SetItemIndex(-1);
   Chooser->show();
   Chooser->raise();
@@ -365,7 +366,8 @@ void TFormMain::ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int 
 }
 
 // What a click on a cell does, from the mouse or from the cursor's keys: in
-// play a lamp (left) or a cross (right); in the editor the pillar chooser.
+// play a lamp (left) or a cross (right); in the editor the pillar chooser;
+// anywhere else, words under the board that say why nothing happens.
 void TFormMain::CellClick(int16_t r, int16_t c, Qt::MouseButton Button) {
   if (Desk_.Busy()) return;
   if (Desk_.Mode() == mdPlay) {
@@ -374,6 +376,8 @@ void TFormMain::CellClick(int16_t r, int16_t c, Qt::MouseButton Button) {
   } else if (Desk_.Mode() == mdEdit) {
     Desk_.ForgetMarks();  // the check's marks go with the next click
     ShowPillarChooser(r, c);
+  } else {
+    Desk_.IdleClick();  // the strip says why nothing happens
   }
 }
 

@@ -101,6 +101,22 @@ QString WaitingForRecords() {
   return QStringLiteral("別のウィンドウが記録を書き込んでいます．終わるのを待っています…");
 }
 
+QString IdleClick(int Menu, TPhase Phase) {
+  if (Menu < 0) return QStringLiteral("パズル実行を選び，開始を押すと●を置けます");
+  switch (Phase) {
+    case TPhase::phPlayMenu:
+      return QStringLiteral("開始を押すと時計が動き，●を置けます");
+    case TPhase::phPaused:
+      return QStringLiteral("続行を押すと時計が動き，続きから●を置けます");
+    case TPhase::phGameLoaded:
+      return QStringLiteral("続行を押すと続きから，開始を押すと最初から●を置けます");
+    case TPhase::phSolved:
+      return QStringLiteral("解けました．開始を押すと最初から解き直せます");
+    default:
+      return {};
+  }
+}
+
 QString PauseCover() {
   return QStringLiteral("中断中");
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app/PaperFormat.h"
+#include "app/Session.h"
 #include "solve/Check.h"
 #include "solve/Hint.h"
 #include "solve/Suggest.h"
@@ -60,6 +61,9 @@ QString AskQuitUnrecorded();
 QString NoRecordsHere(const QString& RecordFile, const QString& Why);
 // The progress box while another window holds the records.
 QString WaitingForRecords();
+// Why a click on the board did nothing, by the mode chosen (-1: none yet)
+// and the phase of play; empty when a click does something there.
+QString IdleClick(int Menu, TPhase Phase);
 // What covers the board while the clock is paused.
 QString PauseCover();
 

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
+#include <functional>
 
 #include <QScrollBar>
 
@@ -43,6 +44,33 @@ TEST_F(StartUpDesk, TheBuiltInPuzzleWithNoModeChosen) {
   EXPECT_FALSE(Modified());
 }
 
+// A click that does nothing says why under the board, until the next thing
+// done; where a click does something, it says nothing.
+TEST_F(StartUpDesk, AnIdleClickSaysWhyNothingHappens) {
+  const std::pair<std::function<void()>, const char*> Steps[] = {
+      {[] {}, "パズル実行を選び，開始を押すと●を置けます"},
+      {[&] { Menu(1); }, "開始を押すと時計が動き，●を置けます"},
+      {[&] {
+         Desk->Start();
+         Cross(1, 1);
+         Desk->Pause();
+       },
+       "続行を押すと時計が動き，続きから●を置けます"},
+  };
+  for (const auto& [Step, Why] : Steps) {
+    Step();
+    EXPECT_TRUE(Desk->Strip().isEmpty()) << Why << ": gone with what was done";
+    Listener.Take();
+    Desk->IdleClick();
+    EXPECT_EQ(Desk->Strip(), QString::fromUtf8(Why));
+    EXPECT_TRUE(Listener.Take() & chStrip);
+  }
+  Desk->Continue();
+  EXPECT_TRUE(Desk->Strip().isEmpty());
+  Desk->IdleClick();  // the clock runs: a click plays, and needs no words
+  EXPECT_TRUE(Desk->Strip().isEmpty());
+}
+
 TEST_F(StartUp, ShowsTheBuiltInPuzzleFitted) {
   EXPECT_EQ(Form->windowTitle(), Form->Desk().Title());
   EXPECT_EQ(Radio("RadioGroupMenu")->ItemIndex(), -1);
@@ -56,8 +84,18 @@ TEST_F(StartUp, ShowsTheBuiltInPuzzleFitted) {
   EXPECT_EQ(Image()->Canvas().Pixel(CellCentre(1, 1).x(), CellCentre(1, 1).y()), clPaleCyan);
   EXPECT_EQ(Label("PanelNKifu")->text(), QStringLiteral("0手"));
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   0分 0秒"));
+  // No mode: a click opens nothing, and the strip under the board says why,
+  // the zoom and the top-left cell as they were.
+  const int Zoom = Image()->UnitLen;
+  const QPoint TopLeft = CellCentre(1, 1);
   ClickCell(1, 1);
-  EXPECT_FALSE(Shown("RadioGroupHasira")) << "no mode: a click opens nothing";
+  EXPECT_FALSE(Shown("RadioGroupHasira"));
+  ASSERT_TRUE(Shown("LabelHint"));
+  EXPECT_EQ(StripText(), QStringLiteral("パズル実行を選び，開始を押すと●を置けます"));
+  EXPECT_EQ(Image()->UnitLen, Zoom);
+  EXPECT_EQ(CellCentre(1, 1), TopLeft);
+  ChooseMenu(1);
+  EXPECT_FALSE(Shown("LabelHint")) << "gone with the next thing done";
 }
 
 // The parts of the window stand apart: the board area on the left with the
@@ -143,8 +181,8 @@ TEST_F(StartUp, ControlsAreTheOnesTheWindowDescribes) {
              {"ButtonNew", "RadioGroupSize"}, {"ButtonJidoSakusei", "RadioGroupNanido"}}) {
       ClickButton(Button);
       const QRect Box = Radio(Chooser)->geometry();
-      const int ButtonTop =
-          this->Button(Button)->mapTo(Form.get(), QPoint(0, 0)).y() - Find<QFrame>("PanelImage")->y();
+      const int ButtonTop = this->Button(Button)->mapTo(Form.get(), QPoint(0, 0)).y() -
+                            Find<QFrame>("PanelImage")->y();
       EXPECT_TRUE(Area.contains(Box)) << Chooser;
       EXPECT_LE(Area.right() - Box.right(), 8) << Chooser << ": at the edge beside the panel";
       EXPECT_EQ(Box.top(), std::min(ButtonTop, Area.bottom() + 1 - Box.height())) << Chooser;
