@@ -571,6 +571,7 @@ void TDesk::ShowCheck(const TSolverCommands::TCheckResult& Result) {
     std::vector<TFrameMark> Frames;
     Frames.reserve(Marked.size());
     for (const TCellRef& C : Marked) Frames.push_back({C.Row, C.Col, TFrameKind::fkCheck});
+    if (!Marked.empty()) CiteCells(Marked.front(), Frames, {});
     SetMarks(std::move(Frames), {});
     if (!Marked.empty()) SetStrip(texts::CheckMarks(Check, !Suggested.Best.empty()));
   }
@@ -692,8 +693,15 @@ void TDesk::SetStrip(const QString& Text) {
   Changed(chStrip);
 }
 
-void TDesk::ShowCellNext(TCellRef Cell) {
-  Focus_ = Cell;
+void TDesk::CiteCells(TCellRef Main, const std::vector<TFrameMark>& Frames,
+                      const std::vector<TLightMark>& Lights) {
+  Focus_ = {Main};
+  const auto Add = [this](int16_t Row, int16_t Col) {
+    if (std::find(Focus_.begin(), Focus_.end(), TCellRef{Row, Col}) == Focus_.end())
+      Focus_.push_back({Row, Col});
+  };
+  for (auto It = Lights.rbegin(); It != Lights.rend(); ++It) Add(It->Row, It->Col);
+  for (const TFrameMark& F : Frames) Add(F.Row, F.Col);
   Changed(chFocus);
 }
 
@@ -736,9 +744,9 @@ void TDesk::ShowHint(const THint& Hint) {
     default:
       break;
   }
+  if (Target.Row > 0) CiteCells(Target, Frames, {});  // and what it rests on, as it fits
   SetMarks(std::move(Frames), {});
   SetStrip(texts::HintText(Hint));
-  if (Target.Row > 0) ShowCellNext(Target);  // the cell the hint is about comes into view
 }
 
 // A "what if" hint, shown one step per press of ヒント.
@@ -763,9 +771,9 @@ void TDesk::ShowChain() {
     for (const TCellRef& C : D.Because)
       if (C != D.BreakCell) Frames.push_back({C.Row, C.Col, TFrameKind::fkReason});
   }
+  CiteCells(Latest, Frames, Lights);  // the step shown, and the earlier ones as they fit
   SetMarks(std::move(Frames), std::move(Lights));
   SetStrip(texts::ChainText(D, ChainShown_));
-  ShowCellNext(Latest);
 }
 
 // ---------------------------------------------------------------------------

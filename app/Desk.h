@@ -66,7 +66,7 @@ enum : uint32_t {
   chStrip = 1 << 3,      // the words under the board
   chBoard = 1 << 4,      // a whole new board: the view fits it (and draws it)
   chCells = 1 << 5,      // every cell may have changed: the board is drawn
-  chFocus = 1 << 6,      // a cell to bring into view
+  chFocus = 1 << 6,      // cells to bring into view
   chTitle = 1 << 7,      // the window's title
   chState = 1 << 8,      // enabled buttons, the move counter, the clock, the cover
   chFlash = 1 << 9,      // a refused lamp's reason, framed for a moment
@@ -116,7 +116,9 @@ class TDesk final : private TGameObserver {
   const QString& Strip() const { return Strip_; }
   const std::vector<TFrameMark>& Frames() const { return Frames_; }
   const std::vector<TLightMark>& Lights() const { return Lights_; }
-  const std::optional<TCellRef>& Focus() const { return Focus_; }
+  // The cells the last hint, "what if" step or check cites, the one it is
+  // about first: the view moves only as far as needed to show them.
+  const std::vector<TCellRef>& Focus() const { return Focus_; }
   const std::vector<TCellRef>& Flash() const { return Flash_; }
   TSymmetry Symmetry() const { return Editor_.Symmetry; }
   // Whether long work holds a copy of the board, or a solve waits for the
@@ -242,7 +244,10 @@ class TDesk final : private TGameObserver {
   // attempt that no hint has helped yet.
   void SetMarks(std::vector<TFrameMark> Frames, std::vector<TLightMark> Lights);
   void SetStrip(const QString& Text);
-  void ShowCellNext(TCellRef Cell);
+  // Brings cells into view: the one the marks are about first, then the
+  // others of Frames and Lights (the latest light first).
+  void CiteCells(TCellRef Main, const std::vector<TFrameMark>& Frames,
+                 const std::vector<TLightMark>& Lights);
   void ClearMarks();
   void ForgetHints();
   void ShowHint(const THint& Hint);
@@ -284,7 +289,7 @@ class TDesk final : private TGameObserver {
   QString Strip_;
   std::vector<TFrameMark> Frames_;
   std::vector<TLightMark> Lights_;
-  std::optional<TCellRef> Focus_;
+  std::vector<TCellRef> Focus_;
   std::vector<TCellRef> Flash_;
   // The "what if" hint on screen and how many of its stages show (0: none).
   std::optional<TDeduction> Chain_;

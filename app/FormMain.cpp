@@ -256,7 +256,7 @@ void TFormMain::Show(uint32_t Changed) {
     Navigator_.FitBoard();  // draws the board
   else if (Changed & chCells)
     View_.DrawBoard();
-  if ((Changed & chFocus) && Desk_.Focus()) Navigator_.ShowCell(*Desk_.Focus());
+  if (Changed & chFocus) Navigator_.BringIntoView(Desk_.Focus());
   if (Changed & chTitle) setWindowTitle(Desk_.Title());
   if (Changed & chFlash) FlashCells(Desk_.Flash());
   ShowState();

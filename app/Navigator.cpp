@@ -66,6 +66,28 @@ void TNavigator::ShowCell(TCellRef Cell) {
   MoveCenter(View_.ColWorld(Cell.Col), View_.RowWorld(Cell.Row));
 }
 
+void TNavigator::BringIntoView(const std::vector<TCellRef>& Cells) {
+  if (!Image() || Cells.empty()) return;
+  const QRect View = Image()->rect();
+  QRect All;
+  for (const TCellRef& C : Cells) All |= View_.CellRect(C.Row, C.Col);
+  const QRect Want = All.width() <= View.width() && All.height() <= View.height()
+                         ? All
+                         : View_.CellRect(Cells.front().Row, Cells.front().Col);
+  if (View.contains(Want)) return;
+  // The least shift along an axis; for what is larger than the view, its
+  // start at the view's start.
+  const auto Shift = [](int Lo, int Hi, int ViewLo, int ViewHi) {
+    if (Hi - Lo > ViewHi - ViewLo || Lo < ViewLo) return Lo - ViewLo;
+    return Hi > ViewHi ? Hi - ViewHi : 0;
+  };
+  // By whole pixels, so that what is brought in lies exactly inside.
+  Image()->ShiftOrigin(-Shift(Want.left(), Want.right(), View.left(), View.right()),
+                       -Shift(Want.top(), Want.bottom(), View.top(), View.bottom()));
+  UpdateCenter();
+  View_.DrawBoard();
+}
+
 void TNavigator::FitBoard() {
   if (!Image()) return;
   // Full integers: a tiny board in a large view gives quotients far above the

@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include <vector>
+
 #include "board/Game.h"
 #include "view/BoardView.h"
 
@@ -53,6 +55,10 @@ class TNavigator {
   // Moves the view as little as needs be for the cell and one cell around
   // it to be in view (centred when the view is smaller than that).
   void FollowCell(TCellRef Cell);
+  // Moves the view, at its zoom, as little as needs be for every cell given
+  // to be wholly in view (or, when they do not fit, the first); not at all
+  // when they are in view already.
+  void BringIntoView(const std::vector<TCellRef>& Cells);
 
   // The cell cursor: shown at the board cell nearest the view's centre,
   // moved by cells (limited to the board) with the view following, put on a

@@ -278,9 +278,15 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
     std::sort(Want.begin(), Want.end());
     EXPECT_EQ(Got, Want);
     EXPECT_TRUE(StripSays(C.Says)) << Desk->Strip().toStdString();
-    ASSERT_TRUE(Desk->Focus().has_value());
-    EXPECT_EQ(*Desk->Focus(), (TCellRef{static_cast<int16_t>(Row), static_cast<int16_t>(Col)}))
-        << "the hinted cell is brought into view";
+    ASSERT_FALSE(Desk->Focus().empty());
+    EXPECT_EQ(Desk->Focus().front(),
+              (TCellRef{static_cast<int16_t>(Row), static_cast<int16_t>(Col)}))
+        << "the hinted cell is brought into view first";
+    for (const auto& [r, c, Kind] : Got)
+      EXPECT_NE(std::find(Desk->Focus().begin(), Desk->Focus().end(),
+                          TCellRef{static_cast<int16_t>(r), static_cast<int16_t>(c)}),
+                Desk->Focus().end())
+          << "and every cell it cites, as they fit: " << r << "," << c;
     const uint32_t Told = Listener.Take();
     EXPECT_EQ(Told & (chFrames | chStrip | chFocus), chFrames | chStrip | chFocus);
     EXPECT_EQ(Game().NKifu, C.Lamps.size()) << "a hint is not a move";
@@ -326,10 +332,14 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
       EXPECT_TRUE(StripSays(Chain[k].Says)) << Desk->Strip().toStdString();
       EXPECT_TRUE(Desk->Strip().contains(QStringLiteral("%1／4").arg(k + 1)))
           << Desk->Strip().toStdString();
-      ASSERT_TRUE(Desk->Focus().has_value());
-      EXPECT_EQ(*Desk->Focus(),
+      ASSERT_FALSE(Desk->Focus().empty());
+      EXPECT_EQ(Desk->Focus().front(),
                 (TCellRef{static_cast<int16_t>(Chain[k].Row), static_cast<int16_t>(Chain[k].Col)}))
-          << "the newest step comes into view";
+          << "the newest step comes into view first";
+      for (const TLightMark& L : Desk->Lights())
+        EXPECT_NE(std::find(Desk->Focus().begin(), Desk->Focus().end(), TCellRef{L.Row, L.Col}),
+                  Desk->Focus().end())
+            << "the earlier steps too, as they fit: " << L.Row << "," << L.Col;
     }
     Hint();  // where it breaks
     EXPECT_EQ(Steps().size(), 3u);
@@ -690,19 +700,77 @@ TEST_F(SolvingWindow, TheProgressBoxShowsAndItsButtonCancels) {
       << "the box goes";
 }
 
-TEST_F(SolvingWindow, TheViewScrollsToTheCellAHintIsAbout) {
-  ChooseMenu(1);
-  ClickButton("ButtonStart");  // the built-in puzzle
-  Zoom()->setValue(40);
-  Bar("ScrollBarTate")->triggerAction(QAbstractSlider::SliderToMaximum);
-  Bar("ScrollBarYoko")->triggerAction(QAbstractSlider::SliderToMaximum);
-  Hint();
-  ASSERT_TRUE(Form->Desk().Focus().has_value());
-  ASSERT_FALSE(Marks().empty());
-  const TCellRef Target = *Form->Desk().Focus();
-  EXPECT_TRUE(ViewInPanel().contains(CellInPanel(Target.Row, Target.Col)))
-      << Target.Row << "," << Target.Col;
-  EXPECT_EQ(Image()->UnitLen, 40) << "the zoom stays";
+// A hint moves the view only as far as needed to show the cells it cites
+// (all of them when they fit, the hinted cell first), at its zoom, and not
+// at all when they show already; the strip under the view moves it by at
+// most its own height. On fitted and zoomed boards, in corners and edges.
+TEST_F(SolvingWindow, HintsNeverSwingTheBoardAway) {
+  const auto Shown = [&](const std::vector<TCellRef>& Cells) {
+    for (const TCellRef& C : Cells)
+      if (!ViewInPanel().contains(CellInPanel(C.Row, C.Col))) return false;
+    return true;
+  };
+  struct TCase {
+    QSize Window;
+    int Zoom;      // 0: fitted
+    int Row, Col;  // the cell the view is parked on, at a corner or an edge
+  };
+  const TCase Cases[] = {
+      {{1200, 800}, 0, 1, 1},   {{926, 544}, 0, 17, 17},  {{926, 544}, 40, 1, 1},
+      {{926, 544}, 40, 17, 17}, {{1200, 800}, 40, 1, 17}, {{1200, 800}, 40, 17, 1},
+      {{926, 544}, 25, 9, 17},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(std::to_string(C.Window.width()) + " zoom " + std::to_string(C.Zoom) + " at " +
+                 std::to_string(C.Row) + "," + std::to_string(C.Col));
+    Form.reset();
+    Open(C.Window.width(), C.Window.height());
+    ChooseMenu(1);
+    ClickButton("ButtonStart");  // the built-in puzzle
+    if (C.Zoom) {
+      Zoom()->setValue(C.Zoom);
+      Form->Navigator().MoveCenter(Form->View().ColWorld(C.Col), Form->View().RowWorld(C.Row));
+    }
+    const int Unit = Image()->UnitLen;
+    const QPoint Before = CellInPanel(1, 1).topLeft();
+    Hint();
+    const std::vector<TCellRef> Cited = Form->Desk().Focus();
+    ASSERT_FALSE(Cited.empty());
+    EXPECT_EQ(Image()->UnitLen, Unit) << "the zoom stays";
+    QRect All;
+    for (const TCellRef& Cell : Cited) All |= CellInPanel(Cell.Row, Cell.Col);
+    const bool Fit = All.width() <= ViewInPanel().width() && All.height() <= ViewInPanel().height();
+    EXPECT_TRUE(Fit ? Shown(Cited) : Shown({Cited.front()})) << "what it cites shows";
+    const QPoint Moved = CellInPanel(1, 1).topLeft() - Before;
+    if (!C.Zoom) {
+      // The whole board showed: only the strip can hide a cited cell, and
+      // the view moves up by no more than the strip's height.
+      EXPECT_EQ(Moved.x(), 0);
+      EXPECT_LE(-Moved.y(), Label("LabelHint")->height());
+      EXPECT_LE(Moved.y(), 0);
+    } else if (Moved != QPoint()) {
+      // No further than needed: what was brought in touches the edge it
+      // came in from.
+      const QRect Want = Fit ? All : CellInPanel(Cited.front().Row, Cited.front().Col);
+      const QRect View = ViewInPanel();
+      if (Moved.x() < 0) {
+        EXPECT_EQ(Want.right(), View.right());
+      }
+      if (Moved.x() > 0) {
+        EXPECT_EQ(Want.left(), View.left());
+      }
+      if (Moved.y() < 0) {
+        EXPECT_EQ(Want.bottom(), View.bottom());
+      }
+      if (Moved.y() > 0) {
+        EXPECT_EQ(Want.top(), View.top());
+      }
+    }
+    // The same hint again: everything it cites shows, and the view stays.
+    const QPoint Now = CellInPanel(1, 1).topLeft();
+    Hint();
+    EXPECT_EQ(CellInPanel(1, 1).topLeft(), Now) << "no move when all shows";
+  }
 }
 
 // The hint's words stand in a strip under the board view, across its width:
