@@ -138,6 +138,15 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, int C
 
 // The items share the area below the caption evenly, filling each column from
 // the top before the next.
+// Widens the group, never narrows it, so that every item shows its caption
+// whole in its column (the faces at hand may be wider than the designed ones).
+void TRadioGroup::WidenToItems() {
+  int Widest = 0;
+  for (const QAbstractButton* Item : Group_.buttons())
+    Widest = std::max(Widest, Item->sizeHint().width());
+  if (Columns_ * Widest + 8 > width()) resize(Columns_ * Widest + 8, height());
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent* Event) {
   QGroupBox::resizeEvent(Event);
   const QList<QAbstractButton*> Items = Group_.buttons();
@@ -235,6 +244,7 @@ TRadioGroup* TFormMain::HasiraChooser() {
        QStringLiteral("４"), QStringLiteral("なし"), QStringLiteral("取消")},
       2, PGothic(12, false));
   RadioGroupHasira->resize(97, 121);
+  RadioGroupHasira->WidenToItems();
   RadioGroupHasira->OnClick = [this](int i) {
     if (!Desk_.Busy()) RadioGroupHasiraClick(i);
   };
@@ -247,6 +257,7 @@ TRadioGroup* TFormMain::SizeChooser() {
       Chooser(PanelImage, "RadioGroupSize", QStringLiteral("サイズ"),
               TFileCommands::NewSizeCaptions() << QStringLiteral("その他…"), 1, Gothic(16, false));
   RadioGroupSize->resize(185, 129 + 29);  // the four sizes and その他…
+  RadioGroupSize->WidenToItems();
   RadioGroupSize->OnClick = [this](int i) {
     if (!Desk_.Busy()) RadioGroupSizeClick(i);
   };
@@ -260,6 +271,7 @@ TRadioGroup* TFormMain::NanidoChooser() {
               {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")},
               1, Gothic(16, false));
   RadioGroupNanido->resize(185, 105);
+  RadioGroupNanido->WidenToItems();
   RadioGroupNanido->OnClick = [this](int i) {
     if (!Desk_.Busy()) RadioGroupNanidoClick(i);
   };
@@ -322,7 +334,7 @@ void TFormMain::CreateMenu() {
   ButtonJidoSakusei = Button(PanelMondai, QStringLiteral("自動作成"), 8, 162, 120, 29);
   // How a pillar made by hand is mirrored.
   LabelTaisho = new QLabel(QStringLiteral("対称"), PanelMondai);
-  LabelTaisho->setGeometry(8, 198, 40, 26);
+  LabelTaisho->setGeometry(8, 198, 40, 26);  // narrowed when the box beside it is made
   SetTextColor(LabelTaisho, Qt::black);
   ButtonInsatsu = Button(PanelMondai, QStringLiteral("印刷・出力"), 8, 230, 120, 29);
   // The editor's undo and redo, in a smaller face so that both fit a row.
@@ -393,7 +405,10 @@ void TFormMain::MakeEditorChoosers() {
   ComboBoxTaisho->setFont(PGothic(14, false));
   ComboBoxTaisho->addItems({QStringLiteral("なし"), QStringLiteral("点対称"),
                             QStringLiteral("左右対称"), QStringLiteral("上下対称")});
-  ComboBoxTaisho->setGeometry(48, 198, 80, 26);
+  // As wide as its longest choice needs, its right edge on the buttons'.
+  const int Wide = std::clamp(ComboBoxTaisho->sizeHint().width(), 80, 110);
+  ComboBoxTaisho->setGeometry(128 - Wide, 198, Wide, 26);
+  LabelTaisho->setFixedWidth(128 - Wide - 8 - 2);
   ComboBoxTaisho->setFocusPolicy(Qt::NoFocus);
   ComboBoxTaisho->setCurrentIndex(static_cast<int>(Desk_.Symmetry()));
   connect(ComboBoxTaisho, &QComboBox::activated, this, [this](int i) { ComboBoxTaishoChange(i); });

@@ -41,6 +41,7 @@ class TRadioGroup : public QGroupBox {
   TRadioGroup(const QString& Caption, const QStringList& Items, int Columns, QWidget* Parent);
   int ItemIndex() const { return Group_.checkedId(); }
   void SetItemIndex(int Index);  // -1 selects none
+  void WidenToItems();
   QRadioButton* Item(int Index) const;
   std::function<void(int)> OnClick;
 

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QSpacerItem>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,37 +29,89 @@
 
 namespace velutorim {
 
+// The width a window needs for its whole title to show in the bar a window
+// manager draws over it: the title in a bold face a size larger than the
+// window's own (title bars often use one), and room for the bar's icon and
+// its three buttons.
+int TitleBarWidth(const QWidget& Window) {
+  QFont Font = Window.font();
+  Font.setBold(true);
+  if (Font.pointSizeF() > 0) Font.setPointSizeF(Font.pointSizeF() + 1);
+  return QFontMetrics(Font).horizontalAdvance(Window.windowTitle()) + 160;
+}
+
+namespace {
+
+// A message box sizes itself from its layout each time it shows, over any
+// minimum width: a strut in its grid is what it keeps.
+void FitTitle(QMessageBox& Box) {
+  if (auto* Grid = qobject_cast<QGridLayout*>(Box.layout()))
+    Grid->addItem(new QSpacerItem(TitleBarWidth(Box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  Grid->rowCount(), 0, 1, Grid->columnCount());
+}
+
+void FitTitle(QDialog& Dialog) {
+  Dialog.setMinimumWidth(std::max(Dialog.minimumWidth(), TitleBarWidth(Dialog)));
+}
+
+// A file dialog whose detail columns (size, type, date) are as wide as what
+// they show, the name taking the rest, and wide enough for all of it on the
+// screen it opens on.
+void ShowWholeColumns(QFileDialog& Dialog) {
+  FitTitle(Dialog);
+  if (auto* Tree = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* Header = Tree->header();
+    Header->setStretchLastSection(false);
+    Header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int Column = 1; Column < Header->count(); ++Column)
+      Header->setSectionResizeMode(Column, QHeaderView::ResizeToContents);
+  }
+  QSize Size = Dialog.size().expandedTo(QSize(820, 480));
+  if (const QScreen* Screen = Dialog.screen())
+    Size = Size.boundedTo(Screen->availableGeometry().size());
+  Dialog.resize(Size);
+}
+
+}  // namespace
+
 bool TQtDialogs::AskYesCancel(const QString& Text, bool YesIsDefault) {
   QMessageBox Box(QMessageBox::Warning, texts::ConfirmTitle(), texts::Breakable(Text),
                   QMessageBox::Yes | QMessageBox::Cancel, Parent_);
   Box.setDefaultButton(YesIsDefault ? QMessageBox::Yes : QMessageBox::Cancel);
   Box.setEscapeButton(QMessageBox::Cancel);
+  FitTitle(Box);
   return Box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> TQtDialogs::AskText(const QString& Prompt, const QString& Initial) {
-  bool Ok = false;
-  const QString Text = QInputDialog::getText(Parent_, texts::AppTitle(), texts::Breakable(Prompt),
-                                             QLineEdit::Normal, Initial, &Ok);
-  if (!Ok) return std::nullopt;
-  return Text;
+  QInputDialog Dialog(Parent_);
+  Dialog.setWindowTitle(texts::AppTitle());
+  Dialog.setLabelText(texts::Breakable(Prompt));
+  Dialog.setTextValue(Initial);
+  // The box takes its width from its layout alone: its field is what widens it.
+  if (auto* Field = Dialog.findChild<QLineEdit*>()) Field->setMinimumWidth(TitleBarWidth(Dialog));
+  if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return Dialog.textValue();
 }
 
 void TQtDialogs::ShowMessage(const QString& Text) {
   QMessageBox Box(QMessageBox::Information, texts::AppTitle(), texts::Breakable(Text),
                   QMessageBox::Ok, Parent_);
+  FitTitle(Box);
   Box.exec();
 }
 
 void TQtDialogs::ShowResult(const QString& Title, const QString& Text) {
   QMessageBox Box(QMessageBox::Information, Title, texts::Breakable(Text), QMessageBox::Ok,
                   Parent_);
+  FitTitle(Box);
   Box.exec();
 }
 
 void TQtDialogs::ShowError(const QString& Text) {
   QMessageBox Box(QMessageBox::Critical, texts::ErrorTitle(), texts::Breakable(Text),
                   QMessageBox::Ok, Parent_);
+  FitTitle(Box);
   Box.exec();
 }
 
@@ -103,6 +159,7 @@ class TFileDialog : public QFileDialog {
       selectNameFilter(State.Filters[State.FilterIndex]);
     setDirectory(QDir::currentPath());
     selectFile(State.FileName);
+    ShowWholeColumns(*this);
   }
 
   void accept() override {
@@ -121,7 +178,10 @@ class TFileDialog : public QFileDialog {
           QFileInfo::exists(File + u'.' + Suffix_))
         File += u'.' + Suffix_;
       if (!QFileInfo(File).isDir() && !QFileInfo::exists(File)) {
-        QMessageBox::warning(this, windowTitle(), texts::FileNotFound(QFileInfo(File).fileName()));
+        QMessageBox Box(QMessageBox::Warning, windowTitle(),
+                        texts::FileNotFound(QFileInfo(File).fileName()), QMessageBox::Ok, this);
+        FitTitle(Box);
+        Box.exec();
         return;
       }
       // The name field is what the dialog answers with (selectFile leaves a
@@ -169,6 +229,7 @@ std::vector<QString> TQtDialogs::PickFiles(TFileDialogState& State) {
   if (State.FilterIndex >= 0 && State.FilterIndex < State.Filters.size())
     Dialog.selectNameFilter(State.Filters[State.FilterIndex]);
   Dialog.setDirectory(QDir::currentPath());
+  ShowWholeColumns(Dialog);
   if (Dialog.exec() != QDialog::Accepted) return {};
   const QStringList Files = Dialog.selectedFiles();
   if (!Files.isEmpty()) State.FileName = Files.constFirst();
@@ -181,6 +242,7 @@ std::vector<QString> TQtDialogs::PickFiles(TFileDialogState& State) {
 void TQtDialogs::ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) {
   QDialog Dialog(Parent_);
   Dialog.setWindowTitle(Box.Title);
+  FitTitle(Dialog);
   auto* Layout = new QVBoxLayout(&Dialog);
   auto* Top = new QHBoxLayout;
   auto* Icon = new QLabel(&Dialog);
@@ -255,7 +317,7 @@ void TQtProgress::OpenProgress(const QString& Label, std::function<void()> Cance
   Box_->setAutoClose(false);
   Box_->setAutoReset(false);
   Box_->setMinimumDuration(0);
-  Box_->setMinimumWidth(360);  // room for the window's title
+  FitTitle(*Box_);
   QObject::connect(Box_, &QProgressDialog::canceled, Box_, std::move(Cancel));
   Box_->show();
 }

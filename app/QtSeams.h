@@ -15,6 +15,9 @@ class TSystemClock : public TClock {
   QDateTime Now() override { return QDateTime::currentDateTime(); }
 };
 
+// The width a window needs for its whole title to show in its title bar.
+int TitleBarWidth(const QWidget& Window);
+
 class TQtDialogs : public TDialogs {
  public:
   explicit TQtDialogs(QWidget* Parent) : Parent_(Parent) {}

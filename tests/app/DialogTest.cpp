@@ -7,10 +7,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <deque>
 #include <functional>
 
@@ -189,6 +192,66 @@ TEST_F(Dialogs, TheOpenDialogListsEveryPuzzleButTheRecords) {
   Listed.sort();
   EXPECT_EQ(Listed,
             (QStringList{QStringLiteral("My First.txt"), QStringLiteral("VelutorimG1.txt")}));
+}
+
+// Every box and dialog is wide enough for its whole title in the bar a window
+// manager draws, and the file dialogs' detail columns show what they hold.
+TEST_F(Dialogs, EveryDialogShowsItsWholeTitleAndColumns) {
+  Write("VelutorimMyVeryFirstPuzzle.txt", std::string(510, 'x'));
+  QStringList Narrow;
+  const auto Close = [&](QWidget& W) {
+    if (W.width() < TitleBarWidth(W) || W.windowTitle().isEmpty())
+      Narrow << W.metaObject()->className() + (u' ' + W.windowTitle());
+    if (auto* Dialog = qobject_cast<QDialog*>(&W)) Dialog->reject();
+    return true;
+  };
+  const std::function<void()> Shows[] = {
+      [&] { Real.AskYesCancel(QStringLiteral("続けますか"), false); },
+      [&] { Real.AskText(QStringLiteral("大きさ"), QStringLiteral("5")); },
+      [&] { Real.ShowMessage(QStringLiteral("はい")); },
+      [&] { Real.ShowResult(QStringLiteral("検証：唯一解"), QStringLiteral("唯一解です")); },
+      [&] { Real.ShowError(QStringLiteral("読めません")); },
+      [&] {
+        Real.ShowResultBox(TResultBox{QStringLiteral("検証：複数解"), QStringLiteral("二つ"), {}},
+                           [](int) {});
+      },
+  };
+  for (const auto& Show : Shows) {
+    TDriver Driver({Close});
+    Show();
+    EXPECT_TRUE(Driver.Done());
+  }
+  {
+    TQtProgress Progress(nullptr);
+    Progress.OpenProgress(QStringLiteral("作成中"), [] {});
+    for (QWidget* Top : QApplication::topLevelWidgets())
+      if (auto* Box = qobject_cast<QProgressDialog*>(Top); Box && Box->isVisible()) Close(*Box);
+    Progress.CloseProgress();
+  }
+
+  QStringList Cut;
+  TFileDialogState State = Form.Desk().Files().OpenDialog();
+  TDriver Driver({[&](QWidget& W) {
+    auto* Dialog = qobject_cast<QFileDialog*>(&W);
+    if (!Dialog) return false;
+    Dialog->setViewMode(QFileDialog::Detail);
+    auto* Tree = Dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!Tree || !Tree->model() || Tree->model()->rowCount(Tree->rootIndex()) < 1) return false;
+    // As a narrow state kept from an earlier dialog would leave them.
+    for (int Column = 1; Column < Tree->header()->count(); ++Column)
+      Tree->header()->resizeSection(Column, 10);
+    QApplication::processEvents();  // the columns take the rows' widths
+    for (int Column = 0; Column < Tree->header()->count(); ++Column)
+      if (Tree->header()->sectionSize(Column) <
+          std::max(static_cast<QAbstractItemView*>(Tree)->sizeHintForColumn(Column),
+                   Tree->header()->sectionSizeHint(Column)))
+        Cut << Tree->model()->headerData(Column, Qt::Horizontal).toString();
+    return Close(W);
+  }});
+  EXPECT_FALSE(Real.PickFile(State).has_value());
+  EXPECT_TRUE(Driver.Done());
+  EXPECT_TRUE(Narrow.isEmpty()) << Narrow.join(u", ").toStdString();
+  EXPECT_TRUE(Cut.isEmpty()) << "columns cut: " << Cut.join(u", ").toStdString();
 }
 
 }  // namespace

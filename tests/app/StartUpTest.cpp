@@ -7,6 +7,11 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "app/Texts.h"
@@ -216,6 +221,76 @@ TEST_F(StartUp, ControlsAreTheOnesTheWindowDescribes) {
   Follow("running");
   ClickButton("ButtonPause");
   Follow("paused");
+}
+
+// Why the text of a control does not show whole; empty when it does.
+std::string Cut(const QWidget& W) {
+  const QFontMetrics Metrics(W.font());
+  const auto Wide = [&](const QString& Text, int Room) {
+    return Metrics.horizontalAdvance(QString(Text).remove(u'&')) > Room;
+  };
+  if (const auto* Combo = qobject_cast<const QComboBox*>(&W)) {
+    if (Combo->sizeHint().width() > Combo->width()) return "a choice is wider than the box";
+  } else if (const auto* Check = qobject_cast<const QAbstractButton*>(&W);
+             Check &&
+             (qobject_cast<const QRadioButton*>(&W) || qobject_cast<const QCheckBox*>(&W))) {
+    if (Check->sizeHint().width() > Check->width()) return "the caption is wider than the item";
+  } else if (const auto* Button = qobject_cast<const QPushButton*>(&W)) {
+    if (Wide(Button->text(), Button->width() - 4)) return "the caption is wider than the button";
+  } else if (const auto* Label = qobject_cast<const QLabel*>(&W)) {
+    const QRect Room = Label->contentsRect();
+    if (Label->text().isEmpty()) return {};
+    if (Label->wordWrap()) {
+      if (Label->heightForWidth(Label->width()) > Label->height()) return "the lines are taller";
+    } else if (Wide(Label->text(), Room.width()) || Metrics.height() > Room.height()) {
+      return "the text is larger than the label";
+    }
+  } else if (const auto* Box = qobject_cast<const QGroupBox*>(&W)) {
+    if (Wide(Box->title(), Box->width() - 16)) return "the caption is wider than the box";
+  }
+  return {};
+}
+
+// Every caption, label, choice and item of the window shows whole at the
+// size the window is designed for and on a large screen, in every mode.
+TEST_F(StartUp, EveryTextShowsWhole) {
+  const auto Whole = [&](const char* Where) {
+    for (const QSize Size : {QSize(926, 544), QSize(1600, 1000)}) {
+      Form->resize(Size);
+      int Seen = 0;
+      for (const QWidget* W : Form->findChildren<QWidget*>()) {
+        if (!W->isVisibleTo(Form.get())) continue;
+        ++Seen;
+        const std::string Why = Cut(*W);
+        EXPECT_TRUE(Why.empty()) << Size.width() << "x" << Size.height() << " " << Where << " "
+                                 << W->objectName().toStdString() << " "
+                                 << W->metaObject()->className() << ": " << Why;
+      }
+      EXPECT_GT(Seen, 10) << Where;
+    }
+  };
+  Whole("start");
+  ChooseMenu(0);
+  Whole("editor");
+  for (const char* Chooser : {"ButtonNew", "ButtonJidoSakusei"}) {
+    ClickButton(Chooser);
+    ASSERT_TRUE(Shown(Chooser == std::string("ButtonNew") ? "RadioGroupSize" : "RadioGroupNanido"));
+    Whole(Chooser);
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+  }
+  ClickCell(1, 1);
+  ASSERT_TRUE(Shown("RadioGroupHasira"));
+  Whole("pillar chooser");
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  ChooseMenu(1);
+  Whole("play");
+  ClickButton("ButtonStart");
+  ClickButton("ButtonHint");
+  Form->Desk().Solver().Finish();
+  ASSERT_TRUE(Shown("LabelHint"));
+  Whole("a hint");
+  ClickButton("ButtonPause");
+  Whole("paused");
 }
 
 TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {

@@ -152,7 +152,13 @@ class Game:
         caption = 15
         height = 121 - caption - 4
         row, col = item % 4, item // 4
-        return self.at(left + 4 + 44 * col + 22, top + caption + height * row // 4 + height // 8)
+        return self.at(left + 4 + 49 * col + 24, top + caption + height * row // 4 + height // 8)
+
+    def chooser_beside(self, by, dx, dy):
+        """Point (dx, dy) of the size or difficulty chooser, which opens at the
+        board area's right edge level with the editor's button at by."""
+        iw = self.w - 186
+        return self.at(34 + iw - 185 - 4 + dx, 66 + by + dy)
 
     def click(self, point, button=1):
         run("xdotool", "mousemove", "--sync", str(point[0]), str(point[1]))

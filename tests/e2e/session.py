@@ -104,7 +104,7 @@ def new_small_board(game):
     """問題編集 → 新規 → 小　　10×10."""
     game.click(game.menu_item(0))  # 問題編集
     game.click(game.edit_button(60))  # 新規
-    game.click(game.at(512 + 50, 112 + 30))  # 小　　10×10
+    game.click(game.chooser_beside(60, 50, 30))  # 小　　10×10
     wait_for("the new board", lambda: "Velutorim*" in game.title())
 
 
@@ -289,7 +289,7 @@ def generate_check_and_solve():
     try:
         new_small_board(game)
         game.click(game.edit_button(162))  # 自動作成
-        game.click(game.at(512 + 50, 112 + 30))  # かんたん
+        game.click(game.chooser_beside(162, 50, 30))  # かんたん
         time.sleep(1.0)
         before = visible_windows()
         game.click(game.edit_button(128))  # 検証
