@@ -20,7 +20,9 @@
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -70,6 +72,17 @@ void ShowWholeColumns(QFileDialog& Dialog) {
   if (const QScreen* Screen = Dialog.screen())
     Size = Size.boundedTo(Screen->availableGeometry().size());
   Dialog.resize(Size);
+  // The places on the left as wide as their names, once the dialog shows
+  // (a splitter shares out its width only then).
+  QTimer::singleShot(0, &Dialog, [&Dialog] {
+    auto* Places = Dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    auto* Split = Dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!Places || !Split || Split->count() != 2) return;
+    const int Want = Places->sizeHintForColumn(0) + 2 * Places->frameWidth() + 4;
+    const QList<int> Sizes = Split->sizes();
+    if (Sizes[0] < Want && Sizes[0] + Sizes[1] > 2 * Want)
+      Split->setSizes({Want, Sizes[0] + Sizes[1] - Want});
+  });
 }
 
 }  // namespace

@@ -246,6 +246,8 @@ TEST_F(Dialogs, EveryDialogShowsItsWholeTitleAndColumns) {
           std::max(static_cast<QAbstractItemView*>(Tree)->sizeHintForColumn(Column),
                    Tree->header()->sectionSizeHint(Column)))
         Cut << Tree->model()->headerData(Column, Qt::Horizontal).toString();
+    auto* Places = Dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (Places && Places->viewport()->width() < Places->sizeHintForColumn(0)) Cut << "places";
     return Close(W);
   }});
   EXPECT_FALSE(Real.PickFile(State).has_value());
