@@ -2,34 +2,15 @@
 // game or an edit is brought back by the next start, as far as its journal
 // goes. The desk offers and resumes the work; the window shows it as paused.
 #include <QDateTime>
-#include <QProcess>
 
 #include "files/Journal.h"
 #include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
+#include "tests/app/KillChild.h"
 #include "tests/board/BoardFixture.h"
 
 namespace velutorim::test {
 namespace {
-
-// Runs the game window in a process of its own, working in the current folder
-// with its journals under DataFolder, until it has done N things; then kills it.
-void KillChildAfter(const QString& DataFolder, const char* Mode, int N) {
-  QProcess Child;
-  Child.start(QStringLiteral(JOURNAL_CHILD),
-              {DataFolder, QDir::currentPath(), QString::fromLatin1(Mode), QString::number(N)});
-  ASSERT_TRUE(Child.waitForStarted(10000));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        Child.waitForReadyRead(100);
-        return Child.peek(100).contains("ready");
-      },
-      60000))
-      << Child.readAllStandardError().toStdString();
-  Child.kill();  // SIGKILL: nothing of the program's own runs any more
-  Child.waitForFinished(10000);
-  ASSERT_EQ(Child.exitStatus(), QProcess::CrashExit);
-}
 
 QStringList JournalFiles(const QString& Folder) {
   return QDir(Folder).entryList({QStringLiteral("journal-*.txt")}, QDir::Files);

@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <QProcess>
 #include <csignal>
 
 #include "app/Texts.h"
@@ -14,6 +13,7 @@
 #include "files/Records.h"
 #include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
+#include "tests/app/KillChild.h"
 
 namespace velutorim::test {
 namespace {
@@ -37,6 +37,18 @@ class Keeping : public DeskTest {
     Menu(1);
     OpenFile(File, true);
     Desk->Start();
+  }
+  // The small puzzle, from folder b, solved in 50 s: a new best there, its
+  // answer written there, and the first folder's records untouched.
+  void SolveIntoB() {
+    Play(1, 1);
+    Play(2, 3);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("新記録")));
+    EXPECT_EQ(Read(Path("b/RecVelutorim.txt")).substr(0, 30), "VelutorimT1                 50");
+    EXPECT_TRUE(QFileInfo::exists(Path("b/VelutorimT1_Kotae.txt")));
+    EXPECT_EQ(Read(Path("RecVelutorim.txt")),
+              "VelutorimT1                 30          2026/01/01\r\n");
   }
   // Another window holding the records file's lock.
   std::unique_ptr<TRecordsLock> OtherWindowHoldsTheRecords() {
@@ -221,14 +233,7 @@ TEST_F(Keeping, AFolderWithoutRecordsStartsWithNone) {
   EXPECT_FALSE(QFileInfo::exists(Path("b/RecVelutorim.txt"))) << "opening writes nothing";
   Desk->Start();
   Tick(50);
-  Play(1, 1);
-  Play(2, 3);
-  ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("新記録")));
-  EXPECT_EQ(Read(Path("b/RecVelutorim.txt")).substr(0, 30), "VelutorimT1                 50");
-  EXPECT_TRUE(QFileInfo::exists(Path("b/VelutorimT1_Kotae.txt")));
-  EXPECT_EQ(Read(Path("RecVelutorim.txt")),
-            "VelutorimT1                 30          2026/01/01\r\n");
+  SolveIntoB();
 }
 
 // The records follow a save into another folder: that folder's own, or none.
@@ -242,14 +247,7 @@ TEST_F(Keeping, ASaveIntoAnotherFolderTakesThatFoldersRecords) {
   EXPECT_TRUE(Desk->Title().endsWith(QStringLiteral("記録なし"))) << Desk->Title().toStdString();
   Desk->Continue();
   Tick(50);
-  Play(1, 1);
-  Play(2, 3);
-  ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("新記録")));
-  EXPECT_EQ(Read(Path("b/RecVelutorim.txt")).substr(0, 30), "VelutorimT1                 50");
-  EXPECT_TRUE(QFileInfo::exists(Path("b/VelutorimT1_Kotae.txt")));
-  EXPECT_EQ(Read(Path("RecVelutorim.txt")),
-            "VelutorimT1                 30          2026/01/01\r\n");
+  SolveIntoB();
 }
 
 // Two solves that could not be written are both kept, and both written.
@@ -376,19 +374,7 @@ TEST_F(KeepingWindow, EveryWayOfClosingWithYesLeavesNoJournal) {
 // are on the disk, and the next start offers no finished game.
 TEST_F(Keeping, AKillAtTheCongratulationLosesNothing) {
   Write("VelutorimT1.txt", Small);
-  QProcess Child;
-  Child.start(QStringLiteral(JOURNAL_CHILD),
-              {Path("data"), QDir::currentPath(), QStringLiteral("solve"), QStringLiteral("0")});
-  ASSERT_TRUE(Child.waitForStarted(10000));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        Child.waitForReadyRead(100);
-        return Child.peek(100).contains("ready");
-      },
-      60000))
-      << Child.readAllStandardError().toStdString();
-  Child.kill();
-  Child.waitForFinished(10000);
+  KillChildAfter(Path("data"), "solve", 0);
   EXPECT_EQ(Read("RecVelutorim.txt").substr(0, 30), "VelutorimT1                 12");
   EXPECT_TRUE(QFileInfo::exists("VelutorimT1_Kotae.txt"));
   EXPECT_TRUE(Journals().empty());
