@@ -1,6 +1,7 @@
 // velutorim-check: tells for each puzzle file whether it has exactly one
 // solution, how hard it is, and where it goes wrong.
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -28,7 +29,9 @@ constexpr const char* Usage =
     "VERDICT is one of\n"
     "  unique     one solution; details: the grade (\"logic level N (TECHNIQUE),\n"
     "             S steps\" when deductions alone solve it, TECHNIQUE the hardest\n"
-    "             they use; else \"needs search\"), the lamp count\n"
+    "             they use, N from 1 to 3, or \"logic level 0, 0 steps\" for a\n"
+    "             board without a white cell, which has nothing to deduce;\n"
+    "             else \"needs search\"), the lamp count\n"
     "  multiple   more than one; details: a cell where two solutions differ and\n"
     "             how many cells the two differ in (with --cells: every cell\n"
     "             that is not the same in all solutions)\n"
@@ -36,7 +39,9 @@ constexpr const char* Usage =
     "             the rules run into a contradiction, numbers without which it\n"
     "             would have a solution\n"
     "  undecided  the budget ran out first\n"
-    "and the details end with the time taken. A file that cannot be read gets a\n"
+    "and the details end with the time taken, counted (as the budget is) from\n"
+    "before the file is read; for the first file, from the program's start.\n"
+    "A file that cannot be read gets a\n"
     "line \"FILE: message\" on standard error instead.\n"
     "\n"
     "  --lamps           after a unique line, print one line \"ROW COL\" per lamp of\n"
@@ -49,8 +54,8 @@ constexpr const char* Usage =
     "  --cells           after a multiple line, print one line \"ROW COL\" per cell\n"
     "                    that differs between solutions (this costs many times\n"
     "                    the count)\n"
-    "  --budget SECONDS  time allowed for each file (default 10), kept within\n"
-    "                    about 10 ms\n"
+    "  --budget SECONDS  time allowed for each file, reading it included\n"
+    "                    (default 10), kept within about 10 ms\n"
     "  --help            print this and exit\n"
     "\n"
     "Exit status: 0 when every file is unique, 1 when any is not, 2 when a file\n"
@@ -158,8 +163,11 @@ bool OutputWritten() {
   return false;
 }
 
-// 0 unique, 1 any other verdict, 2 unreadable.
-int CheckFile(const std::string& Path, const TOptions& O) {
+// 0 unique, 1 any other verdict, 2 unreadable. The file's time, and its
+// budget, count from Start, before the file is read: reading a large board is
+// part of what the user waits for.
+int CheckFile(const std::string& Path, const TOptions& O,
+              std::chrono::steady_clock::time_point Start) {
   TPuzzle P;
   try {
     TTextLines Text;
@@ -169,12 +177,14 @@ int CheckFile(const std::string& Path, const TOptions& O) {
     std::fprintf(stderr, "%s: %s\n", Path.c_str(), OneLine(E.what()).c_str());
     return 2;
   }
-  const auto Start = std::chrono::steady_clock::now();
+  const double Read =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   std::vector<TDeduction> Steps;
   TCheckOptions Options;
   Options.EveryAmbiguous = O.Cells;
   Options.GradeSteps = O.Steps ? &Steps : nullptr;
-  const TCheck R = CheckPuzzle(P, TBudget{O.Budget, UINT64_MAX, nullptr}, {}, Options);
+  const TCheck R =
+      CheckPuzzle(P, TBudget{std::max(0.0, O.Budget - Read), UINT64_MAX, nullptr}, {}, Options);
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   std::printf("%s: %s, %s, %s\n", Path.c_str(), Word(R.Verdict), Details(R, O.Cells).c_str(),
@@ -209,6 +219,7 @@ int Fail(const std::string& Message) {
 
 int main(int argc, char** argv) {
   using namespace velutorim;
+  auto Start = std::chrono::steady_clock::now();
   // Output into a pipe whose reader has gone fails like any other output
   // that cannot be written (exit status 2), instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
@@ -247,9 +258,10 @@ int main(int argc, char** argv) {
 
   int Status = 0;
   for (const std::string& Path : O.Files) {
-    const int Result = CheckFile(Path, O);
+    const int Result = CheckFile(Path, O, Start);
     Status = Result > Status ? Result : Status;
     std::fflush(stdout);
+    Start = std::chrono::steady_clock::now();
   }
   return OutputWritten() ? Status : 2;
 }
