@@ -94,9 +94,11 @@ struct TDepth {
   bool Pairs = true;
 };
 
-// A normal puzzle that one constraint at a time solves is made again this
-// many times before it is taken: on the smallest boards two constraints
-// seldom meet, and there it is taken.
+// A normal puzzle that one constraint at a time solves is made again: on a
+// board of at least this many rows and columns always (two constraints
+// meet on every such board within a few attempts), on a smaller one this
+// many times before it is taken (there two constraints seldom meet).
+constexpr int PairsFromSide = 8;
 constexpr int MaxWithoutPairs = 12;
 
 bool NeedsPairs(TRule Hardest) {
@@ -487,7 +489,9 @@ class TGenerator {
     TGenerated Made;
     Made.Grade = GradePuzzle(D.P, Rest());
     if (!Made.Grade.LogicOnly || Made.Grade.Level != Level) return std::nullopt;
-    if (Level == 2 && !NeedsPairs(Made.Grade.Hardest) && WithoutPairs_++ < MaxWithoutPairs)
+    if (Level == 2 && !NeedsPairs(Made.Grade.Hardest) &&
+        (std::min(Request_.Rows, Request_.Cols) >= PairsFromSide ||
+         WithoutPairs_++ < MaxWithoutPairs))
       return std::nullopt;
     Bar_.Set(0.95);
     if (CountSolutions(D.P, Rest()).Verdict != TVerdict::vdUnique) return std::nullopt;

@@ -1,7 +1,8 @@
 // Two constraints reasoned about together, as a player pencils out the
 // combinations: two numbers, a number and an unlit cell with few cells left
 // to light it, or two such cells, whenever a cell the one may take is, or
-// sees, a cell the other may take. Every way of the one is tried with every
+// sees, a cell the other may take, or both may take cells that light one
+// unlit cell with few cells left to light it. Every way of the one is tried with every
 // way of the other, each with what it implies at once; what every possible
 // combination agrees on holds.
 #pragma once
@@ -24,8 +25,7 @@ class TPairSweep {
   // reasoned about: their ways are too many to keep in mind.
   static constexpr int MaxLighters = 4;
 
-  explicit TPairSweep(const TLayout& L)
-      : Seen_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {
+  explicit TPairSweep(const TLayout& L) : Seen_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {
     Ids_.reserve(Seen_.size());
     Because_.reserve(64);
   }
@@ -76,6 +76,11 @@ class TPairSweep {
     Because_.erase(std::unique(Because_.begin(), Because_.end()), Because_.end());
     Because_.insert(Because_.begin(), {RA, RB});
   }
+  template <typename F>
+  static void Touching(const TState& S, int u, F&& Visit);
+  void Open(const TState& S);
+  template <typename F>
+  void Partners(const TState& S, const TWays& A, F&& Visit);
   void NextStamp() {
     if (++Now_ == 0) {
       std::fill(Seen_.begin(), Seen_.end(), 0);
@@ -96,35 +101,73 @@ class TPairSweep {
   std::vector<TCellRef> Because_;
 };
 
+// The constraints that may take an unknown cell: the numbers beside it,
+// and the cells of its row and column runs, which it could light.
 template <typename F>
-TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found) {
+void TPairSweep::Touching(const TState& S, int u, F&& Visit) {
   const TLayout& L = S.Layout();
   const int N = L.NNumbers();
-  // The constraints that may take an unknown cell: the numbers beside it,
-  // and the cells of its row and column runs, which it could light.
-  const auto Touching = [&](int u, auto&& Visit) {
-    const TLayout::TWhite& W = L.White(u);
-    for (int k = 0; k < W.NNumbers; ++k) Visit(static_cast<int>(W.Numbers[static_cast<size_t>(k)]));
-    for (const int32_t Seg : {W.RowSeg, W.ColSeg})
-      for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y) Visit(N + *y);
-  };
-  // Every open constraint has an unknown cell among those it may take:
-  // the ones to look at come from the unknown cells, in the order of ids
-  // (numbers, then cells), so that the pairs come in the same order
-  // however few cells are left.
+  const TLayout::TWhite& W = L.White(u);
+  for (int k = 0; k < W.NNumbers; ++k) Visit(static_cast<int>(W.Numbers[static_cast<size_t>(k)]));
+  for (const int32_t Seg : {W.RowSeg, W.ColSeg})
+    for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y) Visit(N + *y);
+}
+
+// Every open constraint has an unknown cell among those it may take: the
+// ones to look at come from the unknown cells, in the order of ids
+// (numbers, then cells), so that the pairs come in the same order
+// however few cells are left.
+inline void TPairSweep::Open(const TState& S) {
   NextStamp();
   Ids_.clear();
-  for (int u = 0; u < L.NWhite(); ++u)
+  for (int u = 0; u < S.Layout().NWhite(); ++u)
     if (S.Known(u) == TKnown::Unknown)
-      Touching(u, [&](int Id) {
+      Touching(S, u, [&](int Id) {
         if (NewPartner(Id)) Ids_.push_back(Id);
       });
   std::sort(Ids_.begin(), Ids_.end());
+}
 
+// The constraints that may meet A: those that may take a cell a cell of A
+// sees, and those tied to A through a third cell, an unlit cell that a cell
+// of A sees with few cells left to light it, some of which the other may
+// take (two numbers whose lamps would together leave it dark). Such a cell
+// lies on a segment of A's cell with few unknown cells. Visit may change
+// the state; it returns false to stop.
+template <typename F>
+void TPairSweep::Partners(const TState& S, const TWays& A, F&& Visit) {
+  const TLayout& L = S.Layout();
+  bool Going = true;
+  const auto Each = [&](int Id) {
+    if (Going) Going = Visit(Id);
+  };
+  for (int i = 0; i < A.NCells && Going; ++i) {
+    const TLayout::TWhite& WA = L.White(A.Cells[static_cast<size_t>(i)]);
+    for (const int32_t Seg : {WA.RowSeg, WA.ColSeg})
+      for (const int32_t* u = L.SegBegin(Seg); u != L.SegEnd(Seg) && Going; ++u)
+        if (S.Known(*u) == TKnown::Unknown) Touching(S, *u, Each);
+  }
+  for (int i = 0; i < A.NCells && Going; ++i) {
+    const TLayout::TWhite& WA = L.White(A.Cells[static_cast<size_t>(i)]);
+    for (const int32_t Seg : {WA.RowSeg, WA.ColSeg}) {
+      if (S.SegUnknown(Seg) > MaxLighters + 1) continue;
+      for (const int32_t* u = L.SegBegin(Seg); u != L.SegEnd(Seg) && Going; ++u) {
+        if (S.Lit(*u) || S.Candidates(*u) > MaxLighters) continue;
+        for (int k = 0; Going; ++k) {
+          const int v = S.Candidate(*u, k);
+          if (v < 0) break;
+          Touching(S, v, Each);
+        }
+      }
+    }
+  }
+}
+
+template <typename F>
+TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found) {
+  Open(S);
   TWays A, B;
-  // Each pair is met from the constraint that comes first, through a cell
-  // the first may take, the cells that see it, and the constraints that
-  // may take those.
+  // Each pair is met from the constraint that comes first.
   for (const int IdA : Ids_) {
     if (!WaysOf(S, IdA, A)) continue;
     if (Clock.Expired()) return TEnd::Spent;
@@ -132,31 +175,28 @@ TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found) {
     Seen_[static_cast<size_t>(IdA)] = Now_;
     // When Found has changed the state, A's ways are taken anew.
     size_t Since = S.Mark();
-    bool Open = true;
+    bool Going = true;
     TEnd End = TEnd::Done;
-    const auto Try = [&](int IdB) {
-      if (End != TEnd::Done || IdB < IdA || !NewPartner(IdB)) return;
+    Partners(S, A, [&](int IdB) {
+      if (IdB < IdA || !NewPartner(IdB)) return true;
       if (S.Mark() != Since) {
-        Open = WaysOf(S, IdA, A);
+        Going = WaysOf(S, IdA, A);
         Since = S.Mark();
       }
-      if (!Open || !WaysOf(S, IdB, B)) return;
+      if (!Going) return false;
+      if (!WaysOf(S, IdB, B)) return true;
       Because_.clear();
       if (!S.TryJoint(A, B, &Because_)) {
         Tidy(S, A, B);
         End = TEnd::Contradiction;
-        return;
+        return false;
       }
-      if (S.Agreed().empty()) return;
+      if (S.Agreed().empty()) return true;
       Tidy(S, A, B);
-      if (!Found(A, B, Because_)) End = TEnd::Contradiction;
-    };
-    for (int i = 0; i < A.NCells && End == TEnd::Done; ++i) {
-      const TLayout::TWhite& WA = L.White(A.Cells[static_cast<size_t>(i)]);
-      for (const int32_t Seg : {WA.RowSeg, WA.ColSeg})
-        for (const int32_t* u = L.SegBegin(Seg); u != L.SegEnd(Seg); ++u)
-          if (S.Known(*u) == TKnown::Unknown) Touching(*u, Try);
-    }
+      if (Found(A, B, Because_)) return true;
+      End = TEnd::Contradiction;
+      return false;
+    });
     if (End != TEnd::Done) return End;
   }
   return TEnd::Done;

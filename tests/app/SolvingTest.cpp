@@ -28,16 +28,13 @@ const std::string Blocked = "   3   3\r\n...\r\n.1.\r\n...\r\n";  // no solution
 // Two solutions differ in every cell of a row without pillars.
 const std::string OpenRow = "   2   3\r\n...\r\n555\r\n";
 
-// Only trials settle (1,2) and (6,1). The shortest chain: a lamp at (6,1)
-// makes the 1 at (1,2)'s left take (1,2), that lamp makes the 1 at (2,5)
-// take (2,6), and the 3 at (5,5) is left with two cells for its lamps.
-const std::string Trial =
-    "   6   6\r\n......\r\n.3.11.\r\n......\r\n......\r\n.05.3.\r\n......\r\n";
+// Once the crosses below are on it, only trials settle a cell. The
+// shortest chain: a lamp at (3,4) leaves the 2 only (1,3) besides, then
+// (4,2) is the only cell left to light a cell, it fills the 1, and the
+// corner (5,1) can no longer be lit.
+const std::string Trial = "   5   5\r\n55.2.\r\n55...\r\n.....\r\n...55\r\n.1.05\r\n";
 // The marks the player puts on Trial before its hint is a "what if".
-const std::pair<int, int> TrialLamps[] = {{2, 3}, {3, 2}, {4, 5}, {5, 4}};
-const std::pair<int, int> TrialCrosses[] = {{1, 1}, {1, 3}, {1, 4}, {1, 6}, {3, 1}, {3, 3},
-                                            {3, 4}, {3, 5}, {3, 6}, {4, 1}, {4, 2}, {4, 3},
-                                            {4, 4}, {4, 6}, {5, 1}, {6, 2}, {6, 4}, {6, 6}};
+const std::pair<int, int> TrialCrosses[] = {{2, 3}, {2, 5}, {3, 3}, {4, 1}, {5, 3}};
 
 // The largest empty board: its check, with many solutions, outlasts the
 // delay before the progress shows.
@@ -299,7 +296,6 @@ TEST_F(Solving, AHintFramesTheCellAndItsReasonsAndSaysWhy) {
 
 TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   StartPlay(Trial);
-  for (const auto& [r, c] : TrialLamps) Play(r, c);
   for (const auto& [r, c] : TrialCrosses) Cross(r, c);
   const size_t Moves = Game().NKifu;
   struct Step {
@@ -308,9 +304,10 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
     const char* Says;
   };
   // The assumption, then each consequence with its rule.
-  const Step Chain[] = {{6, 1, true, "仮に，ここに●を置いたとして（紫の丸の①），考えを進めます"},
-                        {1, 2, true, "②　1行2列に●が入ります"},
-                        {2, 6, true, "③　2行6列に●が入ります"}};
+  const Step Chain[] = {{3, 4, true, "仮に，ここに●を置いたとして（紫の丸の①），考えを進めます"},
+                        {1, 3, true, "②　1行3列に●が入ります"},
+                        {4, 2, true, "③　4行2列に●が入ります"},
+                        {5, 1, false, "④　5行1列には●を置けません"}};
   // The light marks as (row, col, a lamp, step), each a step of the chain.
   const auto Steps = [&] {
     std::vector<std::tuple<int, int, bool, int>> Result;
@@ -324,13 +321,13 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
   };
   for (int Round = 0; Round < 2; ++Round) {  // after the end, the next press starts again
     std::vector<std::tuple<int, int, bool, int>> Expected;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 4; ++k) {
       Hint();
       Expected.emplace_back(Chain[k].Row, Chain[k].Col, Chain[k].Lamp, k + 1);
       EXPECT_EQ(Steps(), Expected) << "stage " << k + 1;
-      EXPECT_EQ(Marks(), (std::vector<Frame>{{6, 1, fkNoLamp}}));
+      EXPECT_EQ(Marks(), (std::vector<Frame>{{3, 4, fkNoLamp}}));
       EXPECT_TRUE(StripSays(Chain[k].Says)) << Desk->Strip().toStdString();
-      EXPECT_TRUE(Desk->Strip().contains(QStringLiteral("%1／4").arg(k + 1)))
+      EXPECT_TRUE(Desk->Strip().contains(QStringLiteral("%1／5").arg(k + 1)))
           << Desk->Strip().toStdString();
       ASSERT_FALSE(Desk->Focus().empty());
       EXPECT_EQ(Desk->Focus().front(),
@@ -342,18 +339,19 @@ TEST_F(Solving, AWhatIfHintShowsItsChainOneStepAPress) {
             << "the earlier steps too, as they fit: " << L.Row << "," << L.Col;
     }
     Hint();  // where it breaks
-    EXPECT_EQ(Steps().size(), 3u);
+    EXPECT_EQ(Steps().size(), 4u);
     const auto Last = Marks();
-    EXPECT_NE(std::find(Last.begin(), Last.end(), Frame{5, 5, fkReason}), Last.end())
-        << "the 3 left without room for its lamps";
-    EXPECT_TRUE(StripSays("数字のまわりに●が足りなくなります")) << Desk->Strip().toStdString();
+    EXPECT_NE(std::find(Last.begin(), Last.end(), Frame{5, 1, fkReason}), Last.end())
+        << "the corner left with nothing to light it";
+    EXPECT_TRUE(StripSays("灰色の枠のマスはどこからも照らせなくなります"))
+        << Desk->Strip().toStdString();
     EXPECT_TRUE(StripSays("ここには●を置けません．")) << Desk->Strip().toStdString();
   }
   EXPECT_EQ(Game().NKifu, Moves) << "a chain places nothing";
 
   // It vanishes like any hint: a move, an undo, a pause.
   Hint();
-  Cross(6, 1);
+  Cross(3, 4);
   EXPECT_TRUE(Desk->Lights().empty()) << "a move";
   EXPECT_TRUE(Desk->Strip().isEmpty());
   Hint();
@@ -636,9 +634,8 @@ TEST_F(SolvingWindow, TheMarksAreDrawnInTheirColours) {
 
   // A "what if", step by step to where it breaks.
   StartPlay(Trial);
-  for (const auto& [r, c] : TrialLamps) ClickCell(r, c);
   for (const auto& [r, c] : TrialCrosses) ClickCell(r, c, Qt::RightButton);
-  for (int Step = 1; Step <= 4; ++Step) {
+  for (int Step = 1; Step <= 5; ++Step) {
     Hint();
     ShowsTheDesk("a what if");
   }

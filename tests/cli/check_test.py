@@ -44,8 +44,8 @@ class CheckTest(unittest.TestCase):
     # The 2 takes both its neighbours; they light all but the far corner.
     CORNER = ("2..", "...", "...")
     ONLY = "照らせるのは一か所だけ"
-    # Levels 1 and 2 leave the top left open: a trial settles it.
-    TRIAL = ("......", ".11...", ".5..1.", ".1..1.", "...52.", "......")
+    # Levels 1 and 2 leave the cells round the middle open: a trial settles them.
+    TRIAL = ("55.2.", "55...", ".....", "...55", ".1.05")
 
     def test_verdict_lines(self):
         cases = [
@@ -54,7 +54,7 @@ class CheckTest(unittest.TestCase):
             ("game file, moves ignored", puzzle(*self.CORNER, moves=[(2, 2, 0), (3, 3, 1)]),
              rf"unique, logic level 1 \({self.ONLY}\), 3 steps, 3 lamps, {TIME}", 0),
             ("needs a trial", puzzle(*self.TRIAL),
-             rf"unique, logic level 3 \(仮に●(を置く|なしにする)と矛盾\), 14 steps, 8 lamps, {TIME}",
+             rf"unique, logic level 3 \(仮に●(を置く|なしにする)と矛盾\), 15 steps, 5 lamps, {TIME}",
              0),
             ("line ends LF only", puzzle(*self.CORNER, end="\n"), r"unique, .*", 0),
             ("line ends CR only", puzzle(*self.CORNER, end="\r"), r"unique, .*", 0),
@@ -99,7 +99,7 @@ class CheckTest(unittest.TestCase):
         code, out, _ = self.run_check("--steps", trial)
         self.assertEqual(code, 0)
         steps = out[1:]
-        self.assertEqual(len(steps), 14, steps)
+        self.assertEqual(len(steps), 15, steps)
         line = re.compile(r"^(\d+) (\d+) (lamp|no-lamp) level ([123]) (\S+); from \d+ \d+(, \d+ \d+)*"
                           r"(; via \d+ \d+ (lamp|no-lamp)(, \d+ \d+ (lamp|no-lamp))*)?$")
         levels, cells = [], set()
@@ -110,7 +110,7 @@ class CheckTest(unittest.TestCase):
             levels.append(level)
             self.assertEqual(level == 3, "; via " in step, step)
             cells.add((m.group(1), m.group(2)))
-        self.assertEqual(len(cells), 14, "each cell settled once")
+        self.assertEqual(len(cells), 15, "each cell settled once")
         self.assertEqual(max(levels), 3)
         # The grader applies the lowest level available each round: a trial
         # comes only after the rounds of levels 1 and 2 found nothing more.

@@ -1,6 +1,6 @@
 """Measures the share of puzzles that need a trial (level 3) or more: runs
 velutorim-check on every puzzle file of a folder and counts its unique lines
-by group (the file name up to its size: hand_, gen_L1_, gen_L2_, gen_L3_ as
+by group (the file name up to its size: hand_, tied_, gen_L1_, gen_L2_, gen_L3_ as
 tests/solve/MeasureSet.cpp names them) and by the hardest technique named.
 A tool for measuring, run by hand; not a test.
 
@@ -22,6 +22,8 @@ UNIQUE = re.compile(r"^(?P<path>.*): unique, (?:logic level (?P<level>\d)(?: \((
 def group(name):
     if name.startswith("hand_"):
         return "hand-made"
+    if name.startswith("tied_"):
+        return "needed a trial before (tied_)"
     m = re.match(r"gen_L(\d)_(\d+)x(\d+)_", name)
     if not m:
         return "other"

@@ -37,13 +37,18 @@ inline TBoard ParseBoard(const std::vector<std::string>& Rows) {
   return B;
 }
 
-// A 6 x 6 puzzle with one solution, at the point where the deductions of
-// levels 1-2 stop: the next step needs a trial. The 3 still wants a lamp
-// above it or on its left; either one, followed through the 1 on its right,
-// the 3 below, the bottom row and the left column, decides it, and no two
-// of those constraints at once are enough.
-inline const std::vector<std::string> TrialBoard = {"x.xx.x", ".3L11.", "xLxxxx",
-                                                    "xxxxLx", "x0#L3.", ".x.x.x"};
+// A 5 x 5 puzzle with one solution, at the point where the deductions of
+// levels 1-2 stop: the next step needs a trial. The 2 at the top and the 1
+// at the bottom each still have a choice; only following one choice round
+// the board, through cells that one lamp each can light, decides it.
+inline const std::vector<std::string> TrialBoard = {"##.2.", "##x.x", "..x..", "x..##", ".1x0#"};
+
+// A 6 x 6 position that needed a trial before two numbers were combined
+// through a third cell: the 3 at the top still wants a lamp above it or on
+// its left, the 3 below a lamp on its right or under it, and the cells
+// between them that the 1s leave dark decide both.
+inline const std::vector<std::string> TiedBoard = {"x.xx.x", ".3L11.", "xLxxxx",
+                                                   "xxxxLx", "x0#L3.", ".x.x.x"};
 
 // A board without pillars: propagation settles nothing, so every answer
 // needs search.

@@ -177,31 +177,29 @@ const std::vector<std::vector<std::string>> QueueOrderBoards = {
 };
 
 // The fixture at the point where only trials go on, read step by step:
-// a lamp above the 3 lights the top row, so the 1 beside the lamp of the
-// second row has only the cell on its right; that lamp lights the right
-// column, so the 3 below takes the cell under it; that lamp lights the
-// bottom row, leaving the cell below the 3 in the left column as the only
-// one to light the cell left of the 0; and then the 3 has four lamps.
+// without a lamp in the top right corner the 2 needs the cell on its left;
+// then two cells become the only ones left to light a cell each and take
+// their lamps; the second fills the 1, whose other neighbour, the bottom
+// left corner, stays empty and can no longer be lit.
 TEST(Chain, StepsInOrderToTheContradiction) {
   const TBoard B = ParseBoard(TrialBoard);
   const std::vector<TDeduction> Found = NextDeductions(B.Puzzle, B.Marks, 3, TBudget{});
   ASSERT_FALSE(Found.empty());
   const TDeduction& D = Found.front();
-  EXPECT_EQ(D.Cell, At(1, 2));
-  EXPECT_FALSE(D.Lamp);
-  EXPECT_EQ(D.Rule, rlLampContradiction);
+  EXPECT_EQ(D.Cell, At(1, 5));
+  EXPECT_TRUE(D.Lamp);
+  EXPECT_EQ(D.Rule, rlEmptyContradiction);
   const std::vector<TChainStep> Expected = {
-      {At(1, 2), true, rlLampContradiction},
-      {At(2, 6), true, rlNumberNeedsAll},
-      {At(6, 5), true, rlNumberNeedsAll},
-      {At(2, 1), true, rlOnlyLighter},
+      {At(1, 5), false, rlEmptyContradiction}, {At(1, 3), true, rlNumberNeedsAll},
+      {At(3, 5), true, rlOnlyLighter},         {At(4, 2), true, rlOnlyLighter},
+      {At(5, 1), false, rlNumberFull},
   };
   EXPECT_EQ(D.Chain, Expected);
-  EXPECT_EQ(D.Break, TBreak::bkTooMany);
-  EXPECT_EQ(D.BreakCell, At(2, 2));
+  EXPECT_EQ(D.Break, TBreak::bkDark);
+  EXPECT_EQ(D.BreakCell, At(5, 1));
   ExpectChainHolds(B.Puzzle, B.Marks, D);
 
-  // The hint is the trial with the shortest chain, chain and all: (1,2)
+  // The hint is the trial with the shortest chain, chain and all: (1,5)
   // takes four steps to its contradiction, another trial fewer.
   const THint H = FindHint(B.Puzzle, B.Marks, nullptr, TBudget{});
   ASSERT_EQ(H.Kind, THint::TKind::hkDeduction);

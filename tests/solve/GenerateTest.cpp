@@ -51,7 +51,7 @@ void ExpectContract(const TGenerateRequest& R, const TGenerated& G) {
   EXPECT_EQ(G.Grade.Hardest, Grade.Hardest);
   // A normal puzzle asks for two constraints at once somewhere, once the
   // board is large enough for two to meet often.
-  if (R.Level == 2 && R.Rows * R.Cols >= 64) {
+  if (R.Level == 2 && std::min(R.Rows, R.Cols) >= 8) {
     EXPECT_TRUE(Grade.Hardest == TRule::rlNumberPair || Grade.Hardest == TRule::rlNumberLighter ||
                 Grade.Hardest == TRule::rlLighterPair)
         << RuleName(Grade.Hardest);
@@ -62,6 +62,23 @@ void ExpectContract(const TGenerateRequest& R, const TGenerated& G) {
       const bool Pillar = P.At(r, c) != TPuzzle::White;
       const bool Mirror = P.At(P.Rows + 1 - r, P.Cols + 1 - c) != TPuzzle::White;
       ASSERT_EQ(Pillar, Mirror) << "pillars not symmetric at (" << r << ", " << c << ")";
+    }
+  }
+}
+
+// Every normal puzzle of 8 x 8 and up needs two constraints at once
+// somewhere, whatever the seed (the generator used to take one without
+// after twelve attempts).
+TEST(Generate, NormalPuzzlesFromEightByEightCombineTwoConstraints) {
+  for (const auto& [Rows, Cols] : {std::pair{8, 8}, {8, 11}, {10, 10}}) {
+    for (uint64_t Seed = 1; Seed <= 30; ++Seed) {
+      const TGenerateRequest R{static_cast<int16_t>(Rows), static_cast<int16_t>(Cols), 2, Seed};
+      const std::optional<TGenerated> G = GeneratePuzzle(R, TBudget{Plenty});
+      ASSERT_TRUE(G.has_value()) << Describe(R);
+      EXPECT_TRUE(G->Grade.Hardest == TRule::rlNumberPair ||
+                  G->Grade.Hardest == TRule::rlNumberLighter ||
+                  G->Grade.Hardest == TRule::rlLighterPair)
+          << Describe(R) << ": " << RuleName(G->Grade.Hardest);
     }
   }
 }

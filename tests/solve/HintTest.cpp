@@ -35,8 +35,9 @@ TEST(Hint, FromTheSolutionWhenLogicGivesNothing) {
   const std::vector<uint8_t> Lit = LitBy(P, Marked);
   size_t First = 0;
   while (!All.front()[First] || Lit[First]) ++First;
-  EXPECT_EQ(H.Deduction.Cell, (TCellRef{static_cast<int16_t>(First / 6 + 1),
-                                        static_cast<int16_t>(First % 6 + 1)}));
+  const size_t Cols = static_cast<size_t>(P.Cols);
+  EXPECT_EQ(H.Deduction.Cell, (TCellRef{static_cast<int16_t>(First / Cols + 1),
+                                        static_cast<int16_t>(First % Cols + 1)}));
 
   // With the budget the trials find the next step themselves.
   const THint Logic = FindHint(P, B.Marks, &All.front(), TBudget{});

@@ -1,7 +1,8 @@
 // Writes the set of puzzles on which the share that needs a trial is
 // measured (tests/cli/trial_share.py grades them with velutorim-check):
-// small puzzles made by hand to be solved by reasoning, and generated ones of
-// each level and of sizes from 5 x 5 to 100 x 100. A tool for measuring, not
+// small puzzles made by hand to be solved by reasoning, positions that needed
+// a trial before two constraints were combined through a third cell, and
+// generated ones of each level and of sizes from 5 x 5 to 100 x 100. A tool for measuring, not
 // a test: it is built with the tests and run by hand.
 //
 // usage: solve_measure_set DIR [MAX_SIDE]
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "HandMade.h"
+#include "TiedPuzzles.h"
 #include "solve/Solver.h"
 
 namespace velutorim {
@@ -52,10 +54,14 @@ int main(int argc, char** argv) {
     Write(Dir + "/hand_" + H.Name + ".txt", test::HandMadePuzzle(H));
     ++Written;
   }
-  const std::vector<TSize> Sizes = {{5, 5, 12},   {6, 6, 12},   {7, 7, 12},   {8, 8, 10},
-                                    {10, 10, 10}, {12, 12, 8},  {15, 15, 8},  {17, 17, 6},
-                                    {20, 20, 5},  {25, 25, 5},  {30, 30, 4},  {40, 40, 3},
-                                    {50, 64, 3},  {70, 70, 2},  {100, 100, 2}};
+  for (const test::THandMade& H : test::TiedPuzzles()) {
+    Write(Dir + "/tied_" + H.Name + ".txt", test::HandMadePuzzle(H));
+    ++Written;
+  }
+  const std::vector<TSize> Sizes = {{5, 5, 12},   {6, 6, 12},  {7, 7, 12},   {8, 8, 10},
+                                    {10, 10, 10}, {12, 12, 8}, {15, 15, 8},  {17, 17, 6},
+                                    {20, 20, 5},  {25, 25, 5}, {30, 30, 4},  {40, 40, 3},
+                                    {50, 64, 3},  {70, 70, 2}, {100, 100, 2}};
   for (const TSize& S : Sizes) {
     if (S.Rows > MaxSide || S.Cols > MaxSide) continue;
     for (int Level = 1; Level <= 3; ++Level) {

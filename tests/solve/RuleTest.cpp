@@ -10,6 +10,7 @@
 #include "Boards.h"
 #include "HandMade.h"
 #include "Referee.h"
+#include "TiedPuzzles.h"
 #include "solve/Solver.h"
 
 namespace velutorim::test {
@@ -94,6 +95,14 @@ const std::vector<TRuleCase>& RuleCases() {
       // does both; otherwise the top middle cell and the bottom right
       // corner, as a lamp on the middle cell itself would leave the
       // bottom-left cross dark. Either way the middle cell is lit.
+      // The 3s want a lamp on the top left and on the bottom right; each
+      // way of the one with each way of the other runs into a 1, or leaves
+      // a cell between them dark: they are combined through those cells.
+      {"two numbers tied through the cells between them",
+       TiedBoard,
+       {{1, 2, Empty, rlNumberPair, {At(2, 2), At(5, 5), At(2, 1), At(2, 5)}},
+        {2, 1, Lamp, rlNumberPair, {At(2, 2), At(5, 5), At(2, 1), At(2, 5)}},
+        {6, 1, Empty, rlNumberPair, {At(2, 2), At(5, 5), At(2, 1), At(2, 5)}}}},
       {"two cells to light",
        {"x..", "#x.", "x.."},
        {{2, 3, Empty, rlLighterPair, {At(1, 1), At(2, 3), At(1, 3), At(3, 1), At(3, 3)}}}},
@@ -180,12 +189,7 @@ TEST(Rules, GradeCountsTheCellsSettled) {
       {"two in a corner", {"2..", "...", "..."}, true, 1, 3, rlOnlyLighter},
       // Any lamp of the row solves it: nothing is forced.
       {"a row of three", {"..."}, false, 0, 0, rlFromSolution},
-      {"the open three",
-       {".....", ".....", "..3..", ".....", "....."},
-       false,
-       2,
-       4,
-       rlWouldStarve},
+      {"the open three", {".....", ".....", "..3..", ".....", "....."}, false, 2, 4, rlWouldStarve},
       // The 1s take opposite corners: the middle cells are empty, and then
       // both ways round remain.
       {"two numbers", {"...", "1#1", "..."}, false, 2, 2, rlNumberPair},
@@ -211,9 +215,10 @@ TEST(Rules, HardestRuleOfTheGrade) {
     const TGrade G = GradePuzzle(P, TBudget{}, &Steps);
     ASSERT_FALSE(Steps.empty());
     EXPECT_EQ(RuleLevel(G.Hardest), G.Level);
-    const auto Hardest = std::max_element(
-        Steps.begin(), Steps.end(),
-        [](const TDeduction& A, const TDeduction& B) { return RuleRank(A.Rule) < RuleRank(B.Rule); });
+    const auto Hardest =
+        std::max_element(Steps.begin(), Steps.end(), [](const TDeduction& A, const TDeduction& B) {
+          return RuleRank(A.Rule) < RuleRank(B.Rule);
+        });
     EXPECT_EQ(G.Hardest, Hardest->Rule);
   }
 }
@@ -229,6 +234,23 @@ TEST(Rules, HandMadePuzzlesNeedNoTrial) {
     const TGrade G = GradePuzzle(P, TBudget{});
     EXPECT_TRUE(G.LogicOnly);
     EXPECT_LE(G.Level, 2) << "needs " << RuleName(G.Hardest);
+  }
+}
+
+// Positions that needed a trial before two numbers, or a number and a cell
+// to light, were combined through the cells between them: each has one
+// solution, and reasoning about two constraints at once now reaches it.
+TEST(Rules, PositionsTiedThroughThirdCellsNeedNoTrial) {
+  for (const THandMade& H : TiedPuzzles()) {
+    SCOPED_TRACE(H.Name);
+    const TPuzzle P = HandMadePuzzle(H);
+    EXPECT_EQ(CountSolutions(P, TBudget{}).Verdict, TVerdict::vdUnique);
+    const TGrade G = GradePuzzle(P, TBudget{});
+    EXPECT_TRUE(G.LogicOnly);
+    EXPECT_EQ(G.Level, 2);
+    EXPECT_TRUE(G.Hardest == rlNumberPair || G.Hardest == rlNumberLighter ||
+                G.Hardest == rlLighterPair)
+        << RuleName(G.Hardest);
   }
 }
 
