@@ -79,10 +79,12 @@ constexpr int PillarSlack = 4;
 constexpr int WindowRadius = 10;
 // Removals that passed on their windows, checked on the whole board at once.
 constexpr size_t BatchSize = 16;
-// Hard boards of at least this many cells rank their lamps flat (see
-// TDraft::Flat); smaller ones, whose attempts cost little, keep the ranking
-// by count and the puzzles they had.
-constexpr int FlatFrom = 400;
+// Hard boards of at least this many cells (10 x 10 and up) rank their lamps
+// flat (see TDraft::Flat): ranked by count, one attempt in three or so came
+// out settled by pairs combined through a third cell, and each attempt on
+// 17 x 17 costs a tenth of a second or more. Smaller ones, whose attempts
+// cost little, keep the ranking by count and the puzzles they had.
+constexpr int FlatFrom = 100;
 
 enum class TOutcome : uint8_t { Solved, Stuck, Broken, Spent };
 
