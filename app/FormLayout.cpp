@@ -136,8 +136,6 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, int C
   });
 }
 
-// The items share the area below the caption evenly, filling each column from
-// the top before the next.
 // Widens the group, never narrows it, so that every item shows its caption
 // whole in its column (the faces at hand may be wider than the designed ones).
 void TRadioGroup::WidenToItems() {
@@ -147,6 +145,8 @@ void TRadioGroup::WidenToItems() {
   if (Columns_ * Widest + 8 > width()) resize(Columns_ * Widest + 8, height());
 }
 
+// The items share the area below the caption evenly, filling each column from
+// the top before the next.
 void TRadioGroup::resizeEvent(QResizeEvent* Event) {
   QGroupBox::resizeEvent(Event);
   const QList<QAbstractButton*> Items = Group_.buttons();
