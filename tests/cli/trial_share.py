@@ -1,7 +1,9 @@
 """Measures the share of puzzles that need a trial (level 3) or more: runs
 velutorim-check on every puzzle file of a folder and counts its unique lines
 by group (the file name up to its size: hand_, tied_, gen_L1_, gen_L2_, gen_L3_ as
-tests/solve/MeasureSet.cpp names them) and by the hardest technique named.
+tests/solve/MeasureSet.cpp names them) and by the hardest technique named;
+for the puzzles that need a trial, the chains of their trials (the
+consequences each "what if" of --steps goes through), median and longest.
 A tool for measuring, run by hand; not a test.
 
 usage: trial_share.py PATH_TO_VELUTORIM_CHECK FOLDER [BUDGET_SECONDS]"""
@@ -9,6 +11,7 @@ usage: trial_share.py PATH_TO_VELUTORIM_CHECK FOLDER [BUDGET_SECONDS]"""
 import collections
 import os
 import re
+import statistics
 import subprocess
 import sys
 
@@ -34,6 +37,7 @@ def group(name):
 
 files = sorted(f for f in os.listdir(folder) if f.endswith(".txt"))
 counts = collections.defaultdict(lambda: [0, 0])  # group: [puzzles, needing a trial]
+chains = collections.defaultdict(list)  # group: the chain length of each trial
 hardest = collections.Counter()
 other = []
 for name in files:
@@ -47,12 +51,22 @@ for name in files:
     for g in (group(name), "all"):
         counts[g][0] += 1
         counts[g][1] += trial
+    if trial and m.group("level") == "3":
+        steps = subprocess.run([check, "--budget", budget, "--steps", name], cwd=folder,
+                               capture_output=True, text=True).stdout.splitlines()[1:]
+        lengths = [len(s.split("; via ")[1].split(", ")) for s in steps if "; via " in s]
+        for g in (group(name), "all"):
+            chains[g] += lengths
     if m.group("hardest"):
         hardest[m.group("hardest")] += 1
 
 for g in sorted(counts, key=lambda g: (g == "all", g)):
     n, t = counts[g]
-    print(f"{g:34s} {n:4d} puzzles, {t:4d} need a trial ({100 * t / n:5.1f} %)")
+    line = f"{g:34s} {n:4d} puzzles, {t:4d} need a trial ({100 * t / n:5.1f} %)"
+    if chains[g]:
+        line += (f"; chains of {len(chains[g])} trials: median {statistics.median(chains[g]):g},"
+                 f" longest {max(chains[g])}")
+    print(line)
 if hardest:
     print()
     for name, n in hardest.most_common():
