@@ -49,6 +49,10 @@ class TDesk::TAsking : public TDialogs {
     Desk_.Flush();
     return Dialogs_.PickFile(State);
   }
+  std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) override {
+    Desk_.Flush();
+    return Dialogs_.PickFromShelf(Shelf);
+  }
   std::vector<QString> PickFiles(TFileDialogState& State) override {
     Desk_.Flush();
     return Dialogs_.PickFiles(State);
@@ -438,13 +442,31 @@ void TDesk::Open(bool WithMoves) {
   Command([&] {
     const std::optional<TFileCommands::TOpened> Opened =
         Files_.Open(WithMoves, Session_.Modified());
-    if (!Opened) return;
-    ForgetHints();
-    LoadMondai(Opened->Puzzle);
-    // A game saved after a hint stays helped.
-    if (Opened->Puzzle.HasMoves && Helped_.Contains(Opened->Puzzle)) Session_.HintShown();
-    SetMondaiName(Opened->File);
-    Changed(chChoosers);
+    if (Opened) TakeOpened(*Opened);
+  });
+}
+
+// A puzzle or game read whole goes on the board.
+void TDesk::TakeOpened(const TFileCommands::TOpened& Opened) {
+  ForgetHints();
+  LoadMondai(Opened.Puzzle);
+  // A game saved after a hint stays helped.
+  if (Opened.Puzzle.HasMoves && Helped_.Contains(Opened.Puzzle)) Session_.HintShown();
+  SetMondaiName(Opened.File);
+  Changed(chChoosers);
+}
+
+// 問題一覧: the puzzles of the working folder; the one chosen opens as 開く
+// of the play panel opens it (its newest saved game, else the puzzle).
+void TDesk::Shelf() {
+  Command([&] {
+    const std::vector<TShelfEntry> Entries =
+        ReadShelf(QDir::currentPath(), Files_.Records(), &Helped_);
+    const std::optional<size_t> Chosen = Asking_->PickFromShelf(Entries);
+    if (!Chosen || *Chosen >= Entries.size()) return;
+    const std::optional<TFileCommands::TOpened> Opened =
+        Files_.OpenFile(Entries[*Chosen].ToOpen(), true, Session_.Modified());
+    if (Opened) TakeOpened(*Opened);
   });
 }
 

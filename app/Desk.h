@@ -153,6 +153,9 @@ class TDesk final : private TGameObserver {
   // 新規: the size chooser's item (the last asks for rows and columns).
   void NewBoard(int SizeIndex);
   void Open(bool WithMoves);
+  // 問題一覧 (play): the shelf of the working folder, and the puzzle chosen
+  // there opened.
+  void Shelf();
   void Save(bool WithMoves);
   void Check();
   // 自動作成 at a difficulty 0..2.
@@ -207,6 +210,7 @@ class TDesk final : private TGameObserver {
   void Loaded() override;
 
   bool SelectMenu(int Index);
+  void TakeOpened(const TFileCommands::TOpened& Opened);
   void LoadMondai(const TPuzzle& Puzzle);
   void LoadSample();
   void SetMondaiName(const QString& FileName);

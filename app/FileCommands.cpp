@@ -129,11 +129,21 @@ std::optional<TFileCommands::TOpened> TFileCommands::Open(bool WithMoves, bool M
   if (Modified && !Dialogs_.AskYesCancel(texts::AskOpenUnsaved())) return std::nullopt;
   const std::optional<QString> File = Dialogs_.PickFile(OpenDialog_);
   if (!File) return std::nullopt;
+  return ReadOpened(*File, WithMoves);
+}
+
+std::optional<TFileCommands::TOpened> TFileCommands::OpenFile(const QString& File, bool WithMoves,
+                                                              bool Modified) {
+  if (Modified && !Dialogs_.AskYesCancel(texts::AskOpenUnsaved())) return std::nullopt;
+  return ReadOpened(File, WithMoves);
+}
+
+TFileCommands::TOpened TFileCommands::ReadOpened(const QString& File, bool WithMoves) {
   // Read and check the whole file before anything changes: a file that cannot
   // be read or is no puzzle leaves the records and the board alone.
-  TOpened Opened{ReadPuzzleFile(*File, WithMoves), *File};
+  TOpened Opened{ReadPuzzleFile(File, WithMoves), File};
   const QString Before = QDir::currentPath();
-  MoveWorkingDirectory(*File);
+  MoveWorkingDirectory(File);
   try {
     Records_.LoadRecords();
   } catch (...) {

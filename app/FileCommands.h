@@ -68,6 +68,9 @@ class TFileCommands {
   // cannot be read, is no puzzle, or whose folder's records cannot be read
   // throws, and the records and the working folder stay as they were.
   std::optional<TOpened> Open(bool WithMoves, bool Modified);
+  // The same for a file chosen elsewhere (問題一覧): the question, then the
+  // file read and its folder's records, as Open does after its dialog.
+  std::optional<TOpened> OpenFile(const QString& File, bool WithMoves, bool Modified);
   // 保存: proposes the puzzle's name (a game's followed by "_"), lets the
   // user pick a file and writes the puzzle, or the game with its moves and
   // time; the working folder follows. Saving a problem names the puzzle after
@@ -80,6 +83,7 @@ class TFileCommands {
   void Recorded(const TRecords& After);
 
  private:
+  TOpened ReadOpened(const QString& File, bool WithMoves);
   TDialogs& Dialogs_;
   TRecords Records_;
   TFileDialogState OpenDialog_;

@@ -355,6 +355,8 @@ void TFormMain::CreateMenu() {
   PanelTime = CaptionPanel(PanelPuzzle, QStringLiteral("  00分00秒"), Qt::red);
   PanelTime->setGeometry(7, 265, 120, 28);
   ButtonHint = Button(PanelPuzzle, QStringLiteral("ヒント"), 8, 298, 120, 28);
+  // The folder's puzzles as a list, to pick the next one from.
+  ButtonIchiran = Button(PanelPuzzle, QStringLiteral("問題一覧"), 8, 332, 120, 28);
   PanelPuzzle->hide();
 
   PanelClose = Panel(PanelMain, false);
@@ -382,6 +384,7 @@ void TFormMain::CreateMenu() {
            {ButtonPause, QKeySequence(Qt::Key_F6)},
            {ButtonSaveAll, QKeySequence(Qt::CTRL | Qt::Key_S)},
            {ButtonHint, QKeySequence(Qt::CTRL | Qt::Key_H)},
+           {ButtonIchiran, QKeySequence(Qt::CTRL | Qt::Key_L)},
        }) {
     B->setShortcut(Key);
     B->setToolTip(Key.toString(QKeySequence::NativeText));
@@ -461,6 +464,7 @@ void TFormMain::NameControls() {
            {"ButtonSaveAll", ButtonSaveAll},
            {"PanelTime", PanelTime},
            {"ButtonHint", ButtonHint},
+           {"ButtonIchiran", ButtonIchiran},
            {"PanelClose", PanelClose},
            {"ButtonSetsumei", ButtonSetsumei},
            {"ButtonClose", ButtonClose},
@@ -518,7 +522,7 @@ void TFormMain::LayoutControls() {
     PanelMondai->setGeometry(1, Y, 132, MondaiHeight);
     Y += MondaiHeight;
   }
-  if (!PanelPuzzle->isHidden()) PanelPuzzle->setGeometry(1, Y, 132, 328);
+  if (!PanelPuzzle->isHidden()) PanelPuzzle->setGeometry(1, Y, 132, 328 + 34);
   PanelClose->setGeometry(1, H - 1 - 80, 132, 80);
 }
 
@@ -536,6 +540,7 @@ void TFormMain::CollectButtons() {
               {bnKensho, ButtonKensho},
               {bnJidoSakusei, ButtonJidoSakusei},
               {bnHint, ButtonHint},
+              {bnOpenAll, ButtonIchiran},
               {bnEditUndo, ButtonEditUndo},
               {bnEditRedo, ButtonEditRedo}}};
 }

@@ -101,6 +101,7 @@ void TFormMain::ConnectHandlers() {
   Click(ButtonKensho, [this] { ButtonKenshoClick(); });
   Click(ButtonJidoSakusei, [this] { ButtonJidoSakuseiClick(); });
   Click(ButtonHint, [this] { ButtonHintClick(); });
+  Click(ButtonIchiran, [this] { ButtonIchiranClick(); });
   Click(ButtonEditUndo, [this] { EditUndoClick(); });
   Click(ButtonEditRedo, [this] { EditRedoClick(); });
   for (QPushButton* B : {ButtonOpen, ButtonOpenAll}) Click(B, [this, B] { ButtonOpenClick(B); });

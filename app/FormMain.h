@@ -118,6 +118,7 @@ class TFormMain : public QWidget, private TDeskListener {
   void EditUndoClick();
   void EditRedoClick();
   void ButtonHintClick() { Desk_.Hint(); }
+  void ButtonIchiranClick() { Desk_.Shelf(); }
   // Ctrl+Y and Ctrl+Shift+Z: the last move taken back, played again.
   void RedoClick() { Desk_.Redo(); }
   // The end of a refused lamp's flash.
@@ -239,6 +240,7 @@ class TFormMain : public QWidget, private TDeskListener {
   QPushButton* ButtonSaveAll;
   QLabel* PanelTime;
   QPushButton* ButtonHint;       // ヒント
+  QPushButton* ButtonIchiran;    // 問題一覧
   QLabel* LabelHint = nullptr;   // the strip under the board view: a hint's words
   QLabel* LabelPause = nullptr;  // covers the board while the clock is paused
   QFrame* PanelClose;
@@ -247,7 +249,7 @@ class TFormMain : public QWidget, private TDeskListener {
   QTimer* Timer;
   QTimer* FlashTimer;  // how long a refused lamp's reason stays framed
   // The command buttons, each with its bit of the desk's enabled buttons.
-  std::array<std::pair<uint16_t, QPushButton*>, 14> Buttons{};
+  std::array<std::pair<uint16_t, QPushButton*>, 15> Buttons{};
 
   // The parts: the desk owns the game, the view draws it, the navigator moves it.
   TDesk Desk_;

@@ -27,6 +27,7 @@ class TQtDialogs : public TDialogs {
   void ShowError(const QString& Text) override;
   std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override;
   std::optional<QString> PickFile(TFileDialogState& State) override;
+  std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) override;
   std::vector<QString> PickFiles(TFileDialogState& State) override;
   void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override;
   std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) override;

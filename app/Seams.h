@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/Shelf.h"
+
 namespace velutorim {
 
 // A result box with buttons of its own besides OK (the check's answer): a
@@ -69,6 +71,12 @@ class TDialogs {
   // Runs a file dialog; the chosen file's full path, or nothing on Cancel.
   // Updates the state's file name and filter index after a pick.
   virtual std::optional<QString> PickFile(TFileDialogState& State) = 0;
+  // 問題一覧: shows the shelf and answers the entry chosen to open, or
+  // nothing when the list is closed.
+  virtual std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) {
+    (void)Shelf;
+    return std::nullopt;
+  }
   // The same for several files to open at once; none on Cancel.
   virtual std::vector<QString> PickFiles(TFileDialogState& State) {
     std::vector<QString> Files;

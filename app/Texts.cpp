@@ -101,6 +101,37 @@ QString WaitingForRecords() {
   return QStringLiteral("別のウィンドウが記録を書き込んでいます．終わるのを待っています…");
 }
 
+QString ShelfTitle() {
+  return QStringLiteral("問題一覧");
+}
+QStringList ShelfColumns() {
+  return {QStringLiteral("名前"), QStringLiteral("大きさ"), QStringLiteral("最高記録"),
+          QStringLiteral("状態"), QStringLiteral("最後に遊んだ日")};
+}
+QString ShelfState(TShelfState State, bool Helped) {
+  switch (State) {
+    case TShelfState::Solved:
+      return QStringLiteral("解いた");
+    case TShelfState::Started:
+      return Helped ? QStringLiteral("途中（ヒントあり）") : QStringLiteral("途中");
+    case TShelfState::Untouched:
+      break;
+  }
+  return QStringLiteral("未着手");
+}
+QString ShelfBest(int32_t Sec) {
+  return QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60);
+}
+QString ShelfFault() {
+  return QStringLiteral("読み込めません");
+}
+QString ShelfOpen() {
+  return QStringLiteral("開く");
+}
+QString ShelfEmpty() {
+  return QStringLiteral("このフォルダには問題のファイルがありません．");
+}
+
 QString IdleClick(int Menu, TPhase Phase) {
   if (Menu < 0) return QStringLiteral("パズル実行を選び，開始を押すと●を置けます");
   switch (Phase) {

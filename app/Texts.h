@@ -10,6 +10,7 @@
 
 #include "app/PaperFormat.h"
 #include "app/Session.h"
+#include "app/Shelf.h"
 #include "solve/Check.h"
 #include "solve/Hint.h"
 #include "solve/Suggest.h"
@@ -66,6 +67,16 @@ QString WaitingForRecords();
 QString IdleClick(int Menu, TPhase Phase);
 // What covers the board while the clock is paused.
 QString PauseCover();
+
+// 問題一覧: its title, its columns, a puzzle's state, a best time, a file
+// that cannot be read, and its buttons.
+QString ShelfTitle();
+QStringList ShelfColumns();
+QString ShelfState(TShelfState State, bool Helped);
+QString ShelfBest(int32_t Sec);
+QString ShelfFault();
+QString ShelfOpen();
+QString ShelfEmpty();
 
 // Errors the window raises itself.
 std::string LogFull(int MaxMoves);

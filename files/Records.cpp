@@ -147,6 +147,20 @@ std::string TRecords::ShortDate(const QDate& Date) {
   return Text.toLocal8Bit().toStdString();
 }
 
+TRecords::TBest TRecords::BestOf(const QString& Name) const {
+  TRecords Copy;
+  Copy.MemoRecord = MemoRecord;
+  Copy.MondaiName = Name;
+  Copy.BestSec = NoRecord;
+  Copy.FindRecord();
+  TBest Best{Copy.BestSec, {}};
+  if (Copy.RecordIndex == NoIndex || Best.Sec == NoRecord) return Best;
+  const QString Date = Split(Copy.MemoRecord.Line(Copy.RecordIndex)).Rest.mid(TimeWidth).trimmed();
+  Best.Date = QLocale::system().toDate(Date, QLocale::ShortFormat);
+  if (!Best.Date.isValid()) Best.Date = QDate::fromString(Date, QStringLiteral("yyyy/MM/dd"));
+  return Best;
+}
+
 void TRecords::SetMondaiName(const QString& FileName) {
   MondaiName = NameFromFile(FileName);
   BestSec = NoRecord;

@@ -75,6 +75,14 @@ class TRecords {
   static bool IsPattern(const QString& Name);
   // Whether the list has a line of Name.
   bool HasLine(const QString& Name) const;
+  // The best time of Name (NoRecord when it has none) and the day it was
+  // kept, read in the user's short format or as yyyy/MM/dd (invalid when
+  // it reads as neither).
+  struct TBest {
+    int32_t Sec = NoRecord;
+    QDate Date;
+  };
+  TBest BestOf(const QString& Name) const;
   // Whether a line of the records list is the record line of Name: its first
   // 20 columns are the name padded with blanks, and column 21 is a blank or
   // the end of the line (a longer name would go on there).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/Desk.h"
@@ -12,6 +13,12 @@
 #include "tests/files/TempDir.h"
 
 namespace velutorim::test {
+
+// A small puzzle, solved by lamps on (1,1) and (2,3).
+inline const std::string Small =
+    "   2   3\r\n"
+    ".1.\r\n"
+    "...\r\n";
 
 class TRecordingListener : public TDeskListener {
  public:

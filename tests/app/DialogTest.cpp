@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -194,6 +195,53 @@ TEST_F(Dialogs, TheOpenDialogListsEveryPuzzleButTheRecords) {
             (QStringList{QStringLiteral("My First.txt"), QStringLiteral("VelutorimG1.txt")}));
 }
 
+// 問題一覧 lists the entries by name; the arrows move, Enter opens the one
+// selected, and a column's head sorts by what it shows (best times as
+// times, no record last).
+TEST_F(Dialogs, TheShelfOpensTheRowChosenInTheOrderShown) {
+  std::vector<TShelfEntry> Shelf(3);
+  for (size_t i = 0; i < Shelf.size(); ++i) {
+    Shelf[i].Name = QStringLiteral("Velutorim%1").arg(QChar(u'A' + static_cast<char16_t>(i)));
+    Shelf[i].File = Path(Shelf[i].Name + QStringLiteral(".txt"));
+    Shelf[i].Rows = Shelf[i].Cols = 10;
+  }
+  Shelf[0].BestSec = 30;
+  Shelf[0].State = TShelfState::Solved;
+  Shelf[2].BestSec = 10;
+  Shelf[2].State = TShelfState::Solved;
+  const auto Table = [](QWidget& W) {
+    return W.findChild<QTableView*>(QStringLiteral("ShelfTable"));
+  };
+  {
+    TDriver Driver({[&](QWidget& W) {
+      if (!Table(W)) return false;
+      QTest::keyClick(Table(W), Qt::Key_Down);
+      QTest::keyClick(Table(W), Qt::Key_Return);
+      return true;
+    }});
+    EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(1)) << "the second by name";
+    EXPECT_TRUE(Driver.Done());
+  }
+  {
+    TDriver Driver({[&](QWidget& W) {
+      if (!Table(W)) return false;
+      Table(W)->sortByColumn(2, Qt::AscendingOrder);
+      Table(W)->selectRow(0);
+      QTest::keyClick(Table(W), Qt::Key_Return);
+      return true;
+    }});
+    EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(2)) << "the best time first";
+  }
+  {
+    TDriver Driver({[&](QWidget& W) {
+      if (!Table(W)) return false;
+      QTest::keyClick(&W, Qt::Key_Escape);
+      return true;
+    }});
+    EXPECT_FALSE(Real.PickFromShelf(Shelf).has_value());
+  }
+}
+
 // Every box and dialog is wide enough for its whole title in the bar a window
 // manager draws, and the file dialogs' detail columns show what they hold.
 TEST_F(Dialogs, EveryDialogShowsItsWholeTitleAndColumns) {
@@ -215,6 +263,7 @@ TEST_F(Dialogs, EveryDialogShowsItsWholeTitleAndColumns) {
         Real.ShowResultBox(TResultBox{QStringLiteral("検証：複数解"), QStringLiteral("二つ"), {}},
                            [](int) {});
       },
+      [&] { Real.PickFromShelf({}); },
   };
   for (const auto& Show : Shows) {
     TDriver Driver({Close});

@@ -49,6 +49,16 @@ class TFakeDialogs : public TDialogs {
     Texts.pop_front();
     return T;
   }
+  // The shelves shown, and the entries answered in turn (nothing: closed).
+  std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) override {
+    Shelves.push_back(Shelf);
+    if (Picks.empty()) return std::nullopt;
+    const std::optional<size_t> P = Picks.front();
+    Picks.pop_front();
+    return P;
+  }
+  std::vector<std::vector<TShelfEntry>> Shelves;
+  std::deque<std::optional<size_t>> Picks;
   std::optional<QString> PickFile(TFileDialogState& State) override {
     Shown.push_back(State);
     if (Files.empty()) return std::nullopt;

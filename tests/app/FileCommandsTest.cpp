@@ -17,12 +17,6 @@ namespace {
 using Files = DeskTest;
 using FilesWindow = FormTest;
 
-// Solved by lamps on (1,1) and (2,3).
-const std::string Small =
-    "   2   3\r\n"
-    ".1.\r\n"
-    "...\r\n";
-
 // The enabled buttons of a solved puzzle: no undo, no going on.
 constexpr uint16_t SolvedButtons = bnOpen | bnNew | bnStart | bnSaveAll | bnOpenAll;
 

@@ -18,12 +18,6 @@
 namespace velutorim::test {
 namespace {
 
-// Solved by lamps on (1,1) and (2,3).
-const std::string Small =
-    "   2   3\r\n"
-    ".1.\r\n"
-    "...\r\n";
-
 QStringList JournalsIn(const QString& Folder) {
   return QDir(Folder).entryList({QStringLiteral("journal-*.txt")}, QDir::Files);
 }

@@ -209,6 +209,7 @@ TEST_F(Keys, EveryCommandButtonHasAKey) {
       {"ButtonOpenAll", Qt::CTRL | Qt::Key_O},      {"ButtonStart", QKeyCombination(Qt::Key_F5)},
       {"ButtonPause", QKeyCombination(Qt::Key_F6)}, {"ButtonContinue", QKeyCombination(Qt::Key_F6)},
       {"ButtonSaveAll", Qt::CTRL | Qt::Key_S},      {"ButtonHint", Qt::CTRL | Qt::Key_H},
+      {"ButtonIchiran", Qt::CTRL | Qt::Key_L},
   };
   auto Press = [&](QKeyCombination K) { Key(K.key(), K.keyboardModifiers()); };
   auto Clicks = [&](const Case& C) {
@@ -233,17 +234,18 @@ TEST_F(Keys, EveryCommandButtonHasAKey) {
 
   Key(Qt::Key_F3);
   ASSERT_TRUE(Find("PanelPuzzle")->isVisible()) << "F3: パズル実行";
-  const auto& [OpenAll, StartKey, Pause, Continue, SaveAll, Hint] = Play;
+  const auto& [OpenAll, StartKey, Pause, Continue, SaveAll, Hint, Ichiran] = Play;
   EXPECT_EQ(Clicks(StartKey), 1) << "F5: 開始";
   ASSERT_EQ(Session().Mode(), mdPlay);
-  for (const Case& C : {OpenAll, StartKey, SaveAll}) EXPECT_EQ(Clicks(C), 0) << C.Button;
+  for (const Case& C : {OpenAll, StartKey, SaveAll, Ichiran}) EXPECT_EQ(Clicks(C), 0) << C.Button;
   EXPECT_EQ(Clicks(Hint), 1);
   EXPECT_EQ(Clicks(Pause), 1) << "F6: 中断 or 続行, whichever is enabled";
   EXPECT_EQ(Session().Phase(), TPhase::phPaused);
   EXPECT_EQ(Clicks(Continue), 1);
   EXPECT_EQ(Session().Mode(), mdPlay);
   EXPECT_EQ(Clicks(Pause), 1);
-  for (const Case& C : {OpenAll, SaveAll}) EXPECT_EQ(Clicks(C), 1) << C.Button << " paused";
+  for (const Case& C : {OpenAll, SaveAll, Ichiran})
+    EXPECT_EQ(Clicks(C), 1) << C.Button << " paused";
   EXPECT_EQ(Button("ButtonUndo")->toolTip(),
             QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
 

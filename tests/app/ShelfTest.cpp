@@ -1,0 +1,149 @@
+// 問題一覧: the puzzles of the working folder with what the records, the
+// saved games and the helped list say of each; the one chosen opens.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/Shelf.h"
+#include "tests/app/DeskFixture.h"
+#include "tests/app/FormFixture.h"
+
+namespace velutorim::test {
+namespace {
+
+void Touch(const QString& File, const QDateTime& When) {
+  QFile F(File);
+  ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(F.setFileTime(When, QFileDevice::FileModificationTime));
+}
+
+class Shelf : public DeskTest {
+ protected:
+  // A game of Puzzle with one lamp, saved as Game; after a hint if Helped.
+  void SaveGame(const QString& Puzzle, const QString& Game, bool Helped) {
+    Menu(1);
+    OpenFile(Puzzle, true);
+    Desk->Start();
+    Play(1, 1);
+    if (Helped) {
+      Desk->Hint();
+      Finish();
+    }
+    Desk->Pause();
+    SaveAs(Game, true);
+  }
+  const TShelfEntry& Entry(const std::vector<TShelfEntry>& Entries, const char* Name) {
+    for (const TShelfEntry& E : Entries)
+      if (E.Name == QLatin1String(Name)) return E;
+    ADD_FAILURE() << Name << " is not listed";
+    return Entries.front();
+  }
+};
+
+TEST_F(Shelf, EachPuzzleWithItsStateBestTimeAndLastPlay) {
+  for (const char* Name : {"VelutorimA.txt", "VelutorimB.txt", "VelutorimC.txt"})
+    Write(Name, Small);
+  // Another board: the helped list knows a game by its text, and B's games
+  // are the same moves on the same board.
+  Write("VelutorimD.txt", "   3   2\r\n.1\r\n..\r\n..\r\n");
+  Write("Broken.txt", "   2   3\r\n.9.\r\n");
+  Write("VelutorimA_Kotae.txt", Small);
+  Write("RecVelutorim.txt", "VelutorimA                  30          2026/01/02\r\n");
+  SaveGame("VelutorimB.txt", "VelutorimB_old.txt", false);
+  SaveGame("VelutorimB.txt", "VelutorimB_new.txt", false);
+  SaveGame("VelutorimD.txt", "VelutorimD_.txt", true);
+  const QDateTime Day(QDate(2026, 3, 1), QTime(12, 0));
+  Touch(Path("VelutorimB_old.txt"), Day);
+  Touch(Path("VelutorimB_new.txt"), Day.addDays(2));
+  Touch(Path("VelutorimA_Kotae.txt"), Day.addDays(5));
+
+  Dialogs.Picks = {std::nullopt};
+  Desk->Shelf();
+  ASSERT_EQ(Dialogs.Shelves.size(), 1u);
+  const std::vector<TShelfEntry>& Entries = Dialogs.Shelves.front();
+  QStringList Names;
+  for (const TShelfEntry& E : Entries) Names << E.Name;
+  EXPECT_EQ(Names, (QStringList{"Broken", "VelutorimA", "VelutorimB", "VelutorimC", "VelutorimD"}))
+      << "puzzles only, by name: no records, answers or saved games";
+
+  const TShelfEntry& A = Entry(Entries, "VelutorimA");
+  EXPECT_EQ(A.State, TShelfState::Solved);
+  EXPECT_EQ(A.BestSec, 30);
+  EXPECT_EQ(A.LastPlayed, Day.addDays(5)) << "the answer written after the record's day";
+  EXPECT_EQ(A.ToOpen(), Path("VelutorimA.txt"));
+  EXPECT_EQ(A.Rows, 2);
+  EXPECT_EQ(A.Cols, 3);
+
+  const TShelfEntry& B = Entry(Entries, "VelutorimB");
+  EXPECT_EQ(B.State, TShelfState::Started);
+  EXPECT_FALSE(B.Helped);
+  EXPECT_EQ(B.ToOpen(), Path("VelutorimB_new.txt")) << "the newest saved game";
+  EXPECT_EQ(B.LastPlayed, Day.addDays(2));
+
+  const TShelfEntry& C = Entry(Entries, "VelutorimC");
+  EXPECT_EQ(C.State, TShelfState::Untouched);
+  EXPECT_EQ(C.BestSec, TRecords::NoRecord);
+  EXPECT_FALSE(C.LastPlayed.isValid());
+
+  const TShelfEntry& D = Entry(Entries, "VelutorimD");
+  EXPECT_EQ(D.State, TShelfState::Started);
+  EXPECT_TRUE(D.Helped) << "its game was saved after a hint";
+
+  const TShelfEntry& Broken = Entry(Entries, "Broken");
+  EXPECT_FALSE(Broken.Fault.isEmpty()) << "listed with its reason";
+  for (const TShelfEntry& E : Entries)
+    if (E.Name != QLatin1String("Broken")) {
+      EXPECT_TRUE(E.Fault.isEmpty()) << E.Name.toStdString();
+    }
+}
+
+// The puzzle chosen opens as 開く opens it: its newest saved game, with the
+// question first when there is unsaved work; closing the list changes nothing.
+TEST_F(Shelf, ThePuzzleChosenOpensItsNewestGame) {
+  Write("VelutorimA.txt", Small);
+  Write("VelutorimB.txt", Small);
+  SaveGame("VelutorimB.txt", "VelutorimB_.txt", false);
+  Menu(1);
+  OpenFile("VelutorimA.txt", true);
+  Desk->Start();
+  Play(2, 3);
+  ASSERT_TRUE(Modified());
+
+  Dialogs.Picks = {std::nullopt};
+  Desk->Shelf();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA")) << "closed: nothing changes";
+  EXPECT_TRUE(Dialogs.Asked.empty());
+
+  Dialogs.Picks = {1};
+  Dialogs.Answers = {false};
+  Desk->Shelf();
+  EXPECT_EQ(Dialogs.Asked.size(), 1u) << "unsaved work: asked first";
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA")) << "キャンセル keeps the work";
+
+  Dialogs.Picks = {1};
+  Dialogs.Answers = {true};
+  Desk->Shelf();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimB"));
+  EXPECT_EQ(Game().NKifu, 1) << "the saved game, with its lamp";
+  EXPECT_FALSE(Modified());
+}
+
+using ShelfWindow = FormTest;
+
+// 問題一覧 stands under ヒント and answers to Ctrl+L while the play panel
+// shows, enabled with the play panel's 開く.
+TEST_F(ShelfWindow, TheListOpensFromItsButtonAndCtrlL) {
+  ChooseMenu(1);
+  EXPECT_EQ(Button("ButtonIchiran")->isEnabled(), Button("ButtonOpenAll")->isEnabled());
+  EXPECT_GT(Button("ButtonIchiran")->y(), Button("ButtonHint")->y());
+  ClickButton("ButtonIchiran");
+  EXPECT_EQ(Dialogs.Shelves.size(), 1u);
+  QTest::keyClick(Form.get(), Qt::Key_L, Qt::ControlModifier);
+  // A shortcut shows the button pressed for a moment before it clicks.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Dialogs.Shelves.size() == 2; }, 2000));
+  ClickButton("ButtonStart");
+  EXPECT_EQ(Button("ButtonIchiran")->isEnabled(), Button("ButtonOpenAll")->isEnabled());
+}
+
+}  // namespace
+}  // namespace velutorim::test
