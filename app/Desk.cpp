@@ -456,16 +456,47 @@ void TDesk::TakeOpened(const TFileCommands::TOpened& Opened) {
   Changed(chChoosers);
 }
 
+// The working folder's records as its file holds them now (another window
+// may have kept a time since they were read); those read before when the
+// file cannot be read.
+TRecords TDesk::FolderRecords() const {
+  TRecords Now;
+  try {
+    Now.LoadRecords();
+  } catch (const std::exception&) {
+    return Files_.Records();
+  }
+  return Now;
+}
+
 // 問題一覧: the puzzles of the working folder; the one chosen opens as 開く
 // of the play panel opens it (its newest saved game, else the puzzle).
 void TDesk::Shelf() {
   Command([&] {
     const std::vector<TShelfEntry> Entries =
-        ReadShelf(QDir::currentPath(), Files_.Records(), &Helped_);
+        ReadShelf(QDir::currentPath(), FolderRecords(), &Helped_);
     const std::optional<size_t> Chosen = Asking_->PickFromShelf(Entries);
     if (!Chosen || *Chosen >= Entries.size()) return;
     const std::optional<TFileCommands::TOpened> Opened =
         Files_.OpenFile(Entries[*Chosen].ToOpen(), true, Session_.Modified());
+    if (Opened) TakeOpened(*Opened);
+  });
+}
+
+// 次の問題: the next puzzle of the folder not solved yet, in the list's order,
+// of the board's size where there is one; opened as 問題一覧 opens it.
+void TDesk::NextPuzzle() {
+  Command([&] {
+    const std::vector<TShelfEntry> Entries =
+        ReadShelf(QDir::currentPath(), FolderRecords(), &Helped_);
+    const std::optional<size_t> Next =
+        NextUnsolved(Entries, Files_.Records().MondaiName, Game_.Rows, Game_.Cols);
+    if (!Next) {
+      Asking_->ShowMessage(texts::NoNextPuzzle());
+      return;
+    }
+    const std::optional<TFileCommands::TOpened> Opened =
+        Files_.OpenFile(Entries[*Next].ToOpen(), true, Session_.Modified());
     if (Opened) TakeOpened(*Opened);
   });
 }

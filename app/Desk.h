@@ -156,6 +156,8 @@ class TDesk final : private TGameObserver {
   // 問題一覧 (play): the shelf of the working folder, and the puzzle chosen
   // there opened.
   void Shelf();
+  // 次の問題 (play, Ctrl+Shift+N): the next puzzle of the folder not solved yet.
+  void NextPuzzle();
   void Save(bool WithMoves);
   void Check();
   // 自動作成 at a difficulty 0..2.
@@ -211,6 +213,7 @@ class TDesk final : private TGameObserver {
 
   bool SelectMenu(int Index);
   void TakeOpened(const TFileCommands::TOpened& Opened);
+  TRecords FolderRecords() const;
   void LoadMondai(const TPuzzle& Puzzle);
   void LoadSample();
   void SetMondaiName(const QString& FileName);

@@ -59,6 +59,11 @@ void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
       ButtonUndoClick();
       return;
     }
+    // 次の問題, where 問題一覧 can be clicked.
+    if (Key == Qt::Key_N && (Shift & Qt::ShiftModifier)) {
+      if (!PanelPuzzle->isHidden() && ButtonIchiran->isEnabled()) Desk_.NextPuzzle();
+      return;
+    }
   }
   if (!(Shift & (Qt::ControlModifier | Qt::AltModifier)) && WindowKey(Key)) return;
   Navigator_.KeyDown(Key, Shift);

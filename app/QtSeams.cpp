@@ -296,6 +296,30 @@ std::optional<size_t> TQtDialogs::PickFromShelf(const std::vector<TShelfEntry>& 
   QPushButton* Open = Buttons->addButton(texts::ShelfOpen(), QDialogButtonBox::AcceptRole);
   Open->setDefault(true);
   Open->setEnabled(Sorted->rowCount() > 0);
+  // 次の問題: the next row in the order shown, after the one selected, that
+  // is not solved and can be read; one of the same size where there is one.
+  QPushButton* Next = Buttons->addButton(texts::NextPuzzle(), QDialogButtonBox::ActionRole);
+  Next->setAutoDefault(false);
+  Next->setEnabled(Sorted->rowCount() > 0);
+  const auto EntryAt = [&](int Row) -> const TShelfEntry& {
+    const QModelIndex First = Sorted->mapToSource(Sorted->index(Row, 0));
+    return Shelf[static_cast<size_t>(Model->data(First, IndexRole).toULongLong())];
+  };
+  QObject::connect(Next, &QPushButton::clicked, &Dialog, [&] {
+    const int Rows = Sorted->rowCount();
+    const int From = std::max(0, Table->currentIndex().row());
+    const TShelfEntry& Here = EntryAt(From);
+    for (const bool SameSize : {true, false})
+      for (int k = 1; k < Rows; ++k) {
+        const int Row = (From + k) % Rows;
+        const TShelfEntry& E = EntryAt(Row);
+        if (E.State == TShelfState::Solved || !E.Fault.isEmpty()) continue;
+        if (SameSize && (E.Rows != Here.Rows || E.Cols != Here.Cols)) continue;
+        Table->selectRow(Row);
+        Dialog.accept();
+        return;
+      }
+  });
   Layout->addWidget(Buttons);
   QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
   QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);

@@ -87,4 +87,19 @@ std::vector<TShelfEntry> ReadShelf(const QString& Folder, const TRecords& Record
   return Shelf;
 }
 
+std::optional<size_t> NextUnsolved(const std::vector<TShelfEntry>& Shelf, const QString& Current,
+                                   int Rows, int Cols) {
+  const size_t N = Shelf.size();
+  size_t From = 0;
+  for (size_t i = 0; i < N; ++i)
+    if (Shelf[i].Name == Current) From = i + 1;
+  for (const bool SameSize : {true, false})
+    for (size_t k = 0; k < N; ++k) {
+      const TShelfEntry& E = Shelf[(From + k) % N];
+      if (E.Name == Current || E.State == TShelfState::Solved || !E.Fault.isEmpty()) continue;
+      if (!SameSize || (E.Rows == Rows && E.Cols == Cols)) return (From + k) % N;
+    }
+  return std::nullopt;
+}
+
 }  // namespace velutorim

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "files/HelpedGames.h"
@@ -40,5 +41,11 @@ struct TShelfEntry {
 // its reason.
 std::vector<TShelfEntry> ReadShelf(const QString& Folder, const TRecords& Records,
                                    const THelpedGames* Helped);
+
+// 次の問題: the entry after the one named Current (from the first when it is
+// not listed), going round, that is not solved and can be read; one of
+// Rows x Cols where there is one. Nothing when every other one is solved.
+std::optional<size_t> NextUnsolved(const std::vector<TShelfEntry>& Shelf, const QString& Current,
+                                   int Rows, int Cols);
 
 }  // namespace velutorim

@@ -128,6 +128,12 @@ QString ShelfFault() {
 QString ShelfOpen() {
   return QStringLiteral("開く");
 }
+QString NextPuzzle() {
+  return QStringLiteral("次の問題");
+}
+QString NoNextPuzzle() {
+  return QStringLiteral("このフォルダには，まだ解いていない問題がほかにありません．");
+}
 QString ShelfEmpty() {
   return QStringLiteral("このフォルダには問題のファイルがありません．");
 }

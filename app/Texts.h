@@ -77,6 +77,8 @@ QString ShelfBest(int32_t Sec);
 QString ShelfFault();
 QString ShelfOpen();
 QString ShelfEmpty();
+QString NoNextPuzzle();
+QString NextPuzzle();
 
 // Errors the window raises itself.
 std::string LogFull(int MaxMoves);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +232,19 @@ TEST_F(Dialogs, TheShelfOpensTheRowChosenInTheOrderShown) {
       return true;
     }});
     EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(2)) << "the best time first";
+  }
+  {
+    // 次の問題 from the best time first (C): the next not solved in that
+    // order, B, whose size is C's.
+    TDriver Driver({[&](QWidget& W) {
+      if (!Table(W)) return false;
+      Table(W)->sortByColumn(2, Qt::AscendingOrder);
+      Table(W)->selectRow(0);
+      for (QPushButton* B : W.findChildren<QPushButton*>())
+        if (B->text() == QStringLiteral("次の問題")) QTest::mouseClick(B, Qt::LeftButton);
+      return true;
+    }});
+    EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(1));
   }
   {
     TDriver Driver({[&](QWidget& W) {

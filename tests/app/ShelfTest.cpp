@@ -128,6 +128,38 @@ TEST_F(Shelf, ThePuzzleChosenOpensItsNewestGame) {
   EXPECT_FALSE(Modified());
 }
 
+// 次の問題: after the puzzle on the board, in order of name, the next one not
+// solved, of the board's size where there is one; then any size; then none.
+TEST_F(Shelf, TheNextPuzzleIsTheNextNotSolvedOfTheSameSizeFirst) {
+  const std::string Wide = "   2   4\r\n.1..\r\n....\r\n";
+  Write("VelutorimA.txt", Small);
+  Write("VelutorimB.txt", Wide);   // another size
+  Write("VelutorimC.txt", Small);  // solved
+  Write("VelutorimD.txt", Small);
+  Write("RecVelutorim.txt", "VelutorimC                  30          2026/01/02\r\n");
+  Menu(1);
+  OpenFile("VelutorimA.txt", true);
+  const auto Next = [&] {
+    Desk->NextPuzzle();
+    return Records().MondaiName.toStdString();
+  };
+  EXPECT_EQ(Next(), "VelutorimD") << "past B (another size) and C (solved)";
+  EXPECT_EQ(Next(), "VelutorimA") << "round to the start";
+  Write("RecVelutorim.txt",
+        "VelutorimA                  30          2026/01/02\r\n"
+        "VelutorimC                  30          2026/01/02\r\n"
+        "VelutorimD                  30          2026/01/02\r\n");
+  EXPECT_EQ(Next(), "VelutorimB") << "none of the size left: another size";
+  Write("RecVelutorim.txt",
+        "VelutorimA                  30          2026/01/02\r\n"
+        "VelutorimB                  30          2026/01/02\r\n"
+        "VelutorimC                  30          2026/01/02\r\n"
+        "VelutorimD                  30          2026/01/02\r\n");
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  EXPECT_EQ(Next(), "VelutorimB") << "all solved: it stays";
+  EXPECT_EQ(Dialogs.Messages.size(), 1u) << "and says so";
+}
+
 using ShelfWindow = FormTest;
 
 // 問題一覧 stands under ヒント and answers to Ctrl+L while the play panel
@@ -143,6 +175,24 @@ TEST_F(ShelfWindow, TheListOpensFromItsButtonAndCtrlL) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Dialogs.Shelves.size() == 2; }, 2000));
   ClickButton("ButtonStart");
   EXPECT_EQ(Button("ButtonIchiran")->isEnabled(), Button("ButtonOpenAll")->isEnabled());
+}
+
+// Ctrl+Shift+N opens the next puzzle where 問題一覧 could be clicked.
+TEST_F(ShelfWindow, CtrlShiftNOpensTheNextPuzzle) {
+  Write("VelutorimA.txt", Small);
+  Write("VelutorimB.txt", Small);
+  ChooseMenu(1);
+  Dialogs.Files.push_back(Path("VelutorimA.txt"));
+  ClickButton("ButtonOpenAll");
+  ASSERT_EQ(Form->Desk().Files().Records().MondaiName, QStringLiteral("VelutorimA"));
+  ClickButton("ButtonStart");
+  QTest::keyClick(Form.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Desk().Files().Records().MondaiName, QStringLiteral("VelutorimA"))
+      << "not while the clock runs, as 開く";
+  ClickButton("ButtonPause");
+  Dialogs.Answers = {true};  // the game begun is left
+  QTest::keyClick(Form.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Desk().Files().Records().MondaiName, QStringLiteral("VelutorimB"));
 }
 
 }  // namespace
