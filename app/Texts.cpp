@@ -72,7 +72,7 @@ QString MovesText(int Moves) {
 
 QString Congratulation(int32_t Sec, const TSolveNote& Note) {
   return QStringLiteral("　　お　め　で　と　う　　\n時間　") +
-         QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60) +
+         ShelfBest(Sec) +
          (Note.NewBest ? QStringLiteral("　新記録") : QString()) +
          (Note.Answer.isEmpty() ? QString()
                                 : QStringLiteral("\n解答を「%1」に保存しました").arg(Note.Answer)) +
