@@ -49,9 +49,9 @@ class TDesk::TAsking : public TDialogs {
     Desk_.Flush();
     return Dialogs_.PickFile(State);
   }
-  std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) override {
+  std::optional<TShelfChoice> PickFromShelf(TShelfList& List) override {
     Desk_.Flush();
-    return Dialogs_.PickFromShelf(Shelf);
+    return Dialogs_.PickFromShelf(List);
   }
   std::vector<QString> PickFiles(TFileDialogState& State) override {
     Desk_.Flush();
@@ -109,6 +109,7 @@ TDesk::TDesk(const TSeams& Seams)
                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                       : Seams.DataFolder),
       Helped_(DataFolder_ + QStringLiteral("/helped.txt")),
+      Grades_(DataFolder_ + QStringLiteral("/grades.txt")),
       Settings_(OpenSettings(Seams.SettingsFile)),
       Title_(texts::AppTitle()) {
   Game_.Rows = 10;
@@ -469,28 +470,69 @@ TRecords TDesk::FolderRecords() const {
   return Now;
 }
 
-// 問題一覧: the puzzles of the working folder; the one chosen opens as 開く
-// of the play panel opens it (its newest saved game, else the puzzle).
+// 問題一覧: the puzzles of the working folder (or of another one chosen in
+// the list); the one chosen opens as 開く of the play panel opens it (its
+// newest saved game, else the puzzle). The grading stops with the list.
 void TDesk::Shelf() {
   Command([&] {
-    const std::vector<TShelfEntry> Entries =
-        ReadShelf(QDir::currentPath(), FolderRecords(), &Helped_);
-    const std::optional<size_t> Chosen = Asking_->PickFromShelf(Entries);
-    if (!Chosen || *Chosen >= Entries.size()) return;
+    TShelfList List(Grades_, &Helped_, ShelfGradeSeconds);
+    List.SetFolder(QDir::currentPath());
+    const std::optional<TShelfChoice> Choice = Asking_->PickFromShelf(List);
+    List.Stop();
+    if (!Choice) return;
+    if (Choice->Kind == TShelfChoice::New) {
+      NewFromShelf(List.Folder(), *Choice);
+      return;
+    }
+    if (Choice->Index >= List.Entries().size()) return;
     const std::optional<TFileCommands::TOpened> Opened =
-        Files_.OpenFile(Entries[*Chosen].ToOpen(), true, Session_.Modified());
+        Files_.OpenFile(List.Entries()[Choice->Index].ToOpen(), true, Session_.Modified());
     if (Opened) TakeOpened(*Opened);
   });
 }
 
+// 新しい問題: after the question about unsaved work, a puzzle of the size
+// and difficulty chosen is made (with the progress box), saved at once in
+// the list's folder under the next free name of its size's series, so that
+// its best time can be kept, and opened ready for 開始.
+void TDesk::NewFromShelf(const QString& Folder, const TShelfChoice& Choice) {
+  if (Choice.Level < 0 || Choice.Level > 2 || Choice.Rows < 1 || Choice.Rows > MaxBoardSize ||
+      Choice.Cols < 1 || Choice.Cols > MaxBoardSize)
+    return;
+  if (Session_.Modified() && !Asking_->AskYesCancel(texts::AskOpenUnsaved())) return;
+  ClearMarks();
+  Solver_.Generate(
+      static_cast<int16_t>(Choice.Rows), static_cast<int16_t>(Choice.Cols), Choice.Level + 1,
+      Solver_.NextSeed(Clock_.Now()), [this, Folder](std::optional<TGenerated> Made) {
+        Run([&] {
+          if (!Made) {
+            Asking_->ShowMessage(texts::GenerateFailed());
+            return;
+          }
+          TRecords Records;
+          Records.LoadRecords(Folder);
+          const QString Name =
+              TFileCommands::FreeName(Folder, Records, Made->Puzzle.Rows, Made->Puzzle.Cols);
+          const QString File = QDir(Folder).absoluteFilePath(Name + QStringLiteral(".txt"));
+          WritePuzzleFile(Made->Puzzle, File);
+          // Saved: the work on the board was let go at the question above.
+          if (const std::optional<TFileCommands::TOpened> Opened =
+                  Files_.OpenFile(File, true, false))
+            TakeOpened(*Opened);
+        });
+      });
+}
+
 // 次の問題: the next puzzle of the folder not solved yet, in the list's order,
-// of the board's size where there is one; opened as 問題一覧 opens it.
+// of the board's size and difficulty where there is one; opened as 問題一覧
+// opens it. Files are read only as far as the search goes.
 void TDesk::NextPuzzle() {
   Command([&] {
-    const std::vector<TShelfEntry> Entries =
-        ReadShelf(QDir::currentPath(), FolderRecords(), &Helped_);
+    std::vector<TShelfEntry> Entries = ListShelf(QDir::currentPath(), FolderRecords());
+    const std::optional<TShelfGrade> Grade = Grades_.Find(GradeKey(Game_.Puzzle(false)));
     const std::optional<size_t> Next =
-        NextUnsolved(Entries, Files_.Records().MondaiName, Game_.Rows, Game_.Cols);
+        NextUnsolved(Entries, Files_.Records().MondaiName, Game_.Rows, Game_.Cols,
+                     Grade.value_or(TShelfGrade::Pending), Helped_.Keys(), &Grades_);
     if (!Next) {
       Asking_->ShowMessage(texts::NoNextPuzzle());
       return;

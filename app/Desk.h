@@ -158,6 +158,9 @@ class TDesk final : private TGameObserver {
   void Shelf();
   // 次の問題 (play, Ctrl+Shift+N): the next puzzle of the folder not solved yet.
   void NextPuzzle();
+  // The seconds 問題一覧 grades each puzzle in at most: the command-line
+  // checker's budget.
+  static constexpr double ShelfGradeSeconds = 10;
   void Save(bool WithMoves);
   void Check();
   // 自動作成 at a difficulty 0..2.
@@ -213,6 +216,7 @@ class TDesk final : private TGameObserver {
 
   bool SelectMenu(int Index);
   void TakeOpened(const TFileCommands::TOpened& Opened);
+  void NewFromShelf(const QString& Folder, const TShelfChoice& Choice);
   TRecords FolderRecords() const;
   void LoadMondai(const TPuzzle& Puzzle);
   void LoadSample();
@@ -289,6 +293,7 @@ class TDesk final : private TGameObserver {
   TPuzzleEditor Editor_{Game_, Session_.History()};
   QString DataFolder_;
   THelpedGames Helped_;
+  TGradeCache Grades_;  // the grades of 問題一覧, by the text's hash
   std::unique_ptr<QSettings> Settings_;  // none: a store that could not be read
 
   int Menu_ = -1;

@@ -88,12 +88,18 @@ QString TFileCommands::NewPuzzleName(int Rows, int Cols) {
 }
 
 QString TFileCommands::GeneratedName(int Rows, int Cols) const {
+  return FreeName(QDir::currentPath(), Records_, Rows, Cols);
+}
+
+QString TFileCommands::FreeName(const QString& Folder, const TRecords& Records, int Rows,
+                                int Cols) {
   QString Series = NewPuzzleName(Rows, Cols);
   Series.remove(u'*');
+  const QDir Dir(Folder);
   for (int Number = 1;; ++Number) {
     const QString Name = Series + QString::number(Number).rightJustified(2, u'0');
-    if (!QFileInfo::exists(Name + QStringLiteral(".txt")) &&
-        !QFileInfo::exists(TRecords::AnswerFileOf(Name)) && !Records_.HasLine(Name))
+    if (!Dir.exists(Name + QStringLiteral(".txt")) && !Dir.exists(TRecords::AnswerFileOf(Name)) &&
+        !Records.HasLine(Name))
       return Name;
   }
 }

@@ -41,6 +41,8 @@ class TFileCommands {
   // next number (two digits, more once 99 is taken) that no puzzle file, no
   // answer file and no records line of the working folder uses yet.
   QString GeneratedName(int Rows, int Cols) const;
+  // The same in Folder, whose records are Records.
+  static QString FreeName(const QString& Folder, const TRecords& Records, int Rows, int Cols);
 
   // Reads the records file of the working folder (a folder without one has
   // none); throws with the list unchanged when it cannot be read.

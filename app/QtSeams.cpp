@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ShelfDialog.h"
 #include "app/Texts.h"
 
 namespace velutorim {
@@ -234,108 +235,11 @@ std::optional<QString> TQtDialogs::PickFile(TFileDialogState& State) {
   return File;
 }
 
-// 問題一覧: a table of the folder's puzzles, sorted by a click on a column's
-// head (by name at first); the arrows move, Enter or a double click opens.
-std::optional<size_t> TQtDialogs::PickFromShelf(const std::vector<TShelfEntry>& Shelf) {
-  QDialog Dialog(Parent_);
-  Dialog.setWindowTitle(texts::ShelfTitle());
-  FitTitle(Dialog);
-  auto* Layout = new QVBoxLayout(&Dialog);
-  auto* Model = new QStandardItemModel(0, 5, &Dialog);
-  Model->setHorizontalHeaderLabels(texts::ShelfColumns());
-  // Each cell shows its text and sorts by SortRole: sizes by cells, times
-  // and dates as numbers, states in the order of play.
-  constexpr int SortRole = Qt::UserRole + 1;
-  constexpr int IndexRole = Qt::UserRole + 2;
-  const auto Item = [](const QString& Text, const QVariant& Sort) {
-    auto* I = new QStandardItem(Text);
-    I->setData(Sort, SortRole);
-    I->setEditable(false);
-    return I;
-  };
-  for (size_t i = 0; i < Shelf.size(); ++i) {
-    const TShelfEntry& E = Shelf[i];
-    QList<QStandardItem*> Row;
-    Row << Item(E.Name, E.Name);
-    Row.front()->setData(static_cast<qulonglong>(i), IndexRole);
-    if (!E.Fault.isEmpty()) {
-      // Why, when the pointer rests on the row: the reason names the whole path.
-      Row << Item(QString(), -1) << Item(QString(), -1) << Item(texts::ShelfFault(), -1)
-          << Item(QString(), 0);
-      for (QStandardItem* I : Row) I->setToolTip(E.Fault);
-    } else {
-      Row << Item(QStringLiteral("%1×%2").arg(E.Rows).arg(E.Cols), E.Rows * E.Cols)
-          << Item(E.BestSec == TRecords::NoRecord ? QString() : texts::ShelfBest(E.BestSec),
-                  E.BestSec)
-          << Item(texts::ShelfState(E.State, E.Helped), static_cast<int>(E.State))
-          << Item(E.LastPlayed.isValid()
-                      ? E.LastPlayed.date().toString(QStringLiteral("yyyy/MM/dd"))
-                      : QString(),
-                  E.LastPlayed.isValid() ? E.LastPlayed.toSecsSinceEpoch() : 0);
-    }
-    Model->appendRow(Row);
-  }
-  auto* Sorted = new QSortFilterProxyModel(&Dialog);
-  Sorted->setSourceModel(Model);
-  Sorted->setSortRole(SortRole);
-  auto* Table = new QTableView(&Dialog);
-  Table->setObjectName(QStringLiteral("ShelfTable"));
-  Table->setModel(Sorted);
-  Table->setSortingEnabled(true);
-  Table->sortByColumn(0, Qt::AscendingOrder);
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Table->setSelectionMode(QAbstractItemView::SingleSelection);
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->verticalHeader()->hide();
-  Table->horizontalHeader()->setStretchLastSection(true);
-  Table->resizeColumnsToContents();
-  if (Sorted->rowCount() > 0) Table->selectRow(0);
-  Layout->addWidget(Table);
-  if (Shelf.empty()) Layout->addWidget(new QLabel(texts::ShelfEmpty(), &Dialog));
-  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &Dialog);
-  QPushButton* Open = Buttons->addButton(texts::ShelfOpen(), QDialogButtonBox::AcceptRole);
-  Open->setDefault(true);
-  Open->setEnabled(Sorted->rowCount() > 0);
-  // 次の問題: the next row in the order shown, after the one selected, that
-  // is not solved and can be read; one of the same size where there is one.
-  QPushButton* Next = Buttons->addButton(texts::NextPuzzle(), QDialogButtonBox::ActionRole);
-  Next->setAutoDefault(false);
-  Next->setEnabled(Sorted->rowCount() > 0);
-  const auto EntryAt = [&](int Row) -> const TShelfEntry& {
-    const QModelIndex First = Sorted->mapToSource(Sorted->index(Row, 0));
-    return Shelf[static_cast<size_t>(Model->data(First, IndexRole).toULongLong())];
-  };
-  QObject::connect(Next, &QPushButton::clicked, &Dialog, [&] {
-    const int Rows = Sorted->rowCount();
-    const int From = std::max(0, Table->currentIndex().row());
-    const TShelfEntry& Here = EntryAt(From);
-    for (const bool SameSize : {true, false})
-      for (int k = 1; k < Rows; ++k) {
-        const int Row = (From + k) % Rows;
-        const TShelfEntry& E = EntryAt(Row);
-        if (E.State == TShelfState::Solved || !E.Fault.isEmpty()) continue;
-        if (SameSize && (E.Rows != Here.Rows || E.Cols != Here.Cols)) continue;
-        Table->selectRow(Row);
-        Dialog.accept();
-        return;
-      }
-  });
-  Layout->addWidget(Buttons);
-  QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
-  QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
-  QObject::connect(Table, &QTableView::doubleClicked, &Dialog, &QDialog::accept);
-  Table->setFocus();
-  int Wide = Table->verticalHeader()->width() + 8;
-  for (int c = 0; c < Model->columnCount(); ++c) Wide += Table->columnWidth(c);
-  QSize Size(std::max(Wide + 24, 560), 420);
-  if (const QScreen* Screen = Parent_ ? Parent_->screen() : QGuiApplication::primaryScreen())
-    Size = Size.boundedTo(Screen->availableGeometry().size());
-  Dialog.resize(Size);
-  if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QModelIndex Current = Table->currentIndex();
-  if (!Current.isValid()) return std::nullopt;
-  const QModelIndex First = Sorted->mapToSource(Sorted->index(Current.row(), 0));
-  return static_cast<size_t>(Model->data(First, IndexRole).toULongLong());
+// 問題一覧: the list, filled in while it shows; its scan stops when it closes.
+std::optional<TShelfChoice> TQtDialogs::PickFromShelf(TShelfList& List) {
+  TShelfDialog Dialog(Parent_, List, NewPuzzle_);
+  Dialog.exec();
+  return Dialog.Choice();
 }
 
 std::vector<QString> TQtDialogs::PickFiles(TFileDialogState& State) {

@@ -27,13 +27,14 @@ class TQtDialogs : public TDialogs {
   void ShowError(const QString& Text) override;
   std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override;
   std::optional<QString> PickFile(TFileDialogState& State) override;
-  std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) override;
+  std::optional<TShelfChoice> PickFromShelf(TShelfList& List) override;
   std::vector<QString> PickFiles(TFileDialogState& State) override;
   void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override;
   std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) override;
 
  private:
   QWidget* Parent_;
+  TShelfChoice NewPuzzle_;  // the size and difficulty 新しい問題 offers next
 };
 
 // A progress box over the window with a 中止 button; the window waits (it is

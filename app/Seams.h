@@ -71,10 +71,11 @@ class TDialogs {
   // Runs a file dialog; the chosen file's full path, or nothing on Cancel.
   // Updates the state's file name and filter index after a pick.
   virtual std::optional<QString> PickFile(TFileDialogState& State) = 0;
-  // 問題一覧: shows the shelf and answers the entry chosen to open, or
-  // nothing when the list is closed.
-  virtual std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) {
-    (void)Shelf;
+  // 問題一覧: shows the list, filling it in from List.Update() as its scan
+  // goes (the box may list another folder with List.SetFolder), and answers
+  // what it was closed with: nothing when it was closed without a choice.
+  virtual std::optional<TShelfChoice> PickFromShelf(TShelfList& List) {
+    (void)List;
     return std::nullopt;
   }
   // The same for several files to open at once; none on Cancel.

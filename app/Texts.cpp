@@ -105,8 +105,80 @@ QString ShelfTitle() {
   return QStringLiteral("問題一覧");
 }
 QStringList ShelfColumns() {
-  return {QStringLiteral("名前"), QStringLiteral("大きさ"), QStringLiteral("最高記録"),
-          QStringLiteral("状態"), QStringLiteral("最後に遊んだ日")};
+  return {QStringLiteral("名前"),     QStringLiteral("大きさ"), QStringLiteral("難易度"),
+          QStringLiteral("最高記録"), QStringLiteral("状態"),   QStringLiteral("最後に遊んだ日")};
+}
+QString ShelfGrade(TShelfGrade Grade) {
+  switch (Grade) {
+    case TShelfGrade::Easy:
+      return QStringLiteral("かんたん");
+    case TShelfGrade::Normal:
+      return QStringLiteral("ふつう");
+    case TShelfGrade::Hard:
+      return QStringLiteral("むずかしい");
+    case TShelfGrade::Guess:
+      return QStringLiteral("推測が必要です");
+    case TShelfGrade::Multiple:
+      return QStringLiteral("解が複数");
+    case TShelfGrade::None:
+      return QStringLiteral("解なし");
+    case TShelfGrade::OutOfTime:
+      return QStringLiteral("判定できず");
+    case TShelfGrade::Pending:
+      break;
+  }
+  return QStringLiteral("…");
+}
+QString ShelfFolder() {
+  return QStringLiteral("フォルダを選ぶ…");
+}
+QString ShelfAll() {
+  return QStringLiteral("すべて");
+}
+QString ShelfSizeFilter() {
+  return QStringLiteral("大きさ：");
+}
+QString ShelfGradeFilter() {
+  return QStringLiteral("難易度：");
+}
+QString ShelfSummary(const TShelfSummary& S) {
+  QString Text = QStringLiteral("解いた問題　%1／%2").arg(S.Solved).arg(S.Total);
+  QStringList Levels;
+  for (int L = 0; L < 4; ++L)
+    if (S.TotalOf[L] > 0)
+      Levels << QStringLiteral("%1 %2／%3")
+                    .arg(ShelfGrade(ShelfLevels[L]))
+                    .arg(S.SolvedOf[L])
+                    .arg(S.TotalOf[L]);
+  if (!Levels.isEmpty()) Text += QStringLiteral("（") + Levels.join(QStringLiteral("　")) + QStringLiteral("）");
+  return Text;
+}
+QString ShelfChartTitle() {
+  return QStringLiteral("大きさと難易度ごとの最高記録（棒：中央値，線：いちばん速い記録）");
+}
+QString ShelfReading(size_t Read, size_t Total) {
+  return QStringLiteral("ファイルを読んでいます　%1／%2").arg(Read).arg(Total);
+}
+QString ShelfGrading(size_t Graded, size_t ToGrade) {
+  return QStringLiteral("難易度を調べています　%1／%2").arg(Graded).arg(ToGrade);
+}
+QString NewPuzzleButton() {
+  return QStringLiteral("新しい問題…");
+}
+QString NewPuzzleTitle() {
+  return QStringLiteral("新しい問題");
+}
+QString NewPuzzleSize() {
+  return QStringLiteral("大きさ：");
+}
+QString NewPuzzleRowsCols() {
+  return QStringLiteral("行 × 列：");
+}
+QString NewPuzzleLevel() {
+  return QStringLiteral("難易度：");
+}
+QStringList NewPuzzleLevels() {
+  return {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")};
 }
 QString ShelfState(TShelfState State, bool Helped) {
   switch (State) {

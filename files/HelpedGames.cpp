@@ -44,6 +44,15 @@ bool THelpedGames::Contains(const TPuzzle& Game) const {
   return std::find(Lines.begin(), Lines.end(), K) != Lines.end();
 }
 
+std::unordered_set<std::string> THelpedGames::Keys() const {
+  try {
+    const TTextLines List = ReadList(File_);
+    return {List.Lines().begin(), List.Lines().end()};
+  } catch (const TFileError&) {
+    return {};
+  }
+}
+
 void THelpedGames::Add(const TPuzzle& Game) {
   TTextLines List = ReadList(File_);
   const std::string K = Key(Game);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <unordered_set>
 
 #include "board/Puzzle.h"
 
@@ -22,6 +23,9 @@ class THelpedGames {
   // Whether the game was saved after a hint. A list that cannot be read
   // counts as empty.
   bool Contains(const TPuzzle& Game) const;
+  // Every key of the list, read once (none when it cannot be read), for
+  // looking up many games.
+  std::unordered_set<std::string> Keys() const;
   // Notes a game saved after a hint; the oldest entries go beyond MaxEntries.
   // Throws TFileError when the list cannot be written.
   void Add(const TPuzzle& Game);

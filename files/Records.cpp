@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -102,6 +103,20 @@ bool Owns(const TSplit& S, const QString& Name) {
          (S.Rest.isEmpty() || S.Rest.front() == QLatin1Char(' '));
 }
 
+// The time of a record line: nothing when its field does not read as a
+// number with only blanks after it.
+std::optional<int32_t> ReadTime(const TSplit& Line) {
+  const std::string Field = Line.Rest.left(TRecords::TimeWidth).toLocal8Bit().toStdString();
+  const TNumber Time = ReadNumber(Field);
+  const bool OnlyBlanksAfter =
+      Time.Stop == 0 ||
+      Field.find_first_not_of(' ', static_cast<size_t>(Time.Stop - 1)) == std::string::npos;
+  if (Time.HasDigits && OnlyBlanksAfter && Time.Value >= std::numeric_limits<int32_t>::min() &&
+      Time.Value <= std::numeric_limits<int32_t>::max())
+    return static_cast<int32_t>(Time.Value);
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString TRecords::NameFromFile(const QString& FileName) {
@@ -148,14 +163,37 @@ std::string TRecords::ShortDate(const QDate& Date) {
 }
 
 TRecords::TBest TRecords::BestOf(const QString& Name) const {
-  TRecords Copy;
-  Copy.MemoRecord = MemoRecord;
-  Copy.MondaiName = Name;
-  Copy.BestSec = NoRecord;
-  Copy.FindRecord();
-  TBest Best{Copy.BestSec, {}};
-  if (Copy.RecordIndex == NoIndex || Best.Sec == NoRecord) return Best;
-  const QString Date = Split(Copy.MemoRecord.Line(Copy.RecordIndex)).Rest.mid(TimeWidth).trimmed();
+  return TBestIndex(*this).Of(Name);
+}
+
+TRecords::TBestIndex::TBestIndex(const TRecords& Records) : Records_(Records) {
+  const std::vector<std::string>& Lines = Records.MemoRecord.Lines();
+  Fields_.reserve(Lines.size());
+  Greatest_.reserve(Lines.size());
+  for (const std::string& Line : Lines) {
+    Fields_.push_back(Split(Line).Name.toLocal8Bit().toStdString());
+    const int i = static_cast<int>(Fields_.size()) - 1;
+    Greatest_.push_back(i > 0 && Fields_[static_cast<size_t>(Greatest_.back())] >= Fields_.back()
+                            ? Greatest_.back()
+                            : i);
+  }
+}
+
+TRecords::TBest TRecords::TBestIndex::Of(const QString& Name) const {
+  TBest Best;
+  if (!Recordable(Name)) return Best;
+  const std::string K = Name.toLocal8Bit().toStdString();
+  const auto At = std::partition_point(Greatest_.begin(), Greatest_.end(), [&](int Line) {
+    return Fields_[static_cast<size_t>(Line)] < K;
+  });
+  const int i = static_cast<int>(At - Greatest_.begin());
+  if (i >= Records_.MemoRecord.Count()) return Best;
+  const TSplit Found = Split(Records_.MemoRecord.Line(i));
+  if (!Owns(Found, Name)) return Best;
+  const std::optional<int32_t> Sec = ReadTime(Found);
+  if (!Sec || *Sec == NoRecord) return Best;
+  Best.Sec = *Sec;
+  const QString Date = Found.Rest.mid(TimeWidth).trimmed();
   Best.Date = QLocale::system().toDate(Date, QLocale::ShortFormat);
   if (!Best.Date.isValid()) Best.Date = QDate::fromString(Date, QStringLiteral("yyyy/MM/dd"));
   return Best;
@@ -184,14 +222,7 @@ void TRecords::FindRecord() {
   if (i < MemoRecord.Count() && Owns(Found, MondaiName)) {
     // A time that does not read as a number counts as no record; the line
     // stays the name's own and the next solve replaces it.
-    const std::string Field = Found.Rest.left(TimeWidth).toLocal8Bit().toStdString();
-    const TNumber Time = ReadNumber(Field);
-    const bool OnlyBlanksAfter =
-        Time.Stop == 0 ||
-        Field.find_first_not_of(' ', static_cast<size_t>(Time.Stop - 1)) == std::string::npos;
-    if (Time.HasDigits && OnlyBlanksAfter && Time.Value >= std::numeric_limits<int32_t>::min() &&
-        Time.Value <= std::numeric_limits<int32_t>::max())
-      BestSec = static_cast<int32_t>(Time.Value);
+    if (const std::optional<int32_t> Sec = ReadTime(Found)) BestSec = *Sec;
   } else {
     // A line of a longer name that begins like this one is left alone; the
     // placeholder goes before it, where the next lookup finds it first.
@@ -200,11 +231,13 @@ void TRecords::FindRecord() {
   RecordIndex = i;
 }
 
-void TRecords::LoadRecords() {
+void TRecords::LoadRecords(const QString& Folder) {
   // The list is written back to the file it came from, even after the
   // working directory has moved on; a folder without records starts with
   // none, never with another folder's.
-  const QString File = QFileInfo(QStringLiteral("RecVelutorim.txt")).absoluteFilePath();
+  const QString File =
+      QFileInfo(QDir(Folder.isEmpty() ? QDir::currentPath() : Folder), QStringLiteral("RecVelutorim.txt"))
+          .absoluteFilePath();
   if (QFileInfo::exists(File) || QFileInfo(File).isSymLink())
     MemoRecord.SetText(ReadWholeFileShared(File, TTextLines::MaxFileBytes));
   else

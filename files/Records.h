@@ -83,6 +83,21 @@ class TRecords {
     QDate Date;
   };
   TBest BestOf(const QString& Name) const;
+  // The same for many names: the list is read once, and each name is then
+  // found by a binary search, as FindRecord finds it.
+  class TBestIndex {
+   public:
+    explicit TBestIndex(const TRecords& Records);
+    TBest Of(const QString& Name) const;
+
+   private:
+    const TRecords& Records_;
+    std::vector<std::string> Fields_;  // each line's name field, as bytes
+    // The line whose field is the greatest of the lines up to each one:
+    // FindRecord stops at the first line whose field is not below the name,
+    // which is the first line where this greatest field is not below it.
+    std::vector<int> Greatest_;
+  };
   // Whether a line of the records list is the record line of Name: its first
   // 20 columns are the name padded with blanks, and column 21 is a blank or
   // the end of the line (a longer name would go on there).
@@ -100,7 +115,8 @@ class TRecords {
   // the list is empty, and nothing is written (the file is made by the first
   // solve that keeps a time). Throws TFileError; the list and RecordFile are
   // then unchanged.
-  void LoadRecords();
+  // Folder: another folder's records instead of the working directory's.
+  void LoadRecords(const QString& Folder = QString());
   // What a solve left behind: the answer file written (a solve not slower
   // than the best), and its time kept as the new best.
   struct TRecorded {

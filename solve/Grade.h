@@ -11,6 +11,10 @@ namespace velutorim {
 
 class TState;
 
+// Raised whenever a change of the techniques or their order can change a
+// grade, so that grades kept from before are given again.
+inline constexpr int GraderVersion = 2;
+
 struct TGrade {
   bool LogicOnly = false;  // deductions of levels 1-3 alone reach the solution
   int Level = 0;  // highest level they need (1..3); 0 only for a board with nothing to deduce

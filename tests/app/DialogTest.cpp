@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 
 #include "app/FormMain.h"
 #include "app/QtSeams.h"
+#include "app/ShelfDialog.h"
 #include "tests/files/TempDir.h"
 
 namespace velutorim::test {
@@ -196,22 +198,40 @@ TEST_F(Dialogs, TheOpenDialogListsEveryPuzzleButTheRecords) {
             (QStringList{QStringLiteral("My First.txt"), QStringLiteral("VelutorimG1.txt")}));
 }
 
-// 問題一覧 lists the entries by name; the arrows move, Enter opens the one
-// selected, and a column's head sorts by what it shows (best times as
-// times, no record last).
+// 問題一覧 lists the folder's puzzles by name; the arrows move, Enter opens
+// the one selected, a column's head sorts by what it shows (best times as
+// times, no record last), the filters keep one size or difficulty, and
+// 新しい問題 closes the list with the size and difficulty asked.
 TEST_F(Dialogs, TheShelfOpensTheRowChosenInTheOrderShown) {
-  std::vector<TShelfEntry> Shelf(3);
-  for (size_t i = 0; i < Shelf.size(); ++i) {
-    Shelf[i].Name = QStringLiteral("Velutorim%1").arg(QChar(u'A' + static_cast<char16_t>(i)));
-    Shelf[i].File = Path(Shelf[i].Name + QStringLiteral(".txt"));
-    Shelf[i].Rows = Shelf[i].Cols = 10;
-  }
-  Shelf[0].BestSec = 30;
-  Shelf[0].State = TShelfState::Solved;
-  Shelf[2].BestSec = 10;
-  Shelf[2].State = TShelfState::Solved;
+  const std::string Small = "   2   2\r\n2.\r\n..\r\n";  // one solution
+  for (const char* Name : {"VelutorimA.txt", "VelutorimB.txt", "VelutorimC.txt"})
+    Write(Name, Small);
+  Write("VelutorimD.txt", "   1   1\r\n.\r\n");
+  Write("RecVelutorim.txt",
+        "VelutorimA                  30          2026/01/02\r\n"
+        "VelutorimC                  10          2026/01/03\r\n");
+  TGradeCache Cache(Path("data/grades.txt"));
+  TShelfList List(Cache, nullptr, 10);
+  List.SetFolder(QDir::currentPath());
   const auto Table = [](QWidget& W) {
     return W.findChild<QTableView*>(QStringLiteral("ShelfTable"));
+  };
+  // Waits for the list to be read and graded whole.
+  const auto Ready = [&](QWidget& W) {
+    auto* Dialog = dynamic_cast<TShelfDialog*>(&W);
+    if (!Dialog || !List.Count().Done) return false;
+    Dialog->Poll();
+    return true;
+  };
+  const auto Press = [](QWidget& W, const QString& Text) {
+    for (QPushButton* B : W.findChildren<QPushButton*>())
+      if (B->text() == Text) QTest::mouseClick(B, Qt::LeftButton);
+  };
+  const auto Opened = [](size_t Index) {
+    return std::optional<size_t>(Index);
+  };
+  const auto Index = [](const std::optional<TShelfChoice>& C) {
+    return C && C->Kind == TShelfChoice::Open ? std::optional<size_t>(C->Index) : std::nullopt;
   };
   {
     TDriver Driver({[&](QWidget& W) {
@@ -220,31 +240,77 @@ TEST_F(Dialogs, TheShelfOpensTheRowChosenInTheOrderShown) {
       QTest::keyClick(Table(W), Qt::Key_Return);
       return true;
     }});
-    EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(1)) << "the second by name";
+    EXPECT_EQ(Index(Real.PickFromShelf(List)), Opened(1)) << "the second by name";
     EXPECT_TRUE(Driver.Done());
   }
   {
     TDriver Driver({[&](QWidget& W) {
       if (!Table(W)) return false;
-      Table(W)->sortByColumn(2, Qt::AscendingOrder);
+      Table(W)->sortByColumn(3, Qt::AscendingOrder);
       Table(W)->selectRow(0);
       QTest::keyClick(Table(W), Qt::Key_Return);
       return true;
     }});
-    EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(2)) << "the best time first";
+    EXPECT_EQ(Index(Real.PickFromShelf(List)), Opened(2)) << "the best time first";
+  }
+  {
+    // Every grade and size known: the difficulty column shows them, and the
+    // filters keep one size (D, 1×1, the only one of its size) or one
+    // difficulty (none of these is むずかしい).
+    QStringList Grades;
+    int OneSize = -1, Hard = -1, All = -1;
+    TDriver Driver({Ready, [&](QWidget& W) {
+                      for (int Row = 0; Row < Table(W)->model()->rowCount(); ++Row)
+                        Grades << Table(W)->model()->index(Row, 2).data().toString();
+                      auto* Sizes = W.findChild<QComboBox*>(QStringLiteral("ShelfSizeFilter"));
+                      auto* Levels = W.findChild<QComboBox*>(QStringLiteral("ShelfGradeFilter"));
+                      Sizes->setCurrentIndex(Sizes->findText(QStringLiteral("1×1")));
+                      OneSize = Table(W)->model()->rowCount();
+                      Sizes->setCurrentIndex(0);
+                      Levels->setCurrentIndex(Levels->findText(QStringLiteral("むずかしい")));
+                      Hard = Table(W)->model()->rowCount();
+                      Levels->setCurrentIndex(0);
+                      All = Table(W)->model()->rowCount();
+                      QTest::keyClick(&W, Qt::Key_Escape);
+                      return true;
+                    }});
+    EXPECT_FALSE(Real.PickFromShelf(List).has_value());
+    EXPECT_EQ(Grades, (QStringList{"かんたん", "かんたん", "かんたん", "かんたん"}));
+    EXPECT_EQ(OneSize, 1);
+    EXPECT_EQ(Hard, 0);
+    EXPECT_EQ(All, 4);
   }
   {
     // 次の問題 from the best time first (C): the next not solved in that
-    // order, B, whose size is C's.
-    TDriver Driver({[&](QWidget& W) {
-      if (!Table(W)) return false;
-      Table(W)->sortByColumn(2, Qt::AscendingOrder);
+    // order of C's size and difficulty, B (D, of another size, after it).
+    TDriver Driver({Ready, [&](QWidget& W) {
+      Table(W)->sortByColumn(3, Qt::AscendingOrder);
       Table(W)->selectRow(0);
-      for (QPushButton* B : W.findChildren<QPushButton*>())
-        if (B->text() == QStringLiteral("次の問題")) QTest::mouseClick(B, Qt::LeftButton);
+      Press(W, QStringLiteral("次の問題"));
       return true;
     }});
-    EXPECT_EQ(Real.PickFromShelf(Shelf), std::optional<size_t>(1));
+    EXPECT_EQ(Index(Real.PickFromShelf(List)), Opened(1));
+  }
+  {
+    TDriver Driver({[&](QWidget& W) {
+                      if (!Table(W)) return false;
+                      Press(W, QStringLiteral("新しい問題…"));
+                      return true;
+                    },
+                    [&](QWidget& W) {
+                      auto* Rows = W.findChild<QSpinBox*>(QStringLiteral("NewPuzzleRows"));
+                      if (!Rows) return false;
+                      auto* Series = W.findChild<QComboBox*>(QStringLiteral("NewPuzzleSeries"));
+                      Series->setCurrentIndex(1);
+                      emit Series->activated(1);  // 中　17×17
+                      W.findChild<QComboBox*>(QStringLiteral("NewPuzzleLevel"))->setCurrentIndex(2);
+                      QTest::keyClick(&W, Qt::Key_Return);
+                      return true;
+                    }});
+    const std::optional<TShelfChoice> Choice = Real.PickFromShelf(List);
+    ASSERT_TRUE(Choice.has_value());
+    EXPECT_EQ(Choice->Kind, TShelfChoice::New);
+    EXPECT_EQ(std::tuple(Choice->Rows, Choice->Cols, Choice->Level), std::tuple(17, 17, 2));
   }
   {
     TDriver Driver({[&](QWidget& W) {
@@ -252,7 +318,7 @@ TEST_F(Dialogs, TheShelfOpensTheRowChosenInTheOrderShown) {
       QTest::keyClick(&W, Qt::Key_Escape);
       return true;
     }});
-    EXPECT_FALSE(Real.PickFromShelf(Shelf).has_value());
+    EXPECT_FALSE(Real.PickFromShelf(List).has_value());
   }
 }
 
@@ -277,7 +343,12 @@ TEST_F(Dialogs, EveryDialogShowsItsWholeTitleAndColumns) {
         Real.ShowResultBox(TResultBox{QStringLiteral("検証：複数解"), QStringLiteral("二つ"), {}},
                            [](int) {});
       },
-      [&] { Real.PickFromShelf({}); },
+      [&] {
+        TGradeCache Cache({});
+        TShelfList List(Cache, nullptr, 1);
+        List.SetFolder(QDir::currentPath());
+        Real.PickFromShelf(List);
+      },
   };
   for (const auto& Show : Shows) {
     TDriver Driver({Close});

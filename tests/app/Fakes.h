@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QPrinter>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/Seams.h"
@@ -49,16 +51,25 @@ class TFakeDialogs : public TDialogs {
     Texts.pop_front();
     return T;
   }
-  // The shelves shown, and the entries answered in turn (nothing: closed).
-  std::optional<size_t> PickFromShelf(const std::vector<TShelfEntry>& Shelf) override {
-    Shelves.push_back(Shelf);
+  // The shelves shown, each once its files are read and graded, and the
+  // choices answered in turn (nothing: closed).
+  std::optional<TShelfChoice> PickFromShelf(TShelfList& List) override {
+    if (!ShelfFolder.isEmpty()) List.SetFolder(std::exchange(ShelfFolder, QString()));
+    for (int Waited = 0; !List.Count().Done && Waited < 20000; ++Waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    List.Update();
+    Shelves.push_back(List.Entries());
+    ShelfFolders.push_back(List.Folder());
     if (Picks.empty()) return std::nullopt;
-    const std::optional<size_t> P = Picks.front();
+    const std::optional<TShelfChoice> P = Picks.front();
     Picks.pop_front();
     return P;
   }
+  static TShelfChoice OpenAt(size_t Index) { return {TShelfChoice::Open, Index}; }
   std::vector<std::vector<TShelfEntry>> Shelves;
-  std::deque<std::optional<size_t>> Picks;
+  QStringList ShelfFolders;
+  QString ShelfFolder;  // the folder the list is switched to before it is read
+  std::deque<std::optional<TShelfChoice>> Picks;
   std::optional<QString> PickFile(TFileDialogState& State) override {
     Shown.push_back(State);
     if (Files.empty()) return std::nullopt;

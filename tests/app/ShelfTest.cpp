@@ -1,10 +1,14 @@
 // 問題一覧: the puzzles of the working folder with what the records, the
 // saved games and the helped list say of each; the one chosen opens.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "app/Shelf.h"
+#include "files/Mondai.h"
+#include "solve/Grade.h"
 #include "tests/app/DeskFixture.h"
 #include "tests/app/FormFixture.h"
 
@@ -114,13 +118,13 @@ TEST_F(Shelf, ThePuzzleChosenOpensItsNewestGame) {
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA")) << "closed: nothing changes";
   EXPECT_TRUE(Dialogs.Asked.empty());
 
-  Dialogs.Picks = {1};
+  Dialogs.Picks = {Dialogs.OpenAt(1)};
   Dialogs.Answers = {false};
   Desk->Shelf();
   EXPECT_EQ(Dialogs.Asked.size(), 1u) << "unsaved work: asked first";
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA")) << "キャンセル keeps the work";
 
-  Dialogs.Picks = {1};
+  Dialogs.Picks = {Dialogs.OpenAt(1)};
   Dialogs.Answers = {true};
   Desk->Shelf();
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimB"));
@@ -158,6 +162,138 @@ TEST_F(Shelf, TheNextPuzzleIsTheNextNotSolvedOfTheSameSizeFirst) {
   EXPECT_TRUE(Dialogs.Messages.empty());
   EXPECT_EQ(Next(), "VelutorimB") << "all solved: it stays";
   EXPECT_EQ(Dialogs.Messages.size(), 1u) << "and says so";
+}
+
+// Each text is graded once: two files of one text share a grade, the grades
+// are kept in the data folder, and the list opened again grades nothing.
+// A grade kept by another grader's version, or a damaged line, counts for
+// nothing and goes from the file.
+TEST_F(Shelf, EachTextIsGradedOnceAndAStrongerGraderGradesAgain) {
+  const std::string Easy = "   2   2\r\n2.\r\n..\r\n";
+  const std::string Two = "   2   2\r\n..\r\n..\r\n";  // two solutions
+  Write("VelutorimA.txt", Easy);
+  Write("VelutorimB.txt", Easy);
+  Write("VelutorimC.txt", Two);
+  QDir().mkpath(Path("data"));
+  const QByteArray Old = GradeKey(ReadPuzzleFile(Path("VelutorimC.txt"), false)) + " 1 h\n";
+  Write("data/grades.txt", Old.toStdString() + "not a line\n");
+  Desk->Shelf();
+  const std::vector<TShelfEntry>& First = Dialogs.Shelves.back();
+  EXPECT_EQ(Entry(First, "VelutorimA").Grade, TShelfGrade::Easy);
+  EXPECT_EQ(Entry(First, "VelutorimB").Grade, TShelfGrade::Easy);
+  EXPECT_EQ(Entry(First, "VelutorimC").Grade, TShelfGrade::Multiple)
+      << "graded again: the kept grade is an older grader's";
+  QFile Kept(Path("data/grades.txt"));
+  ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+  const QList<QByteArray> Lines = Kept.readAll().trimmed().split('\n');
+  EXPECT_EQ(Lines.size(), 2) << "one line per text, the stale ones gone";
+  for (const QByteArray& Line : Lines)
+    EXPECT_TRUE(Line.contains(" " + QByteArray::number(GraderVersion) + " ")) << Line.data();
+
+  // Opened again, with the cache's own grades: nothing left to grade.
+  TGradeCache Cache(Path("data/grades.txt"));
+  TShelfList List(Cache, nullptr, 10);
+  List.SetFolder(QDir::currentPath());
+  for (int Waited = 0; !List.Count().Done && Waited < 10000; ++Waited) QTest::qWait(1);
+  EXPECT_EQ(List.Count().ToGrade, 0u);
+  List.Update();
+  EXPECT_EQ(List.Entries()[2].Grade, TShelfGrade::Multiple);
+}
+
+// The scan reads regular files only (a pipe named like a puzzle is not a
+// puzzle file, and never waited on), and stopped (the list closed while it
+// grades) it keeps what it graded and nothing more.
+TEST_F(Shelf, TheScanReadsRegularFilesOnlyAndKeepsOnlyWhatItGraded) {
+  for (int i = 0; i < 40; ++i) {
+    std::string Rows = "  12  12\r\n";
+    for (int r = 0; r < 12; ++r)
+      Rows += r == i % 12 ? std::string(static_cast<size_t>(i / 12), '.') + "1" +
+                                std::string(static_cast<size_t>(11 - i / 12), '.') + "\r\n"
+                          : "............\r\n";
+    Write(QStringLiteral("P%1.txt").arg(i, 2, 10, QLatin1Char('0')), Rows);
+  }
+  ASSERT_EQ(mkfifo(Path("Pipe.txt").toLocal8Bit().constData(), 0600), 0);
+  {
+    TGradeCache Cache(Path("data/all.txt"));
+    TShelfList List(Cache, nullptr, 10);
+    List.SetFolder(QDir::currentPath());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List.Count().Done; }, 20000));
+    List.Update();
+    EXPECT_EQ(List.Entries().size(), 40u);
+    for (const TShelfEntry& E : List.Entries()) EXPECT_TRUE(E.Fault.isEmpty()) << E.Name.toStdString();
+  }
+  TGradeCache Cache(Path("data/grades.txt"));
+  size_t Graded = 0;
+  {
+    TShelfList List(Cache, nullptr, 10);
+    List.SetFolder(QDir::currentPath());
+    List.Stop();
+    Graded = List.Count().Graded;
+  }
+  QFile Kept(Path("data/grades.txt"));
+  const QByteArray Text = Kept.open(QIODevice::ReadOnly) ? Kept.readAll() : QByteArray();
+  EXPECT_LE(static_cast<size_t>(Text.count('\n')), Graded);
+}
+
+// 次の問題 prefers the board's size and difficulty (as the list graded
+// them), then its size; and 新しい問題 makes one, saves it in the list's
+// folder under a name of its own and opens it, after the question about
+// unsaved work.
+TEST_F(Shelf, TheNextIsOfTheSameDifficultyAndANewOneIsSavedAndOpened) {
+  const std::string Easy = "   2   2\r\n2.\r\n..\r\n";
+  const std::string Two = "   2   2\r\n..\r\n..\r\n";
+  Write("VelutorimA.txt", Easy);
+  Write("VelutorimB.txt", Two);
+  Write("VelutorimC.txt", Easy);
+  Menu(1);
+  OpenFile("VelutorimA.txt", true);
+  Desk->Shelf();  // graded
+  Desk->NextPuzzle();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimC")) << "past B, of another grade";
+  Desk->NextPuzzle();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA"));
+
+  Desk->Start();
+  Play(2, 2);
+  Desk->Pause();
+  ASSERT_TRUE(Modified());
+  Dialogs.Picks = {TShelfChoice{TShelfChoice::New, 0, 3, 4, 0}};
+  Dialogs.Answers = {false};
+  Desk->Shelf();
+  Finish();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA")) << "キャンセル: nothing is made";
+  EXPECT_FALSE(QFileInfo::exists(Path("Velutorim01.txt")));
+
+  Dialogs.Picks = {TShelfChoice{TShelfChoice::New, 0, 3, 4, 0}};
+  Dialogs.Answers = {true};
+  Desk->Shelf();
+  Finish();
+  ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors.front().toStdString();
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim01"));
+  const TPuzzle Made = ReadPuzzleFile(Path("Velutorim01.txt"), false);
+  EXPECT_EQ(Made, Game().Puzzle(false)) << "saved as it stands on the board";
+  EXPECT_EQ(Made.Rows, 3);
+  EXPECT_EQ(Made.Cols, 4);
+  EXPECT_FALSE(Modified());
+  EXPECT_TRUE(Enabled(bnStart)) << "ready for 開始";
+  EXPECT_TRUE(Desk->Title().contains(QStringLiteral("Velutorim01")));
+}
+
+// Another folder chosen in the list lists its puzzles with its own records;
+// the one opened from it makes it the working folder.
+TEST_F(Shelf, AnotherFolderListsItsOwnPuzzles) {
+  QDir().mkpath(Path("other"));
+  Write("VelutorimA.txt", Small);
+  Write("other/VelutorimZ.txt", Small);
+  Write("other/RecVelutorim.txt", "VelutorimZ                  42          2026/01/02\r\n");
+  Menu(1);
+  Dialogs.ShelfFolder = Path("other");
+  Dialogs.Picks = {Dialogs.OpenAt(0)};
+  Desk->Shelf();
+  ASSERT_EQ(Dialogs.Shelves.back().size(), 1u);
+  EXPECT_EQ(Dialogs.Shelves.back()[0].BestSec, 42);
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimZ"));
+  EXPECT_EQ(QDir::currentPath(), QDir(Path("other")).canonicalPath());
 }
 
 using ShelfWindow = FormTest;

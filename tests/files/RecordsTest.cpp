@@ -71,6 +71,40 @@ TEST(Records, LookupFindsTheLineOrInsertsAPlaceholderInOrder) {
   EXPECT_EQ(R.MemoRecord.Count(), 6) << "the placeholder is found again";
 }
 
+// The list's best times for many names at once find what a lookup of each
+// name alone finds, in a list kept in order and in one edited out of order
+// (where a lookup stops at the first line that does not sort before it).
+TEST(Records, BestTimesOfManyNamesAreThoseOfEachLookup) {
+  const Lines Unsorted{
+      "VelutorimG05              1234          2004/05/02",
+      "Velutorim000               315          2004/05/01",
+      "Zeta                        12",
+      "Velutorim10                 99",
+      "Alpha                       abc",
+  };
+  const QStringList Names{"Velutorim*",  "Velutorim000", "Velutorim1", "Velutorim10", "VelutorimG05",
+                          "Zeta",        "Alpha",        "Omega",      "",            "A"};
+  for (const Lines& List : {Sorted, Unsorted}) {
+    TRecords R;
+    R.MemoRecord = TTextLines(List);
+    const TRecords::TBestIndex Index(R);
+    for (const QString& Name : Names) {
+      TRecords One;
+      One.MemoRecord = TTextLines(List);
+      One.MondaiName = Name;
+      One.BestSec = TRecords::NoRecord;
+      One.FindRecord();
+      const bool Recorded = One.RecordIndex != TRecords::NoIndex;
+      EXPECT_EQ(Index.Of(Name).Sec, Recorded ? One.BestSec : TRecords::NoRecord) << Name.toStdString();
+    }
+  }
+  TRecords R;
+  R.MemoRecord = TTextLines(Sorted);
+  EXPECT_EQ(TRecords::TBestIndex(R).Of("Velutorim000").Date, QDate(2004, 5, 1));
+  EXPECT_EQ(TRecords::TBestIndex(R).Of("Velutorim10").Sec, 99);
+  EXPECT_FALSE(TRecords::TBestIndex(R).Of("Velutorim10").Date.isValid());
+}
+
 TEST(Records, TitleShowsTheBestTimeOrThatThereIsNone) {
   TRecords R;
   R.MemoRecord = TTextLines(Sorted);
