@@ -57,6 +57,12 @@ rows = [
      "report"),
     ("Opening the 65535-move 252 × 252 game (window, offscreen)",
      f"{ns['Open_FullGame'] / 1e6:.0f} ms", "", "< 2 s"),
+    ("問題一覧 with 10,000 puzzle files: press to the list painted",
+     f"{ns['Shelf_FirstShow10000'] / 1e6:.0f} ms",
+     f"{ns['Shelf_FirstShow10000'] / ns['Shelf_BaselineListing']:.1f} × listing the folder", "≤ 300 ms"),
+    ("問題一覧 with 10,000 files: longest interface-thread take while it fills in",
+     f"{ns['Shelf_LongestPoll10000'] / 1e6:.1f} ms",
+     f"{ns['Shelf_LongestPoll10000'] / frame * 100:.0f} % of a 60 Hz frame", "within a frame"),
     ("6. Start-up to the first painted board (Xvfb)",
      f"{startup['game_first_paint_s'] * 1e3:.0f} ms" if startup.get("game_first_paint_s") else "n/a",
      f"{startup['paint_ratio']:.2f} × a bare Qt window ({startup['bare_first_paint_s'] * 1e3:.0f} ms)"
