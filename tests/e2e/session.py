@@ -8,8 +8,8 @@ import subprocess
 import sys
 import time
 
-from driver import (TITLE, Game, WindowManager, board_box, colours, file_text, new_folder,
-                    pixel, remove_folders, visible_windows, wait_for, window_name)
+from driver import (TITLE, Game, WindowManager, board_box, colours, file_text, geometry,
+                    new_folder, pixel, remove_folders, visible_windows, wait_for, window_name)
 
 BINARY = sys.argv[1]
 OUT = sys.argv[2]
@@ -400,11 +400,56 @@ def check_picture():
         game.stop()
 
 
+def shelf_new_and_next():
+    """Ctrl+L lists the folder's puzzles; 新しい問題… makes a 10 x 10 one,
+    saves it in the folder and opens it; Ctrl+Shift+N goes on to the next
+    puzzle not solved; Enter in the list opens the row selected."""
+    folder = new_folder()
+    small = SMALL_GAME.split("   1 30")[0]
+    for name in ("VelutorimA", "VelutorimB", "VelutorimC"):
+        with open(os.path.join(folder, name + ".txt"), "w", newline="") as f:
+            f.write(small)
+    with open(os.path.join(folder, "RecVelutorim.txt"), "w", newline="") as f:
+        f.write("VelutorimB                  42          2026/01/02\r\n")
+    game = Game(BINARY, folder)
+    try:
+        game.click(game.menu_item(1))  # パズル実行
+        before = visible_windows()
+        game.key("ctrl+l")
+        shelf = game.new_window(before, "問題一覧")
+        check(window_name(shelf) == "問題一覧", f"list titled {window_name(shelf)!r}")
+        time.sleep(0.5)
+        shutil.copy(game.shot("shelf.png"), os.path.join(OUT, "shelf.png"))
+        # 新しい問題…: third of the buttons' row at the foot of the list, the
+        # one before キャンセル; its size and difficulty box takes Enter.
+        sx, sy, sw, sh = geometry(shelf)
+        before = visible_windows()
+        game.click((sx + sw - 156, sy + sh - 24))
+        ask = game.new_window(before, "新しい問題")
+        game.key("Return", window=ask)
+        made = os.path.join(folder, "Velutorim01.txt")
+        wait_for("the new puzzle saved", lambda: os.path.exists(made), timeout=60)
+        wait_for("the new puzzle opened", lambda: "Velutorim01" in game.title())
+        game.key("ctrl+shift+n")
+        wait_for("the next puzzle", lambda: "VelutorimA" in game.title())
+        game.key("ctrl+shift+n")
+        wait_for("the next one, past B (solved)", lambda: "VelutorimC" in game.title())
+        before = visible_windows()
+        game.key("ctrl+l")
+        shelf = game.new_window(before, "問題一覧 again")
+        time.sleep(0.5)
+        game.key("Return", window=shelf)
+        wait_for("the first row opened", lambda: "Velutorim01" in game.title())
+    finally:
+        game.stop()
+
+
 def main():
     wm = WindowManager()
     try:
         for scenario in (start_up, open_continue_and_solve, full_session, editor_stops_the_clock,
-                         showcase, generate_check_and_solve, hint_and_redo, check_picture):
+                         showcase, generate_check_and_solve, hint_and_redo, check_picture,
+                         shelf_new_and_next):
             print(f"--- {scenario.__name__}", flush=True)
             scenario()
     finally:
