@@ -1,5 +1,8 @@
 #include "app/Desk.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +16,8 @@
 #include "app/Publish.h"
 #include "app/Texts.h"
 #include "files/FileError.h"
+#include "files/FileLock.h"
+#include "files/FileTexts.h"
 #include "files/Mondai.h"
 #include "files/Sample.h"
 
@@ -109,7 +114,7 @@ TDesk::TDesk(const TSeams& Seams)
                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                       : Seams.DataFolder),
       Helped_(DataFolder_ + QStringLiteral("/helped.txt")),
-      Grades_(DataFolder_ + QStringLiteral("/grades.txt")),
+      Grades_(std::make_shared<TGradeCache>(DataFolder_ + QStringLiteral("/grades.txt"))),
       Settings_(OpenSettings(Seams.SettingsFile)),
       Title_(texts::AppTitle()) {
   Game_.Rows = 10;
@@ -475,7 +480,8 @@ TRecords TDesk::FolderRecords() const {
 // newest saved game, else the puzzle). The grading stops with the list.
 void TDesk::Shelf() {
   Command([&] {
-    TShelfList List(Grades_, &Helped_, ShelfGradeSeconds);
+    TShelfList List(*Grades_, &Helped_, ShelfGradeSeconds);
+    List.Current = Files_.Records().MondaiName;
     List.SetFolder(QDir::currentPath());
     const std::optional<TShelfChoice> Choice = Asking_->PickFromShelf(List);
     List.Stop();
@@ -511,10 +517,7 @@ void TDesk::NewFromShelf(const QString& Folder, const TShelfChoice& Choice) {
           }
           TRecords Records;
           Records.LoadRecords(Folder);
-          const QString Name =
-              TFileCommands::FreeName(Folder, Records, Made->Puzzle.Rows, Made->Puzzle.Cols);
-          const QString File = QDir(Folder).absoluteFilePath(Name + QStringLiteral(".txt"));
-          WritePuzzleFile(Made->Puzzle, File);
+          const QString File = SaveNewPuzzle(Folder, Records, Made->Puzzle);
           // Saved: the work on the board was let go at the question above.
           if (const std::optional<TFileCommands::TOpened> Opened =
                   Files_.OpenFile(File, true, false))
@@ -523,23 +526,62 @@ void TDesk::NewFromShelf(const QString& Folder, const TShelfChoice& Choice) {
       });
 }
 
+// Saves a new puzzle in Folder under the next free name of its size's
+// series; the name is taken by making the file (never over one made
+// meanwhile by another window), then the puzzle is written into it.
+QString TDesk::SaveNewPuzzle(const QString& Folder, const TRecords& Records, const TPuzzle& Puzzle) {
+  for (int Tries = 0;; ++Tries) {
+    const QString Name = TFileCommands::FreeName(Folder, Records, Puzzle.Rows, Puzzle.Cols);
+    const QString File = QDir(Folder).absoluteFilePath(Name + QStringLiteral(".txt"));
+    const int Fd = ::open(QFile::encodeName(File).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Fd < 0) {
+      const int Error = errno;
+      if (Error == EEXIST && Tries < 100) continue;  // made meanwhile: the next name
+      ThrowFileError(filetexts::CannotSave(QDir::toNativeSeparators(File).toStdString()), Error);
+    }
+    ::close(Fd);
+    try {
+      WritePuzzleFile(Puzzle, File);
+    } catch (...) {
+      QFile::remove(File);
+      throw;
+    }
+    return File;
+  }
+}
+
 // 次の問題: the next puzzle of the folder not solved yet, in the list's order,
-// of the board's size and difficulty where there is one; opened as 問題一覧
-// opens it. Files are read only as far as the search goes.
+// of the board's size and difficulty (as 問題一覧 has graded them) where
+// there is one; opened as 問題一覧 opens it. The folder is searched on the
+// worker, its files read only as far as the search goes.
 void TDesk::NextPuzzle() {
   Command([&] {
-    std::vector<TShelfEntry> Entries = ListShelf(QDir::currentPath(), FolderRecords());
-    const std::optional<TShelfGrade> Grade = Grades_.Find(GradeKey(Game_.Puzzle(false)));
-    const std::optional<size_t> Next =
-        NextUnsolved(Entries, Files_.Records().MondaiName, Game_.Rows, Game_.Cols,
-                     Grade.value_or(TShelfGrade::Pending), Helped_.Keys(), &Grades_);
-    if (!Next) {
-      Asking_->ShowMessage(texts::NoNextPuzzle());
-      return;
-    }
-    const std::optional<TFileCommands::TOpened> Opened =
-        Files_.OpenFile(Entries[*Next].ToOpen(), true, Session_.Modified());
-    if (Opened) TakeOpened(*Opened);
+    TRecords Records = FolderRecords();
+    const QString Current = Files_.Records().MondaiName;
+    const TPuzzle Board = Game_.Puzzle(false);
+    Worker_.Start<std::optional<TShelfEntry>>(
+        texts::SeekingNextPuzzle(),
+        [Folder = QDir::currentPath(), Records = std::move(Records), Current, Board,
+         Helped = Helped_.Keys(), Grades = Grades_](const TWorker::TJob& J) {
+          std::vector<TShelfEntry> Entries = ListShelf(Folder, Records);
+          const std::optional<TShelfGrade> Grade = Grades->Find(GradeKey(Board));
+          const std::optional<size_t> Next =
+              NextUnsolved(Entries, Current, Board.Rows, Board.Cols,
+                           Grade.value_or(TShelfGrade::Pending), Helped, *Grades, J.Stop);
+          return Next ? std::optional(Entries[*Next]) : std::nullopt;
+        },
+        [this](std::optional<TShelfEntry> Next) {
+          if (Worker_.Cancelled()) return;
+          Run([&] {
+            if (!Next) {
+              Asking_->ShowMessage(texts::NoNextPuzzle());
+              return;
+            }
+            const std::optional<TFileCommands::TOpened> Opened =
+                Files_.OpenFile(Next->ToOpen(), true, Session_.Modified());
+            if (Opened) TakeOpened(*Opened);
+          });
+        });
   });
 }
 

@@ -217,6 +217,8 @@ class TDesk final : private TGameObserver {
   bool SelectMenu(int Index);
   void TakeOpened(const TFileCommands::TOpened& Opened);
   void NewFromShelf(const QString& Folder, const TShelfChoice& Choice);
+  static QString SaveNewPuzzle(const QString& Folder, const TRecords& Records,
+                               const TPuzzle& Puzzle);
   TRecords FolderRecords() const;
   void LoadMondai(const TPuzzle& Puzzle);
   void LoadSample();
@@ -293,7 +295,9 @@ class TDesk final : private TGameObserver {
   TPuzzleEditor Editor_{Game_, Session_.History()};
   QString DataFolder_;
   THelpedGames Helped_;
-  TGradeCache Grades_;  // the grades of 問題一覧, by the text's hash
+  // The grades of 問題一覧, by the text's hash; shared with a search for
+  // 次の問題 on the worker, which may outlive the members after it.
+  std::shared_ptr<TGradeCache> Grades_;
   std::unique_ptr<QSettings> Settings_;  // none: a store that could not be read
 
   int Menu_ = -1;

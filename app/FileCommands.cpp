@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "app/Texts.h"
 #include "files/Mondai.h"
@@ -95,12 +96,15 @@ QString TFileCommands::FreeName(const QString& Folder, const TRecords& Records, 
                                 int Cols) {
   QString Series = NewPuzzleName(Rows, Cols);
   Series.remove(u'*');
-  const QDir Dir(Folder);
+  // The names the folder's files go with: puzzles, answers and saved games
+  // (a game left from a puzzle removed would otherwise open as the new one's).
+  QSet<QString> Taken;
+  for (const QString& File : QDir(Folder).entryList(
+           {Series + QStringLiteral("*")}, QDir::Files | QDir::System | QDir::Hidden))
+    Taken.insert(TRecords::NameFromFile(File));
   for (int Number = 1;; ++Number) {
     const QString Name = Series + QString::number(Number).rightJustified(2, u'0');
-    if (!Dir.exists(Name + QStringLiteral(".txt")) && !Dir.exists(TRecords::AnswerFileOf(Name)) &&
-        !Records.HasLine(Name))
-      return Name;
+    if (!Taken.contains(Name) && !Records.HasLine(Name)) return Name;
   }
 }
 

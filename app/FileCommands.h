@@ -39,7 +39,8 @@ class TFileCommands {
   static QString NewPuzzleName(int Rows, int Cols);
   // The name a generated puzzle takes at birth: its size's series and the
   // next number (two digits, more once 99 is taken) that no puzzle file, no
-  // answer file and no records line of the working folder uses yet.
+  // answer file, no saved game and no records line of the working folder
+  // uses yet.
   QString GeneratedName(int Rows, int Cols) const;
   // The same in Folder, whose records are Records.
   static QString FreeName(const QString& Folder, const TRecords& Records, int Rows, int Cols);

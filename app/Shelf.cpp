@@ -43,15 +43,19 @@ constexpr int64_t MaxCacheBytes = 16 * 1024 * 1024;
 }  // namespace
 
 std::vector<TShelfEntry> ListShelf(const QString& Folder, const TRecords& Records) {
-  const QFileInfoList Files =
-      QDir(Folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+  // Pipes, devices and dangling links too: they are listed with the reason
+  // they cannot be read, which the reader gives without waiting on them.
+  const QFileInfoList Files = QDir(Folder).entryInfoList(
+      {QStringLiteral("*.txt")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
   std::vector<QFileInfo> Puzzles;
   QHash<QString, TOthers> Others;
   for (const QFileInfo& Info : Files) {
     if (Info.fileName() == QLatin1String("RecVelutorim.txt")) continue;
     const QString Name = TRecords::NameFromFile(Info.fileName());
     const QString Base = Info.completeBaseName();
-    if (Base == Name) {
+    // A file is a game or answer of Name only as the game names them
+    // (<name>_...); "Alpha.v2.txt" is a puzzle of its own.
+    if (!Base.startsWith(Name + u'_')) {
       Puzzles.push_back(Info);
       continue;
     }
@@ -72,6 +76,7 @@ std::vector<TShelfEntry> ListShelf(const QString& Folder, const TRecords& Record
     TShelfEntry E;
     E.File = Info.absoluteFilePath();
     E.Name = TRecords::NameFromFile(Info.fileName());
+    E.Shown = Info.completeBaseName();
     const TRecords::TBest Best = Bests.Of(E.Name);
     E.BestSec = Best.Sec;
     if (Best.Date.isValid()) E.LastPlayed = Best.Date.startOfDay();
@@ -84,6 +89,9 @@ std::vector<TShelfEntry> ListShelf(const QString& Folder, const TRecords& Record
                                               : TShelfState::Untouched;
     Shelf.push_back(std::move(E));
   }
+  // In the order the list first shows: by the names shown.
+  std::stable_sort(Shelf.begin(), Shelf.end(),
+                   [](const TShelfEntry& A, const TShelfEntry& B) { return A.Shown < B.Shown; });
   return Shelf;
 }
 
@@ -128,11 +136,21 @@ void TGradeCache::Load() {
   }
   const std::string Version = std::to_string(GraderVersion);
   bool Stale = false;
+  std::string Kept;  // lines of a newer grader (another installed version's), kept as they are
   for (const std::string& Line : Lines.Lines()) {
     const size_t A = Line.find(' ');
     const size_t B = A == std::string::npos ? A : Line.find(' ', A + 1);
+    if (B == std::string::npos || B + 2 != Line.size()) {
+      Stale = true;  // damaged
+      continue;
+    }
+    const int LineVersion = QByteArray::fromStdString(Line.substr(A + 1, B - A - 1)).toInt();
+    if (LineVersion > GraderVersion) {
+      Kept += Line + '\n';
+      continue;
+    }
     std::optional<TShelfGrade> Grade;
-    if (B != std::string::npos && B + 2 == Line.size() && Line.compare(A + 1, B - A - 1, Version) == 0)
+    if (LineVersion == GraderVersion)
       for (const auto& [G, Letter] : GradeLetters)
         if (Line[B + 1] == Letter) Grade = G;
     if (!Grade) {
@@ -143,7 +161,6 @@ void TGradeCache::Load() {
   }
   // Grades of an older grader are given again, so their lines go.
   if (Stale) {
-    std::string Kept;
     for (auto It = Grades_.cbegin(); It != Grades_.cend(); ++It)
       for (const auto& [G, Letter] : GradeLetters)
         if (G == It.value()) Kept += It.key().toStdString() + ' ' + Version + ' ' + Letter + '\n';
@@ -165,7 +182,9 @@ std::optional<TShelfGrade> TGradeCache::Find(const QByteArray& Hash) {
 void TGradeCache::Add(const QByteArray& Hash, TShelfGrade Grade) {
   const std::lock_guard Lock(Mutex_);
   if (!Loaded_) Load();
-  if (Grade == TShelfGrade::Pending || Grades_.contains(Hash)) return;
+  // Out of time is no grade: a busy moment of the machine may have caused it.
+  if (Grade == TShelfGrade::Pending || Grade == TShelfGrade::OutOfTime || Grades_.contains(Hash))
+    return;
   Grades_.insert(Hash, Grade);
   if (File_.isEmpty()) return;
   char Letter = 0;
@@ -287,6 +306,8 @@ void TShelfScan::Work() {
 void TShelfList::SetFolder(const QString& Folder) {
   Scan_.reset();
   Folder_ = Folder;
+  const QFileInfo Info(Folder);
+  Readable_ = Info.isDir() && Info.isReadable() && Info.isExecutable();
   TRecords Records;
   try {
     Records.LoadRecords(Folder);
@@ -311,39 +332,42 @@ std::vector<size_t> TShelfList::Update() {
 
 std::optional<size_t> NextUnsolved(const std::vector<const TShelfEntry*>& Order,
                                    const QString& Current, int Rows, int Cols, TShelfGrade Grade,
-                                   const std::function<void(size_t)>& Complete) {
+                                   const std::function<bool(size_t)>& Complete) {
   const size_t N = Order.size();
   size_t From = 0;
   for (size_t i = 0; i < N; ++i)
     if (Order[i]->Name == Current) From = i + 1;
-  // Of the same size and grade, else of the same size, else any.
-  for (const int Tier : {0, 1, 2}) {
-    if (Tier == 0 && Grade == TShelfGrade::Pending) continue;
-    for (size_t k = 0; k < N; ++k) {
-      const TShelfEntry& E = *Order[(From + k) % N];
-      if (E.Name == Current || E.State == TShelfState::Solved) continue;
-      if (!E.Read && Complete) Complete((From + k) % N);
-      if (!E.Fault.isEmpty()) continue;
-      const bool SameSize = E.Rows == Rows && E.Cols == Cols;
-      if ((Tier == 0 && SameSize && E.Grade == Grade) || (Tier == 1 && SameSize) || Tier == 2)
-        return (From + k) % N;
-    }
+  // One pass round: the first of the same size and grade ends it; the first
+  // of the same size and the first of any are kept in case there is none.
+  std::optional<size_t> SameSize, Any;
+  for (size_t k = 0; k < N; ++k) {
+    const size_t i = (From + k) % N;
+    const TShelfEntry& E = *Order[i];
+    if (E.Name == Current || E.State == TShelfState::Solved) continue;
+    if (!E.Read && Complete && !Complete(i)) return std::nullopt;
+    if (!E.Fault.isEmpty()) continue;
+    if (!Any) Any = i;
+    if (!E.Read || E.Rows != Rows || E.Cols != Cols) continue;
+    if (Grade != TShelfGrade::Pending && E.Grade == Grade) return i;
+    if (!SameSize) SameSize = i;
   }
-  return std::nullopt;
+  return SameSize ? SameSize : Any;
 }
 
 std::optional<size_t> NextUnsolved(std::vector<TShelfEntry>& Shelf, const QString& Current,
                                    int Rows, int Cols, TShelfGrade Grade,
                                    const std::unordered_set<std::string>& Helped,
-                                   TGradeCache* Cache) {
+                                   TGradeCache& Cache, const std::atomic<bool>& Stop) {
   std::vector<const TShelfEntry*> Order;
   Order.reserve(Shelf.size());
   for (const TShelfEntry& E : Shelf) Order.push_back(&E);
   return NextUnsolved(Order, Current, Rows, Cols, Grade, [&](size_t i) {
+    if (Stop) return false;
     TShelfEntry& E = Shelf[i];
     ReadEntry(E, Helped);
-    if (Cache && !E.Hash.isEmpty())
-      if (const std::optional<TShelfGrade> G = Cache->Find(E.Hash)) E.Grade = *G;
+    if (!E.Hash.isEmpty())
+      if (const std::optional<TShelfGrade> G = Cache.Find(E.Hash)) E.Grade = *G;
+    return true;
   });
 }
 
@@ -368,19 +392,6 @@ TShelfSummary SummarizeShelf(const std::vector<TShelfEntry>& Shelf) {
     S.Groups.push_back({Rows, Cells / Rows, ShelfLevels[Level], std::move(Best)});
   }
   return S;
-}
-
-std::vector<TShelfEntry> ReadShelf(const QString& Folder, const TRecords& Records,
-                                   const THelpedGames* Helped, TGradeCache* Cache) {
-  std::vector<TShelfEntry> Shelf = ListShelf(Folder, Records);
-  const std::unordered_set<std::string> Keys =
-      Helped ? Helped->Keys() : std::unordered_set<std::string>{};
-  for (TShelfEntry& E : Shelf) {
-    ReadEntry(E, Keys);
-    if (Cache && !E.Hash.isEmpty())
-      if (const std::optional<TShelfGrade> G = Cache->Find(E.Hash)) E.Grade = *G;
-  }
-  return Shelf;
 }
 
 }  // namespace velutorim

@@ -44,8 +44,9 @@ inline constexpr TShelfGrade ShelfLevels[] = {TShelfGrade::Easy, TShelfGrade::No
                                               TShelfGrade::Hard, TShelfGrade::Guess};
 
 struct TShelfEntry {
-  QString Name;  // the puzzle's name, as its records line is keyed
-  QString File;  // the puzzle file
+  QString Name;   // the puzzle's name, as its records line is keyed
+  QString Shown;  // its file's name without ".txt", as the list shows it
+  QString File;   // the puzzle file
   bool Read = false;  // its file was read: size, hash, fault and Helped are known
   int Rows = 0, Cols = 0;
   QByteArray Hash;  // of the puzzle's text, which its grade is kept by
@@ -61,11 +62,12 @@ struct TShelfEntry {
   bool Openable() const { return Read && Fault.isEmpty(); }
 };
 
-// The puzzle files of Folder (regular files named *.txt), in order of name,
-// as far as the folder's listing tells without reading them: not the
+// The puzzle files of Folder (files named *.txt), in order of the names
+// shown, as far as the folder's listing tells without reading them: not the
 // records file, nor answer files (<name>_Kotae.txt), nor saved games
-// (<name>_<anything>.txt), which go with the puzzle of their name.
-// Records: the folder's records, read.
+// (<name>_<anything>.txt), which go with the puzzle of their name. Anything
+// else named *.txt but a folder is listed, to be read (or refused, with
+// its reason). Records: the folder's records, read.
 std::vector<TShelfEntry> ListShelf(const QString& Folder, const TRecords& Records);
 
 // The hash a puzzle's grade is kept by: of its text as the writer writes it,
@@ -144,20 +146,22 @@ class TShelfScan {
 };
 
 // 次の問題: the entry after the one named Current (from the first when it is
-// not listed), in the order given, going round, that is not solved and can
-// be opened; one of Rows x Cols and Grade where there is one, else one of
-// Rows x Cols. Nothing when every other one is solved.
+// not listed), in the order given, going round, that is not
+// solved and can be opened; one of Rows x Cols and Grade where there is one,
+// else one of Rows x Cols, else any. Nothing when every other one is solved.
 // Complete (optional) is called with an entry's place in Order before its
-// size, grade or fault is looked at, for entries not read yet.
+// size, grade or fault is looked at, for entries not read yet; when it
+// answers false the search ends with nothing. Without it, entries not read
+// yet count only as "any".
 std::optional<size_t> NextUnsolved(const std::vector<const TShelfEntry*>& Order,
                                    const QString& Current, int Rows, int Cols, TShelfGrade Grade,
-                                   const std::function<void(size_t)>& Complete = {});
+                                   const std::function<bool(size_t)>& Complete = {});
 // The same in the shelf's own order, each file read when it is looked at
-// (and its grade taken from Cache, when given).
+// (and its grade taken from Cache), until Stop is set.
 std::optional<size_t> NextUnsolved(std::vector<TShelfEntry>& Shelf, const QString& Current,
                                    int Rows, int Cols, TShelfGrade Grade,
                                    const std::unordered_set<std::string>& Helped,
-                                   TGradeCache* Cache);
+                                   TGradeCache& Cache, const std::atomic<bool>& Stop);
 
 // The list 問題一覧 shows: a folder's shelf, filled in by a scan as it comes.
 class TShelfList {
@@ -168,6 +172,10 @@ class TShelfList {
   // be) and starts reading and grading its files.
   void SetFolder(const QString& Folder);
   const QString& Folder() const { return Folder_; }
+  // Whether the folder could be listed (it exists and may be read).
+  bool Readable() const { return Readable_; }
+  // The name of the puzzle on the board, which 次の問題 goes on from.
+  QString Current;
   const std::vector<TShelfEntry>& Entries() const { return Entries_; }
   // Takes in what the scan found since the last call: the entries changed.
   std::vector<size_t> Update();
@@ -182,6 +190,7 @@ class TShelfList {
   const THelpedGames* Helped_;
   double Seconds_;
   QString Folder_;
+  bool Readable_ = true;
   std::vector<TShelfEntry> Entries_;
   std::unique_ptr<TShelfScan> Scan_;
 };
@@ -208,10 +217,5 @@ struct TShelfSummary {
   std::vector<TGroup> Groups;  // by cells, then rows, then grade
 };
 TShelfSummary SummarizeShelf(const std::vector<TShelfEntry>& Shelf);
-
-// The whole list at once, every file read and the grades the cache knows
-// (none without one): what 次の問題 in play looks through.
-std::vector<TShelfEntry> ReadShelf(const QString& Folder, const TRecords& Records,
-                                   const THelpedGames* Helped, TGradeCache* Cache = nullptr);
 
 }  // namespace velutorim

@@ -47,9 +47,6 @@ QColor LevelColour(int Level) {
   return Colours[std::clamp(Level, 0, 3)];
 }
 
-QString SizeText(int Rows, int Cols) {
-  return QStringLiteral("%1×%2").arg(Rows).arg(Cols);
-}
 
 }  // namespace
 
@@ -79,9 +76,9 @@ class TShelfModel : public QAbstractTableModel {
       case Qt::DisplayRole:
         switch (Index.column()) {
           case ColName:
-            return E.Name;
+            return E.Shown;
           case ColSize:
-            return E.Read && !Faulty ? SizeText(E.Rows, E.Cols) : QString();
+            return E.Read && !Faulty ? texts::ShelfSize(E.Rows, E.Cols) : QString();
           case ColGrade:
             return Faulty ? texts::ShelfFault() : E.Read ? texts::ShelfGrade(E.Grade) : QString();
           case ColBest:
@@ -90,14 +87,14 @@ class TShelfModel : public QAbstractTableModel {
             return texts::ShelfState(E.State, E.Helped);
           case ColLast:
             return E.LastPlayed.isValid()
-                       ? E.LastPlayed.date().toString(QStringLiteral("yyyy/MM/dd"))
+                       ? texts::ShelfDate(E.LastPlayed.date())
                        : QString();
         }
         return {};
       case SortRole:
         switch (Index.column()) {
           case ColName:
-            return E.Name;
+            return E.Shown;
           case ColSize:
             return E.Read && !Faulty ? E.Rows * 1000 * 1000 + E.Cols : -1;
           case ColGrade:
@@ -210,8 +207,8 @@ class TShelfChart : public QWidget {
       P.drawLine(Left + 4, Y(G.Best.front()), Left + Slot - 4, Y(G.Best.front()));
       P.setPen(palette().color(QPalette::WindowText));
       P.drawText(QRect(Left, Bar.top() - Line, Slot, Line), Qt::AlignCenter,
-                 QStringLiteral("%1:%2").arg(Median / 60).arg(Median % 60, 2, 10, QLatin1Char('0')));
-      P.drawText(QRect(Left, Bottom + 1, Slot, Line), Qt::AlignCenter, SizeText(G.Rows, G.Cols));
+                 texts::ShelfChartTime(Median));
+      P.drawText(QRect(Left, Bottom + 1, Slot, Line), Qt::AlignCenter, texts::ShelfSize(G.Rows, G.Cols));
     }
   }
 
@@ -220,7 +217,7 @@ class TShelfChart : public QWidget {
 };
 
 TShelfDialog::TShelfDialog(QWidget* Parent, TShelfList& List, TShelfChoice& New)
-    : QDialog(Parent), List_(List), New_(New) {
+    : QDialog(Parent), List_(List), New_(New), Anchor_(List.Current) {
   setWindowTitle(texts::ShelfTitle());
   setMinimumWidth(TitleBarWidth(*this));
   auto* Layout = new QVBoxLayout(this);
@@ -284,6 +281,12 @@ TShelfDialog::TShelfDialog(QWidget* Parent, TShelfList& List, TShelfChoice& New)
   Table_->horizontalHeader()->setStretchLastSection(true);
   Layout->addWidget(Table_, 1);
 
+  FaultLabel_ = new QLabel(this);
+  FaultLabel_->setObjectName(QStringLiteral("ShelfFault"));
+  FaultLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  FaultLabel_->hide();
+  Layout->addWidget(FaultLabel_);
+
   auto* ProgressRow = new QHBoxLayout;
   ProgressText_ = new QLabel(this);
   ProgressText_->setObjectName(QStringLiteral("ShelfProgress"));
@@ -315,6 +318,13 @@ TShelfDialog::TShelfDialog(QWidget* Parent, TShelfList& List, TShelfChoice& New)
   connect(FolderButton, &QPushButton::clicked, this, [this] { ChooseFolder(); });
   connect(SizeBox_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
   connect(GradeBox_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
+  // The row the player moves to is where 次の問題 goes on from.
+  connect(Table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& Current) {
+            if (!Current.isValid()) return;
+            if (!Selecting_) Anchor_ = EntryAt(Current.row()).Name;
+            ShowFault();
+          });
   Timer_ = new QTimer(this);
   connect(Timer_, &QTimer::timeout, this, [this] { Poll(); });
   Timer_->start(100);
@@ -337,7 +347,14 @@ void TShelfDialog::ShowFolder() {
   FolderLabel_->setText(QDir::toNativeSeparators(List_.Folder()));
   FolderLabel_->setToolTip(FolderLabel_->text());
   FitColumns();
-  if (Filter_->rowCount() > 0) Table_->selectRow(0);
+  // The puzzle on the board, when it is listed; else the first row.
+  int Row = 0;
+  for (int r = 0; r < Filter_->rowCount(); ++r)
+    if (EntryAt(r).Name == Anchor_) {
+      Row = r;
+      break;
+    }
+  Select(Row);
   AddSizes();
   Summarize();
   Poll();
@@ -374,7 +391,7 @@ void TShelfDialog::FitColumns() {
   int Name = 0;
   const std::vector<TShelfEntry>& Entries = List_.Entries();
   for (size_t i = 0; i < Entries.size() && i < 2000; ++i)
-    Name = std::max(Name, M.horizontalAdvance(Entries[i].Name));
+    Name = std::max(Name, M.horizontalAdvance(Entries[i].Shown));
   QStringList Grades{texts::ShelfFault()};
   for (int G = 0; G <= static_cast<int>(TShelfGrade::OutOfTime); ++G)
     Grades << texts::ShelfGrade(static_cast<TShelfGrade>(G));
@@ -383,7 +400,7 @@ void TShelfDialog::FitColumns() {
     States << texts::ShelfState(S, true) << texts::ShelfState(S, false);
   const int Header = M.horizontalAdvance(QStringLiteral("▲")) + 24;
   Table_->setColumnWidth(ColName, std::clamp(Name + 16, M.horizontalAdvance(Heads[ColName]) + Header, 260));
-  Table_->setColumnWidth(ColSize, std::max(Wide({SizeText(252, 252)}), M.horizontalAdvance(Heads[ColSize]) + Header));
+  Table_->setColumnWidth(ColSize, std::max(Wide({texts::ShelfSize(252, 252)}), M.horizontalAdvance(Heads[ColSize]) + Header));
   Table_->setColumnWidth(ColGrade, std::max(Wide(Grades), M.horizontalAdvance(Heads[ColGrade]) + Header));
   Table_->setColumnWidth(ColBest, std::max(Wide({texts::ShelfBest(5999)}), M.horizontalAdvance(Heads[ColBest]) + Header));
   Table_->setColumnWidth(ColState, std::max(Wide(States), M.horizontalAdvance(Heads[ColState]) + Header));
@@ -396,7 +413,8 @@ void TShelfDialog::Poll() {
     AddSizes();
     Summarize();
   }
-  if (Filter_->rowCount() > 0 && !Table_->selectionModel()->hasSelection()) Table_->selectRow(0);
+  if (!Table_->selectionModel()->hasSelection()) Select(0);
+  ShowFault();
   Open_->setEnabled(Filter_->rowCount() > 0);
   Next_->setEnabled(Filter_->rowCount() > 0);
   const TShelfScan::TCount C = List_.Count();
@@ -410,7 +428,28 @@ void TShelfDialog::Poll() {
     Progress_->setRange(0, static_cast<int>(Reading ? C.Total : C.ToGrade));
     Progress_->setValue(static_cast<int>(Reading ? C.Read : C.Graded));
   }
-  if (List_.Entries().empty()) Summary_->setText(texts::ShelfEmpty());
+  if (!List_.Readable())
+    Summary_->setText(texts::ShelfUnreadable(QDir::toNativeSeparators(List_.Folder())));
+  else if (List_.Entries().empty())
+    Summary_->setText(texts::ShelfEmpty());
+}
+
+void TShelfDialog::Select(int Row) {
+  if (Row < 0 || Row >= Filter_->rowCount()) return;
+  Selecting_ = true;
+  Table_->selectRow(Row);
+  Selecting_ = false;
+}
+
+// Why the row the cursor is on cannot be read, under the table.
+void TShelfDialog::ShowFault() {
+  const QModelIndex Current = Table_->currentIndex();
+  const QString Fault = Current.isValid() ? EntryAt(Current.row()).Fault : QString();
+  FaultLabel_->setVisible(!Fault.isEmpty());
+  if (Fault.isEmpty()) return;
+  const QString Text = texts::ShelfFaultOf(QString(Fault).replace(u'\n', u' '));
+  FaultLabel_->setToolTip(Text);
+  FaultLabel_->setText(FaultLabel_->fontMetrics().elidedText(Text, Qt::ElideMiddle, std::max(100, FaultLabel_->width())));
 }
 
 // The size filter offers every size read so far, smallest first.
@@ -426,7 +465,7 @@ void TShelfDialog::AddSizes() {
     const int Item = static_cast<int>(At - Sizes_.begin()) + 1;
     Sizes_.insert(At, Size);
     SizeBox_->blockSignals(true);  // the item chosen stays chosen
-    SizeBox_->insertItem(Item, SizeText(Size.first, Size.second));
+    SizeBox_->insertItem(Item, texts::ShelfSize(Size.first, Size.second));
     SizeBox_->blockSignals(false);
   }
 }
@@ -439,7 +478,7 @@ void TShelfDialog::ApplyFilter() {
                                        : std::pair(0, 0);
   Filter_->Set(Size.first, Size.second,
                G >= 0 && G < 4 ? std::optional(ShelfLevels[G]) : std::nullopt);
-  if (Filter_->rowCount() > 0 && !Table_->selectionModel()->hasSelection()) Table_->selectRow(0);
+  if (!Table_->selectionModel()->hasSelection()) Select(0);
   Open_->setEnabled(Filter_->rowCount() > 0);
   Next_->setEnabled(Filter_->rowCount() > 0);
 }
@@ -463,18 +502,21 @@ void TShelfDialog::NextUnsolvedRow() {
   std::vector<const TShelfEntry*> Order;
   Order.reserve(static_cast<size_t>(Rows));
   for (int Row = 0; Row < Rows; ++Row) Order.push_back(&EntryAt(Row));
-  const int From = Table_->currentIndex().isValid() ? Table_->currentIndex().row() : -1;
-  const TShelfEntry* Here = From >= 0 ? Order[static_cast<size_t>(From)] : nullptr;
+  // From the puzzle on the board or the row moved to; from the first row
+  // when neither is listed.
+  const TShelfEntry* Here = nullptr;
+  for (const TShelfEntry* E : Order)
+    if (E->Name == Anchor_) Here = E;
   const std::optional<size_t> Next =
-      NextUnsolved(Order, Here ? Here->Name : QString(), Here ? Here->Rows : 0,
-                   Here ? Here->Cols : 0, Here ? Here->Grade : TShelfGrade::Pending);
+      NextUnsolved(Order, Anchor_, Here ? Here->Rows : 0, Here ? Here->Cols : 0,
+                   Here ? Here->Grade : TShelfGrade::Pending);
   if (!Next) {
     QMessageBox Box(QMessageBox::Information, texts::AppTitle(), texts::NoNextPuzzle(),
                     QMessageBox::Ok, this);
     Box.exec();
     return;
   }
-  Table_->selectRow(static_cast<int>(*Next));
+  Select(static_cast<int>(*Next));
   OpenSelected();
 }
 
@@ -497,7 +539,7 @@ void TShelfDialog::AskNewPuzzle() {
   ColsBox->setValue(New_.Cols);
   auto* Size = new QHBoxLayout;
   Size->addWidget(RowsBox);
-  Size->addWidget(new QLabel(QStringLiteral("×"), &Ask));
+  Size->addWidget(new QLabel(texts::TimesSign(), &Ask));
   Size->addWidget(ColsBox);
   auto* Level = new QComboBox(&Ask);
   Level->setObjectName(QStringLiteral("NewPuzzleLevel"));

@@ -40,11 +40,15 @@ class TShelfDialog : public QDialog {
   void NextUnsolvedRow();
   void AskNewPuzzle();
   void FitColumns();
+  void Select(int Row);
+  void ShowFault();
   // The entry of a row of the table as shown.
   const TShelfEntry& EntryAt(int Row) const;
 
   TShelfList& List_;
   TShelfChoice& New_;
+  QString Anchor_;  // the name 次の問題 goes on from
+  bool Selecting_ = false;  // a row selected by the list itself, not moved to
   std::optional<TShelfChoice> Choice_;
   TShelfModel* Model_;
   TShelfFilter* Filter_;
@@ -53,6 +57,7 @@ class TShelfDialog : public QDialog {
   QLabel* FolderLabel_;
   QLabel* Summary_;
   QLabel* ProgressText_;
+  QLabel* FaultLabel_;
   QProgressBar* Progress_;
   QComboBox* SizeBox_;
   QComboBox* GradeBox_;

@@ -129,6 +129,27 @@ QString ShelfGrade(TShelfGrade Grade) {
   }
   return QStringLiteral("…");
 }
+QString ShelfSize(int Rows, int Cols) {
+  return QStringLiteral("%1×%2").arg(Rows).arg(Cols);
+}
+QString ShelfDate(const QDate& Date) {
+  return Date.toString(QStringLiteral("yyyy/MM/dd"));
+}
+QString ShelfChartTime(int32_t Sec) {
+  return QStringLiteral("%1:%2").arg(Sec / 60).arg(Sec % 60, 2, 10, QLatin1Char('0'));
+}
+QString ShelfFaultOf(const QString& Reason) {
+  return QStringLiteral("読み込めません：") + Reason;
+}
+QString ShelfUnreadable(const QString& Folder) {
+  return QStringLiteral("このフォルダを読めません：") + Folder;
+}
+QString SeekingNextPuzzle() {
+  return QStringLiteral("次の問題を探しています…");
+}
+QString TimesSign() {
+  return QStringLiteral("×");
+}
 QString ShelfFolder() {
   return QStringLiteral("フォルダを選ぶ…");
 }

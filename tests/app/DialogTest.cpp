@@ -292,6 +292,21 @@ TEST_F(Dialogs, TheShelfOpensTheRowChosenInTheOrderShown) {
     EXPECT_EQ(Index(Real.PickFromShelf(List)), Opened(1));
   }
   {
+    // The list opened over the puzzle on the board goes on from it; over
+    // one it does not list, from its first row, which is not solved (B).
+    TDriver Driver({Ready, [&](QWidget& W) {
+      Press(W, QStringLiteral("次の問題"));
+      return true;
+    }});
+    EXPECT_EQ(Index(Real.PickFromShelf(List)), Opened(1));
+    List.Current = QStringLiteral("VelutorimB");
+    TDriver Again({Ready, [&](QWidget& W) {
+      Press(W, QStringLiteral("次の問題"));
+      return true;
+    }});
+    EXPECT_EQ(Index(Real.PickFromShelf(List)), Opened(3)) << "after B: D, the only one left";
+  }
+  {
     TDriver Driver({[&](QWidget& W) {
                       if (!Table(W)) return false;
                       Press(W, QStringLiteral("新しい問題…"));

@@ -1,6 +1,7 @@
 // 問題一覧: the puzzles of the working folder with what the records, the
 // saved games and the helped list say of each; the one chosen opens.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,9 @@ TEST_F(Shelf, EachPuzzleWithItsStateBestTimeAndLastPlay) {
   // are the same moves on the same board.
   Write("VelutorimD.txt", "   3   2\r\n.1\r\n..\r\n..\r\n");
   Write("Broken.txt", "   2   3\r\n.9.\r\n");
+  Write("VelutorimA.v2.txt", Small);  // a puzzle of its own, not a game of A
+  Write("Orphan_x.txt", Small);       // a game of a puzzle that is gone
+  ASSERT_EQ(symlink("Nowhere.txt", Path("Gone.txt").toLocal8Bit().constData()), 0);
   Write("VelutorimA_Kotae.txt", Small);
   Write("RecVelutorim.txt", "VelutorimA                  30          2026/01/02\r\n");
   SaveGame("VelutorimB.txt", "VelutorimB_old.txt", false);
@@ -66,8 +70,9 @@ TEST_F(Shelf, EachPuzzleWithItsStateBestTimeAndLastPlay) {
   ASSERT_EQ(Dialogs.Shelves.size(), 1u);
   const std::vector<TShelfEntry>& Entries = Dialogs.Shelves.front();
   QStringList Names;
-  for (const TShelfEntry& E : Entries) Names << E.Name;
-  EXPECT_EQ(Names, (QStringList{"Broken", "VelutorimA", "VelutorimB", "VelutorimC", "VelutorimD"}))
+  for (const TShelfEntry& E : Entries) Names << E.Shown;
+  EXPECT_EQ(Names, (QStringList{"Broken", "Gone", "VelutorimA", "VelutorimA.v2", "VelutorimB",
+                                "VelutorimC", "VelutorimD"}))
       << "puzzles only, by name: no records, answers or saved games";
 
   const TShelfEntry& A = Entry(Entries, "VelutorimA");
@@ -93,12 +98,11 @@ TEST_F(Shelf, EachPuzzleWithItsStateBestTimeAndLastPlay) {
   EXPECT_EQ(D.State, TShelfState::Started);
   EXPECT_TRUE(D.Helped) << "its game was saved after a hint";
 
-  const TShelfEntry& Broken = Entry(Entries, "Broken");
-  EXPECT_FALSE(Broken.Fault.isEmpty()) << "listed with its reason";
-  for (const TShelfEntry& E : Entries)
-    if (E.Name != QLatin1String("Broken")) {
-      EXPECT_TRUE(E.Fault.isEmpty()) << E.Name.toStdString();
-    }
+  for (const TShelfEntry& E : Entries) {
+    const bool Unreadable = E.Name == QLatin1String("Broken") || E.Name == QLatin1String("Gone");
+    EXPECT_EQ(E.Fault.isEmpty(), !Unreadable) << E.Name.toStdString() << ": listed with its reason";
+  }
+  EXPECT_EQ(Entries[3].ToOpen(), Path("VelutorimA.v2.txt")) << "A.v2 opens itself";
 }
 
 // The puzzle chosen opens as 開く opens it: its newest saved game, with the
@@ -145,6 +149,7 @@ TEST_F(Shelf, TheNextPuzzleIsTheNextNotSolvedOfTheSameSizeFirst) {
   OpenFile("VelutorimA.txt", true);
   const auto Next = [&] {
     Desk->NextPuzzle();
+    Finish();
     return Records().MondaiName.toStdString();
   };
   EXPECT_EQ(Next(), "VelutorimD") << "past B (another size) and C (solved)";
@@ -200,8 +205,8 @@ TEST_F(Shelf, EachTextIsGradedOnceAndAStrongerGraderGradesAgain) {
   EXPECT_EQ(List.Entries()[2].Grade, TShelfGrade::Multiple);
 }
 
-// The scan reads regular files only (a pipe named like a puzzle is not a
-// puzzle file, and never waited on), and stopped (the list closed while it
+// The scan reads regular files only (a pipe named like a puzzle is listed
+// with its reason, never waited on), and stopped (the list closed while it
 // grades) it keeps what it graded and nothing more.
 TEST_F(Shelf, TheScanReadsRegularFilesOnlyAndKeepsOnlyWhatItGraded) {
   for (int i = 0; i < 40; ++i) {
@@ -219,8 +224,9 @@ TEST_F(Shelf, TheScanReadsRegularFilesOnlyAndKeepsOnlyWhatItGraded) {
     List.SetFolder(QDir::currentPath());
     ASSERT_TRUE(QTest::qWaitFor([&] { return List.Count().Done; }, 20000));
     List.Update();
-    EXPECT_EQ(List.Entries().size(), 40u);
-    for (const TShelfEntry& E : List.Entries()) EXPECT_TRUE(E.Fault.isEmpty()) << E.Name.toStdString();
+    EXPECT_EQ(List.Entries().size(), 41u);
+    for (const TShelfEntry& E : List.Entries())
+      EXPECT_EQ(E.Fault.isEmpty(), E.Name != QLatin1String("Pipe")) << E.Name.toStdString();
   }
   TGradeCache Cache(Path("data/grades.txt"));
   size_t Graded = 0;
@@ -249,8 +255,10 @@ TEST_F(Shelf, TheNextIsOfTheSameDifficultyAndANewOneIsSavedAndOpened) {
   OpenFile("VelutorimA.txt", true);
   Desk->Shelf();  // graded
   Desk->NextPuzzle();
+  Finish();
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimC")) << "past B, of another grade";
   Desk->NextPuzzle();
+  Finish();
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA"));
 
   Desk->Start();
@@ -264,19 +272,21 @@ TEST_F(Shelf, TheNextIsOfTheSameDifficultyAndANewOneIsSavedAndOpened) {
   EXPECT_EQ(Records().MondaiName, QStringLiteral("VelutorimA")) << "キャンセル: nothing is made";
   EXPECT_FALSE(QFileInfo::exists(Path("Velutorim01.txt")));
 
+  // A game left from a puzzle that is gone keeps its name from a new one.
+  Write("Velutorim01_.txt", Small + "   1   1\r\n   1   1   0\r\n");
   Dialogs.Picks = {TShelfChoice{TShelfChoice::New, 0, 3, 4, 0}};
   Dialogs.Answers = {true};
   Desk->Shelf();
   Finish();
   ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors.front().toStdString();
-  EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim01"));
-  const TPuzzle Made = ReadPuzzleFile(Path("Velutorim01.txt"), false);
+  EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim02"));
+  const TPuzzle Made = ReadPuzzleFile(Path("Velutorim02.txt"), false);
   EXPECT_EQ(Made, Game().Puzzle(false)) << "saved as it stands on the board";
   EXPECT_EQ(Made.Rows, 3);
   EXPECT_EQ(Made.Cols, 4);
   EXPECT_FALSE(Modified());
   EXPECT_TRUE(Enabled(bnStart)) << "ready for 開始";
-  EXPECT_TRUE(Desk->Title().contains(QStringLiteral("Velutorim01")));
+  EXPECT_TRUE(Desk->Title().contains(QStringLiteral("Velutorim02")));
 }
 
 // Another folder chosen in the list lists its puzzles with its own records;
@@ -328,6 +338,7 @@ TEST_F(ShelfWindow, CtrlShiftNOpensTheNextPuzzle) {
   ClickButton("ButtonPause");
   Dialogs.Answers = {true};  // the game begun is left
   QTest::keyClick(Form.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  Form->Desk().Solver().Finish();
   EXPECT_EQ(Form->Desk().Files().Records().MondaiName, QStringLiteral("VelutorimB"));
 }
 

@@ -403,7 +403,8 @@ def check_picture():
 def shelf_new_and_next():
     """Ctrl+L lists the folder's puzzles; 新しい問題… makes a 10 x 10 one,
     saves it in the folder and opens it; Ctrl+Shift+N goes on to the next
-    puzzle not solved; Enter in the list opens the row selected."""
+    puzzle not solved; in the list, the first row chosen by the keys opens
+    with Enter."""
     folder = new_folder()
     small = SMALL_GAME.split("   1 30")[0]
     for name in ("VelutorimA", "VelutorimB", "VelutorimC"):
@@ -430,15 +431,19 @@ def shelf_new_and_next():
         made = os.path.join(folder, "Velutorim01.txt")
         wait_for("the new puzzle saved", lambda: os.path.exists(made), timeout=60)
         wait_for("the new puzzle opened", lambda: "Velutorim01" in game.title())
-        game.key("ctrl+shift+n")
+        # The progress box of a slow generation gone, the keys go to the window.
+        wait_for("the progress box gone",
+                 lambda: all(w == game.main or not window_name(w).startswith(TITLE)
+                             for w in visible_windows()))
+        game.key("ctrl+shift+n", window=game.main)
         wait_for("the next puzzle", lambda: "VelutorimA" in game.title())
-        game.key("ctrl+shift+n")
+        game.key("ctrl+shift+n", window=game.main)
         wait_for("the next one, past B (solved)", lambda: "VelutorimC" in game.title())
         before = visible_windows()
         game.key("ctrl+l")
         shelf = game.new_window(before, "問題一覧 again")
         time.sleep(0.5)
-        game.key("Return", window=shelf)
+        game.key("ctrl+Home", "Return", window=shelf)
         wait_for("the first row opened", lambda: "Velutorim01" in game.title())
     finally:
         game.stop()
