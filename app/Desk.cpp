@@ -669,6 +669,31 @@ void TDesk::SetSymmetry(int Index) {
   });
 }
 
+TLanguage TDesk::Language() const {
+  return Settings_ ? LanguageFromKey(Settings_->value(QStringLiteral("window/language")).toString())
+                   : TLanguage::System;
+}
+
+void TDesk::SetLanguage(TLanguage Language) {
+  if (Settings_) Settings_->setValue(QStringLiteral("window/language"), LanguageKey(Language));
+}
+
+int TDesk::Palette() const {
+  return Settings_ ? std::clamp(Settings_->value(QStringLiteral("window/palette"), 0).toInt(), 0, 1)
+                   : 0;
+}
+
+void TDesk::SetPalette(int Palette) {
+  if (Settings_) Settings_->setValue(QStringLiteral("window/palette"), std::clamp(Palette, 0, 1));
+}
+
+void TDesk::Retell() {
+  Files_.Retranslate();
+  ShowTitle();
+  Changed(chState | chMenu);
+  Flush();
+}
+
 void TDesk::ForgetMarks() {
   Run([this] { ClearMarks(); });
 }

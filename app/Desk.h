@@ -20,6 +20,7 @@
 #include "app/FileCommands.h"
 #include "app/PuzzleEditor.h"
 #include "app/Seams.h"
+#include "i18n/Language.h"
 #include "app/Session.h"
 #include "app/SolverCommands.h"
 #include "board/Game.h"
@@ -173,6 +174,15 @@ class TDesk final : private TGameObserver {
   void EditUndo();
   void EditRedo();
   void SetSymmetry(int Index);
+  // The language and the palette chosen in 設定, kept with the symmetry in
+  // the user's settings (System and 0, the default palette, when none).
+  TLanguage Language() const;
+  void SetLanguage(TLanguage Language);
+  int Palette() const;
+  void SetPalette(int Palette);
+  // The texts the desk holds (the title) told again, after the language
+  // changed; the strip keeps its words until the next use case.
+  void Retell();
   // The marks of a check or a hint go (a click in the editor).
   void ForgetMarks();
   // A click on the board that plays nothing and edits nothing (no mode

@@ -23,10 +23,14 @@ struct TSeries {
   const char* Filter;
 };
 constexpr TSeries NewSizes[] = {
-    {10, 10, "Velutorim*", "小　　10×10", "ベルトリム問題"},
-    {17, 17, "VelutorimG*", "中　　17×17", "ベルトリム問題(中)"},
-    {25, 25, "VelutorimH*", "大　　25×25", "ベルトリム問題(大)"},
-    {50, 64, "VelutorimS*", "特大　50×64", "ベルトリム問題(特大)"},
+    {10, 10, "Velutorim*", QT_TRANSLATE_NOOP("TTexts", "小　　10×10"),
+     QT_TRANSLATE_NOOP("TTexts", "ベルトリム問題")},
+    {17, 17, "VelutorimG*", QT_TRANSLATE_NOOP("TTexts", "中　　17×17"),
+     QT_TRANSLATE_NOOP("TTexts", "ベルトリム問題(中)")},
+    {25, 25, "VelutorimH*", QT_TRANSLATE_NOOP("TTexts", "大　　25×25"),
+     QT_TRANSLATE_NOOP("TTexts", "ベルトリム問題(大)")},
+    {50, 64, "VelutorimS*", QT_TRANSLATE_NOOP("TTexts", "特大　50×64"),
+     QT_TRANSLATE_NOOP("TTexts", "ベルトリム問題(特大)")},
 };
 
 // The file dialogs of the old desktop moved the working directory to the
@@ -38,22 +42,25 @@ void MoveWorkingDirectory(const QString& File) {
 }  // namespace
 
 TFileCommands::TFileCommands(TDialogs& Dialogs) : Dialogs_(Dialogs) {
-  OpenDialog_.Title = QStringLiteral("開く");
-  // First every puzzle file of the folder, whatever its name (a puzzle
-  // saved as 「My First」 too); then the series' own.
-  OpenDialog_.Filters << QStringLiteral("ベルトリムの問題すべて (*.txt)");
   OpenDialog_.Unlisted = {QStringLiteral("RecVelutorim.txt")};
-  for (const TSeries& S : NewSizes)
-    OpenDialog_.Filters << QStringLiteral("%1 (%2.txt)")
-                               .arg(QString::fromUtf8(S.Filter), QString::fromLatin1(S.Name));
-  OpenDialog_.Filters << QStringLiteral("すべて (*)");
   OpenDialog_.FileName = QString::fromLatin1(NewSizes[0].Name);
   OpenDialog_.DefaultSuffix = QStringLiteral("txt");
-  SaveDialog_.Title = QStringLiteral("保存");
-  SaveDialog_.Filters = {QStringLiteral("ベルトリム (Velutorim*.txt)"),
-                         QStringLiteral("すべて (*)")};
   SaveDialog_.DefaultSuffix = QStringLiteral("txt");
   SaveDialog_.Save = true;
+  Retranslate();
+}
+
+void TFileCommands::Retranslate() {
+  OpenDialog_.Title = TTexts::tr("開く");
+  // First every puzzle file of the folder, whatever its name (a puzzle
+  // saved as 「My First」 too); then the series' own.
+  OpenDialog_.Filters = QStringList{TTexts::tr("ベルトリムの問題すべて (*.txt)")};
+  for (const TSeries& S : NewSizes)
+    OpenDialog_.Filters << QStringLiteral("%1 (%2.txt)")
+                               .arg(texts::Tr(S.Filter), QString::fromLatin1(S.Name));
+  OpenDialog_.Filters << TTexts::tr("すべて (*)");
+  SaveDialog_.Title = TTexts::tr("保存");
+  SaveDialog_.Filters = {TTexts::tr("ベルトリム (Velutorim*.txt)"), TTexts::tr("すべて (*)")};
 }
 
 int TFileCommands::NewSizeCount() {
@@ -67,13 +74,13 @@ TFileCommands::TNewSize TFileCommands::NewSize(int Index) {
 
 QStringList TFileCommands::NewSizeCaptions() {
   QStringList Captions;
-  for (const TSeries& S : NewSizes) Captions << QString::fromUtf8(S.Caption);
+  for (const TSeries& S : NewSizes) Captions << texts::Tr(S.Caption);
   return Captions;
 }
 
 std::optional<TFileCommands::TNewSize> TFileCommands::ParseSize(const QString& Text) {
   static const QRegularExpression Pattern(
-      QStringLiteral("^\\s*(\\d{1,3})\\s*(?:[xX×＊*,、]|\\s)\\s*(\\d{1,3})\\s*$"));
+      TTexts::tr("^\\s*(\\d{1,3})\\s*(?:[xX×＊*,、]|\\s)\\s*(\\d{1,3})\\s*$"));
   const QRegularExpressionMatch M = Pattern.match(Text.normalized(QString::NormalizationForm_KC));
   if (!M.hasMatch()) return std::nullopt;
   const int Rows = M.captured(1).toInt();

@@ -17,6 +17,8 @@ namespace velutorim {
 class TFileCommands {
  public:
   explicit TFileCommands(TDialogs& Dialogs);
+  // The dialogs' titles and filters in the language the window speaks now.
+  void Retranslate();
 
   const TRecords& Records() const { return Records_; }
   const TFileDialogState& OpenDialog() const { return OpenDialog_; }

@@ -145,6 +145,13 @@ void TRadioGroup::WidenToItems() {
   if (Columns_ * Widest + 8 > width()) resize(Columns_ * Widest + 8, height());
 }
 
+void TRadioGroup::SetTexts(const QString& Caption, const QStringList& Items) {
+  setTitle(Caption);
+  for (int i = 0; i < Items.size(); ++i)
+    if (QAbstractButton* B = Group_.button(i)) B->setText(Items[i]);
+  WidenToItems();
+}
+
 // The items share the area below the caption evenly, filling each column from
 // the top before the next.
 void TRadioGroup::resizeEvent(QResizeEvent* Event) {
@@ -197,14 +204,128 @@ QRadioButton* TRadioGroup::Item(int Index) const {
   return static_cast<QRadioButton*>(Group_.button(Index));
 }
 
+namespace {
+
+// The captions and items of the choosers and the symmetry box, in the
+// language the window speaks: used when they are made and when it changes.
+QString HasiraCaption() {
+  return TTexts::tr("柱");
+}
+QStringList HasiraItems() {
+  return {TTexts::tr("０"), TTexts::tr("１"), TTexts::tr("２"), TTexts::tr("３"),
+          TTexts::tr("４"), TTexts::tr("なし"), TTexts::tr("取消")};
+}
+QString SizeCaption() {
+  return TTexts::tr("サイズ");
+}
+QStringList SizeItems() {
+  return TFileCommands::NewSizeCaptions() << TTexts::tr("その他…");
+}
+QString NanidoCaption() {
+  return TTexts::tr("難易度");
+}
+QStringList NanidoItems() {
+  return {TTexts::tr("かんたん"), TTexts::tr("ふつう"), TTexts::tr("むずかしい")};
+}
+QStringList SymmetryItems() {
+  return texts::SymmetryItems();
+}
+QStringList PrintItems() {
+  return {TTexts::tr("問題を書き出す…"), TTexts::tr("解答を書き出す…"), TTexts::tr("印刷…"),
+          TTexts::tr("複数の問題を印刷…")};
+}
+
+}  // namespace
+
 void TFormMain::CreateControls() {
   CreateBoardArea();
   CreateMenu();
+  SetCaptions();
   Timer = new QTimer(this);
   Timer->setInterval(1000);
   FlashTimer = new QTimer(this);
   FlashTimer->setSingleShot(true);
   NameControls();
+}
+
+// Every caption of the window in the language it speaks: set when the
+// controls are made, and again when the language changes.
+void TFormMain::SetCaptions() {
+  RadioGroupMenu->SetTexts(QString(), {TTexts::tr("問題編集"), TTexts::tr("パズル実行")});
+  LabelMondai->setText(TTexts::tr("問題編集"));
+  LabelPuzzle->setText(TTexts::tr("パズル実行"));
+  LabelTaisho->setText(TTexts::tr("対称"));
+  TrackBarUnit->setToolTip(TTexts::tr("爪を移動すると拡大・縮小します"));
+  for (const auto& [B, Caption] : std::initializer_list<std::pair<QPushButton*, QString>>{
+           {ButtonOpen, TTexts::tr("開く")},
+           {ButtonNew, TTexts::tr("新規")},
+           {ButtonSave, TTexts::tr("保存")},
+           {ButtonKensho, TTexts::tr("検証")},
+           {ButtonJidoSakusei, TTexts::tr("自動作成")},
+           {ButtonInsatsu, TTexts::tr("印刷・出力")},
+           {ButtonEditUndo, TTexts::tr("元に戻す")},
+           {ButtonEditRedo, TTexts::tr("やり直し")},
+           {ButtonOpenAll, TTexts::tr("開く")},
+           {ButtonStart, TTexts::tr("開始")},
+           {ButtonContinue, TTexts::tr("続行")},
+           {ButtonUndo, TTexts::tr("一手戻る")},
+           {ButtonPause, TTexts::tr("中断")},
+           {ButtonSaveAll, TTexts::tr("保存")},
+           {ButtonHint, TTexts::tr("ヒント")},
+           {ButtonIchiran, TTexts::tr("問題一覧")},
+           {ButtonSetsumei, TTexts::tr("説明表示")},
+           {ButtonSettei, TTexts::tr("設定")},
+           {ButtonClose, TTexts::tr("終了 (&X)")},
+       })
+    B->setText(Caption);
+  if (RadioGroupHasira) RadioGroupHasira->SetTexts(HasiraCaption(), HasiraItems());
+  if (RadioGroupSize) RadioGroupSize->SetTexts(SizeCaption(), SizeItems());
+  if (RadioGroupNanido) RadioGroupNanido->SetTexts(NanidoCaption(), NanidoItems());
+  if (ComboBoxTaisho) {
+    const QStringList Items = SymmetryItems();
+    for (int i = 0; i < Items.size(); ++i) ComboBoxTaisho->setItemText(i, Items[i]);
+  }
+  if (MenuInsatsu) {
+    const QStringList Items = PrintItems();
+    const QList<QAction*> Actions = MenuInsatsu->actions();
+    for (int i = 0; i < Items.size() && i < Actions.size(); ++i) Actions[i]->setText(Items[i]);
+  }
+  if (LabelPause) LabelPause->setText(texts::PauseCover());
+  if (MemoSetsumei) MemoSetsumei->setPlainText(texts::HelpLines().join(QLatin1Char('\n')));
+  SetButtonKeys();
+}
+
+// A button's caption sets its mnemonic, which takes the place of any key it
+// had: the keys are given after the captions, each time.
+void TFormMain::SetButtonKeys() {
+  // A key for each command button, with Ctrl or a function key, so that no
+  // key of a chooser or of the cell cursor is taken from them; only the
+  // buttons of the panel in sight answer, and only while enabled. 一手戻る
+  // answers to Ctrl+Z in the window's key table, 説明表示 to F1 held down,
+  // 終了 to Alt+X.
+  for (const auto& [B, Key] : std::initializer_list<std::pair<QPushButton*, QKeySequence>>{
+           {ButtonOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+           {ButtonNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+           {ButtonSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+           {ButtonKensho, QKeySequence(Qt::CTRL | Qt::Key_K)},
+           {ButtonJidoSakusei, QKeySequence(Qt::CTRL | Qt::Key_G)},
+           {ButtonInsatsu, QKeySequence(Qt::CTRL | Qt::Key_P)},  // opens its menu
+           {ButtonOpenAll, QKeySequence(Qt::CTRL | Qt::Key_O)},
+           {ButtonStart, QKeySequence(Qt::Key_F5)},
+           {ButtonContinue, QKeySequence(Qt::Key_F6)},
+           {ButtonPause, QKeySequence(Qt::Key_F6)},
+           {ButtonSaveAll, QKeySequence(Qt::CTRL | Qt::Key_S)},
+           {ButtonHint, QKeySequence(Qt::CTRL | Qt::Key_H)},
+           {ButtonIchiran, QKeySequence(Qt::CTRL | Qt::Key_L)},
+       }) {
+    B->setShortcut(Key);
+    B->setToolTip(Key.toString(QKeySequence::NativeText));
+  }
+  // 一手戻る and the editor's buttons answer to the window's Ctrl+Z and Ctrl+Y.
+  for (QPushButton* B : {ButtonUndo, ButtonEditUndo})
+    B->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
+  ButtonEditRedo->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
+  ButtonSetsumei->setToolTip(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText));
 }
 
 // The board area: the zoom slider, the scroll bars and the place of the view.
@@ -218,7 +339,6 @@ void TFormMain::CreateBoardArea() {
   TrackBarUnit->setPageStep(4);
   TrackBarUnit->setTickPosition(QSlider::TicksLeft);
   TrackBarUnit->setTickInterval(1);
-  TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
   TrackBarUnit->setFocusPolicy(Qt::NoFocus);
 
   ScrollBarYoko = new QScrollBar(Qt::Horizontal, PanelImage);
@@ -238,11 +358,8 @@ void TFormMain::CreateBoardArea() {
 // out) cost start-up time and memory for controls many sessions never show.
 TRadioGroup* TFormMain::HasiraChooser() {
   if (RadioGroupHasira) return RadioGroupHasira;
-  RadioGroupHasira = Chooser(
-      PanelImage, "RadioGroupHasira", QStringLiteral("柱"),
-      {QStringLiteral("０"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-       QStringLiteral("４"), QStringLiteral("なし"), QStringLiteral("取消")},
-      2, PGothic(12, false));
+  RadioGroupHasira =
+      Chooser(PanelImage, "RadioGroupHasira", HasiraCaption(), HasiraItems(), 2, PGothic(12, false));
   RadioGroupHasira->resize(97, 121);
   RadioGroupHasira->WidenToItems();
   RadioGroupHasira->OnClick = [this](int i) {
@@ -254,8 +371,7 @@ TRadioGroup* TFormMain::HasiraChooser() {
 TRadioGroup* TFormMain::SizeChooser() {
   if (RadioGroupSize) return RadioGroupSize;
   RadioGroupSize =
-      Chooser(PanelImage, "RadioGroupSize", QStringLiteral("サイズ"),
-              TFileCommands::NewSizeCaptions() << QStringLiteral("その他…"), 1, Gothic(16, false));
+      Chooser(PanelImage, "RadioGroupSize", SizeCaption(), SizeItems(), 1, Gothic(16, false));
   RadioGroupSize->resize(185, 129 + 29);  // the four sizes and その他…
   RadioGroupSize->WidenToItems();
   RadioGroupSize->OnClick = [this](int i) {
@@ -267,9 +383,7 @@ TRadioGroup* TFormMain::SizeChooser() {
 TRadioGroup* TFormMain::NanidoChooser() {
   if (RadioGroupNanido) return RadioGroupNanido;
   RadioGroupNanido =
-      Chooser(PanelImage, "RadioGroupNanido", QStringLiteral("難易度"),
-              {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")},
-              1, Gothic(16, false));
+      Chooser(PanelImage, "RadioGroupNanido", NanidoCaption(), NanidoItems(), 1, Gothic(16, false));
   RadioGroupNanido->resize(185, 105);
   RadioGroupNanido->WidenToItems();
   RadioGroupNanido->OnClick = [this](int i) {
@@ -323,77 +437,50 @@ QPlainTextEdit* TFormMain::HelpText() {
 void TFormMain::CreateMenu() {
   PanelMain = Panel(this);
   PanelMain->setFont(Gothic(16, true));
-  RadioGroupMenu = new TRadioGroup(
-      QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, 1, PanelMain);
+  RadioGroupMenu = new TRadioGroup(QString(), {QString(), QString()}, 1, PanelMain);
 
-  PanelMondai = CommandPanel(PanelMain, QStringLiteral("問題編集"), LabelMondai);
-  ButtonOpen = Button(PanelMondai, QStringLiteral("開く"), 8, 26, 120, 29, 1);
-  ButtonNew = Button(PanelMondai, QStringLiteral("新規"), 8, 60, 120, 29, 0);
-  ButtonSave = Button(PanelMondai, QStringLiteral("保存"), 8, 94, 120, 29, 1);
-  ButtonKensho = Button(PanelMondai, QStringLiteral("検証"), 8, 128, 120, 29);
-  ButtonJidoSakusei = Button(PanelMondai, QStringLiteral("自動作成"), 8, 162, 120, 29);
+  PanelMondai = CommandPanel(PanelMain, QString(), LabelMondai);
+  ButtonOpen = Button(PanelMondai, QString(), 8, 26, 120, 29, 1);
+  ButtonNew = Button(PanelMondai, QString(), 8, 60, 120, 29, 0);
+  ButtonSave = Button(PanelMondai, QString(), 8, 94, 120, 29, 1);
+  ButtonKensho = Button(PanelMondai, QString(), 8, 128, 120, 29);
+  ButtonJidoSakusei = Button(PanelMondai, QString(), 8, 162, 120, 29);
   // How a pillar made by hand is mirrored.
-  LabelTaisho = new QLabel(QStringLiteral("対称"), PanelMondai);
+  LabelTaisho = new QLabel(PanelMondai);
   LabelTaisho->setGeometry(8, 198, 40, 26);  // narrowed when the box beside it is made
   SetTextColor(LabelTaisho, Qt::black);
-  ButtonInsatsu = Button(PanelMondai, QStringLiteral("印刷・出力"), 8, 230, 120, 29);
+  ButtonInsatsu = Button(PanelMondai, QString(), 8, 230, 120, 29);
   // The editor's undo and redo, in a smaller face so that both fit a row.
-  ButtonEditUndo = Button(PanelMondai, QStringLiteral("元に戻す"), 8, 264, 59, 29);
-  ButtonEditRedo = Button(PanelMondai, QStringLiteral("やり直し"), 69, 264, 59, 29);
+  ButtonEditUndo = Button(PanelMondai, QString(), 8, 264, 59, 29);
+  ButtonEditRedo = Button(PanelMondai, QString(), 69, 264, 59, 29);
   for (QPushButton* B : {ButtonEditUndo, ButtonEditRedo}) B->setFont(Gothic(13, true));
   PanelMondai->hide();
 
-  PanelPuzzle = CommandPanel(PanelMain, QStringLiteral("パズル実行"), LabelPuzzle);
-  ButtonOpenAll = Button(PanelPuzzle, QStringLiteral("開く"), 8, 31, 120, 28, 2);
-  ButtonStart = Button(PanelPuzzle, QStringLiteral("開始"), 8, 64, 120, 28);
-  ButtonContinue = Button(PanelPuzzle, QStringLiteral("続行"), 8, 98, 120, 28);
-  ButtonUndo = Button(PanelPuzzle, QStringLiteral("一手戻る"), 8, 131, 120, 28);
-  PanelNKifu = CaptionPanel(PanelPuzzle, QStringLiteral("0000手"), Qt::blue);
+  PanelPuzzle = CommandPanel(PanelMain, QString(), LabelPuzzle);
+  ButtonOpenAll = Button(PanelPuzzle, QString(), 8, 31, 120, 28, 2);
+  ButtonStart = Button(PanelPuzzle, QString(), 8, 64, 120, 28);
+  ButtonContinue = Button(PanelPuzzle, QString(), 8, 98, 120, 28);
+  ButtonUndo = Button(PanelPuzzle, QString(), 8, 131, 120, 28);
+  PanelNKifu = CaptionPanel(PanelPuzzle, TTexts::tr("0000手"), Qt::blue);
   PanelNKifu->setGeometry(4, 161, 120, 28);
-  ButtonPause = Button(PanelPuzzle, QStringLiteral("中断"), 8, 197, 120, 28);
-  ButtonSaveAll = Button(PanelPuzzle, QStringLiteral("保存"), 8, 230, 120, 28, 2);
-  PanelTime = CaptionPanel(PanelPuzzle, QStringLiteral("  00分00秒"), Qt::red);
+  ButtonPause = Button(PanelPuzzle, QString(), 8, 197, 120, 28);
+  ButtonSaveAll = Button(PanelPuzzle, QString(), 8, 230, 120, 28, 2);
+  PanelTime = CaptionPanel(PanelPuzzle, TTexts::tr("  00分00秒"), Qt::red);
   PanelTime->setGeometry(7, 265, 120, 28);
-  ButtonHint = Button(PanelPuzzle, QStringLiteral("ヒント"), 8, 298, 120, 28);
+  ButtonHint = Button(PanelPuzzle, QString(), 8, 298, 120, 28);
   // The folder's puzzles as a list, to pick the next one from.
-  ButtonIchiran = Button(PanelPuzzle, QStringLiteral("問題一覧"), 8, 332, 120, 28);
+  ButtonIchiran = Button(PanelPuzzle, QString(), 8, 332, 120, 28);
   PanelPuzzle->hide();
 
   PanelClose = Panel(PanelMain, false);
-  ButtonSetsumei = Button(PanelClose, QStringLiteral("説明表示"), 19, 7, 96, 30);
-  ButtonClose = Button(PanelClose, QStringLiteral("終了 (&X)"), 20, 41, 96, 30);
+  ButtonSetsumei = Button(PanelClose, QString(), 19, 7, 96, 30);
+  // 設定: the language, the palette and the symmetry, in one small box.
+  ButtonSettei = Button(PanelClose, QString(), 19, 41, 96, 30);
+  ButtonClose = Button(PanelClose, QString(), 20, 75, 96, 30);
 
   CollectButtons();
   for (const auto& [Bit, B] : Buttons) B->setEnabled(false);
 
-  // A key for each command button, with Ctrl or a function key, so that no
-  // key of a chooser or of the cell cursor is taken from them; only the
-  // buttons of the panel in sight answer, and only while enabled. 一手戻る
-  // answers to Ctrl+Z in the window's key table, 説明表示 to F1 held down,
-  // 終了 to Alt+X.
-  for (const auto& [B, Key] : std::initializer_list<std::pair<QPushButton*, QKeySequence>>{
-           {ButtonOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
-           {ButtonNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
-           {ButtonSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
-           {ButtonKensho, QKeySequence(Qt::CTRL | Qt::Key_K)},
-           {ButtonJidoSakusei, QKeySequence(Qt::CTRL | Qt::Key_G)},
-           {ButtonInsatsu, QKeySequence(Qt::CTRL | Qt::Key_P)},  // opens its menu
-           {ButtonOpenAll, QKeySequence(Qt::CTRL | Qt::Key_O)},
-           {ButtonStart, QKeySequence(Qt::Key_F5)},
-           {ButtonContinue, QKeySequence(Qt::Key_F6)},
-           {ButtonPause, QKeySequence(Qt::Key_F6)},
-           {ButtonSaveAll, QKeySequence(Qt::CTRL | Qt::Key_S)},
-           {ButtonHint, QKeySequence(Qt::CTRL | Qt::Key_H)},
-           {ButtonIchiran, QKeySequence(Qt::CTRL | Qt::Key_L)},
-       }) {
-    B->setShortcut(Key);
-    B->setToolTip(Key.toString(QKeySequence::NativeText));
-  }
-  // 一手戻る and the editor's buttons answer to the window's Ctrl+Z and Ctrl+Y.
-  for (QPushButton* B : {ButtonUndo, ButtonEditUndo})
-    B->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText));
-  ButtonEditRedo->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
-  ButtonSetsumei->setToolTip(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText));
 }
 
 // The editor's symmetry chooser and the menu of 印刷・出力, made when the
@@ -406,8 +493,7 @@ void TFormMain::MakeEditorChoosers() {
   ComboBoxTaisho = new QComboBox(PanelMondai);
   ComboBoxTaisho->setObjectName(QStringLiteral("ComboBoxTaisho"));
   ComboBoxTaisho->setFont(PGothic(14, false));
-  ComboBoxTaisho->addItems({QStringLiteral("なし"), QStringLiteral("点対称"),
-                            QStringLiteral("左右対称"), QStringLiteral("上下対称")});
+  ComboBoxTaisho->addItems(SymmetryItems());
   // As wide as its longest choice needs, its right edge on the buttons'.
   const int Wide = std::clamp(ComboBoxTaisho->sizeHint().width(), 80, 110);
   ComboBoxTaisho->setGeometry(128 - Wide, 198, Wide, 26);
@@ -426,10 +512,11 @@ void TFormMain::MakeEditorChoosers() {
       if (!Desk_.Busy()) (this->*Handler)();
     });
   };
-  Item(QStringLiteral("問題を書き出す…"), "ActionExportProblem", &TFormMain::ExportProblemClick);
-  Item(QStringLiteral("解答を書き出す…"), "ActionExportAnswer", &TFormMain::ExportAnswerClick);
-  Item(QStringLiteral("印刷…"), "ActionPrint", &TFormMain::PrintClick);
-  Item(QStringLiteral("複数の問題を印刷…"), "ActionPrintMany", &TFormMain::PrintManyClick);
+  const QStringList Captions = PrintItems();
+  Item(Captions[0], "ActionExportProblem", &TFormMain::ExportProblemClick);
+  Item(Captions[1], "ActionExportAnswer", &TFormMain::ExportAnswerClick);
+  Item(Captions[2], "ActionPrint", &TFormMain::PrintClick);
+  Item(Captions[3], "ActionPrintMany", &TFormMain::PrintManyClick);
   ButtonInsatsu->setMenu(MenuInsatsu);
 }
 
@@ -466,6 +553,7 @@ void TFormMain::NameControls() {
            {"ButtonHint", ButtonHint},
            {"ButtonIchiran", ButtonIchiran},
            {"PanelClose", PanelClose},
+           {"ButtonSettei", ButtonSettei},
            {"ButtonSetsumei", ButtonSetsumei},
            {"ButtonClose", ButtonClose},
            {"Timer", Timer},
@@ -523,7 +611,7 @@ void TFormMain::LayoutControls() {
     Y += MondaiHeight;
   }
   if (!PanelPuzzle->isHidden()) PanelPuzzle->setGeometry(1, Y, 132, 328 + 34);
-  PanelClose->setGeometry(1, H - 1 - 80, 132, 80);
+  PanelClose->setGeometry(1, H - 1 - 114, 132, 114);
 }
 
 // Each command button with its bit of the enabled buttons.

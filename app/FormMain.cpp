@@ -24,28 +24,29 @@ int Tag(const QPushButton* Sender) {
   return Sender ? Sender->property("Tag").toInt() : 0;
 }
 
-// The colour of each kind of frame the desk reports, and of its light marks.
+// The colour of each kind of frame the desk reports, and of its light marks,
+// in the current palette.
 TColor FrameColor(TFrameKind Kind) {
   switch (Kind) {
     case TFrameKind::fkLamp:
-      return clMarkLamp;
+      return Palette().MarkLamp.Color;
     case TFrameKind::fkNoLamp:
-      return clMarkNoLamp;
+      return Palette().MarkNoLamp.Color;
     case TFrameKind::fkReason:
-      return clMarkReason;
+      return Palette().MarkReason.Color;
     case TFrameKind::fkWrong:
-      return clMarkWrong;
+      return Palette().MarkWrong.Color;
     case TFrameKind::fkCheck:
       break;
   }
-  return clMarkCheck;
+  return Palette().MarkCheck.Color;
 }
 
 TGhost Ghost(const TLightMark& L) {
   const TGhost::TKind Kind = L.Kind == TLightKind::lkLamp    ? TGhost::TKind::Lamp
                              : L.Kind == TLightKind::lkEmpty ? TGhost::TKind::Empty
                                                              : TGhost::TKind::Number;
-  return {L.Row, L.Col, Kind, L.Label, L.Chain ? clGhostChain : clGhostSolution};
+  return {L.Row, L.Col, Kind, L.Label, L.Chain ? Palette().GhostChain : Palette().GhostSolution};
 }
 
 }  // namespace
@@ -59,6 +60,10 @@ TFormMain::TFormMain(TSeams Seams)
       Pointer_(Seams.Pointer ? Seams.Pointer : OwnPointer_.get()),
       Desk_(TDesk::TSeams{Seams.Clock ? *Seams.Clock : *OwnClock_, *Dialogs_, Progress_.get(),
                           Seams.DataFolder, Seams.SettingsFile}) {
+  // The language and the palette kept from last time, before anything is made.
+  InstallLanguage(Desk_.Language());
+  SetPalette(Desk_.Palette() == 1 ? pkColourBlind : pkDefault);
+  Desk_.Retell();
   setWindowTitle(Desk_.Title());
   CreateControls();
   CreateImage();
@@ -107,6 +112,7 @@ void TFormMain::ConnectHandlers() {
   for (QPushButton* B : {ButtonOpen, ButtonOpenAll}) Click(B, [this, B] { ButtonOpenClick(B); });
   for (QPushButton* B : {ButtonSave, ButtonSaveAll}) Click(B, [this, B] { ButtonSaveClick(B); });
   connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+  connect(ButtonSettei, &QPushButton::clicked, this, [this] { ButtonSetteiClick(); });
   connect(FlashTimer, &QTimer::timeout, this, [this] { FlashTimerTimer(); });
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
@@ -180,6 +186,42 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
   }
   Timer->stop();
   Event->accept();
+}
+
+// 設定: what is chosen applies at once and is kept for the next start.
+void TFormMain::ButtonSetteiClick() {
+  if (Desk_.Busy()) return;
+  const TSettingsChoice Now{Desk_.Language(), Desk_.Palette(), static_cast<int>(Desk_.Symmetry())};
+  const std::optional<TSettingsChoice> Chosen = Dialogs_->AskSettings(Now);
+  if (!Chosen) return;
+  if (Chosen->Language != Now.Language) {
+    Desk_.SetLanguage(Chosen->Language);
+    ApplyLanguage(Chosen->Language);
+  }
+  if (Chosen->Palette != Now.Palette) {
+    Desk_.SetPalette(Chosen->Palette);
+    ApplyPalette(Chosen->Palette);
+  }
+  if (Chosen->Symmetry != Now.Symmetry) {
+    Desk_.SetSymmetry(Chosen->Symmetry);
+    if (ComboBoxTaisho) ComboBoxTaisho->setCurrentIndex(static_cast<int>(Desk_.Symmetry()));
+  }
+}
+
+// Every text of the window in the language chosen: the captions now, the
+// desk's title and state at once.
+void TFormMain::ApplyLanguage(TLanguage Language) {
+  InstallLanguage(Language);
+  SetCaptions();
+  LayoutControls();
+  Desk_.Retell();
+}
+
+// The board in the palette chosen: its pictures drawn again, the marks on
+// it in the new palette's colours.
+void TFormMain::ApplyPalette(int Kind) {
+  SetPalette(Kind == 1 ? pkColourBlind : pkDefault);
+  View_.PaletteChanged();
 }
 
 void TFormMain::ButtonCloseClick() {
@@ -321,7 +363,7 @@ void TFormMain::HideStrip() {
 void TFormMain::FlashCells(const std::vector<TCellRef>& Cells) {
   std::vector<TCellFrame> Flash;
   Flash.reserve(Cells.size());
-  for (const TCellRef& C : Cells) Flash.push_back({C.Row, C.Col, clMarkRefused});
+  for (const TCellRef& C : Cells) Flash.push_back({C.Row, C.Col, Palette().MarkRefused.Color});
   View_.SetFrames(TOverlay::olFlash, std::move(Flash));
   FlashTimer->start(FlashMs);
 }

@@ -42,6 +42,8 @@ class TRadioGroup : public QGroupBox {
   int ItemIndex() const { return Group_.checkedId(); }
   void SetItemIndex(int Index);  // -1 selects none
   void WidenToItems();
+  // The caption and the items' texts, in order; widened to them.
+  void SetTexts(const QString& Caption, const QStringList& Items);
   QRadioButton* Item(int Index) const;
   std::function<void(int)> OnClick;
 
@@ -173,6 +175,13 @@ class TFormMain : public QWidget, private TDeskListener {
   void CreateControls();
   void CreateBoardArea();
   void CreateMenu();
+  void SetCaptions();
+  void SetButtonKeys();
+  // 設定, and what it changes: the language the window speaks and the
+  // board's palette, at once.
+  void ButtonSetteiClick();
+  void ApplyLanguage(TLanguage Language);
+  void ApplyPalette(int Kind);
   // What stands over the board is made the first time it is needed (see
   // FormLayout.cpp); each returns its control, made and laid out.
   TRadioGroup* HasiraChooser();
@@ -245,6 +254,7 @@ class TFormMain : public QWidget, private TDeskListener {
   QLabel* LabelPause = nullptr;  // covers the board while the clock is paused
   QFrame* PanelClose;
   QPushButton* ButtonSetsumei;
+  QPushButton* ButtonSettei;
   QPushButton* ButtonClose;
   QTimer* Timer;
   QTimer* FlashTimer;  // how long a refused lamp's reason stays framed

@@ -1,5 +1,6 @@
 #include "app/QtSeams.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -7,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -240,6 +242,36 @@ std::optional<TShelfChoice> TQtDialogs::PickFromShelf(TShelfList& List) {
   TShelfDialog Dialog(Parent_, List, NewPuzzle_);
   Dialog.exec();
   return Dialog.Choice();
+}
+
+// 設定: a box of three choices; OK takes them, all at once.
+std::optional<TSettingsChoice> TQtDialogs::AskSettings(const TSettingsChoice& Now) {
+  QDialog Dialog(Parent_);
+  Dialog.setWindowTitle(texts::SettingsTitle());
+  FitTitle(Dialog);
+  auto* Form = new QFormLayout(&Dialog);
+  const auto Box = [&](const char* Name, const QStringList& Items, int Current) {
+    auto* Combo = new QComboBox(&Dialog);
+    Combo->setObjectName(QString::fromLatin1(Name));
+    Combo->addItems(Items);
+    Combo->setCurrentIndex(std::clamp(Current, 0, static_cast<int>(Items.size()) - 1));
+    return Combo;
+  };
+  QComboBox* Language =
+      Box("SettingsLanguage", texts::LanguageNames(), static_cast<int>(Now.Language));
+  QComboBox* Palette = Box("SettingsPalette", texts::PaletteNames(), Now.Palette);
+  QComboBox* Symmetry = Box("SettingsSymmetry", texts::SymmetryItems(), Now.Symmetry);
+  Form->addRow(texts::SettingsLanguage(), Language);
+  Form->addRow(texts::SettingsPalette(), Palette);
+  Form->addRow(texts::SettingsSymmetry(), Symmetry);
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
+  Form->addRow(Buttons);
+  QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+  QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+  Language->setFocus();
+  if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return TSettingsChoice{static_cast<TLanguage>(Language->currentIndex()), Palette->currentIndex(),
+                         Symmetry->currentIndex()};
 }
 
 std::vector<QString> TQtDialogs::PickFiles(TFileDialogState& State) {

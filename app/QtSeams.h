@@ -28,6 +28,7 @@ class TQtDialogs : public TDialogs {
   std::optional<QString> AskText(const QString& Prompt, const QString& Initial) override;
   std::optional<QString> PickFile(TFileDialogState& State) override;
   std::optional<TShelfChoice> PickFromShelf(TShelfList& List) override;
+  std::optional<TSettingsChoice> AskSettings(const TSettingsChoice& Now) override;
   std::vector<QString> PickFiles(TFileDialogState& State) override;
   void ShowResultBox(const TResultBox& Box, const std::function<void(int)>& Press) override;
   std::unique_ptr<QPagedPaintDevice> AskPrinter(const QString& DocName) override;

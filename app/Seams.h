@@ -15,8 +15,17 @@
 #include <vector>
 
 #include "app/Shelf.h"
+#include "i18n/Language.h"
 
 namespace velutorim {
+
+// 設定: the choices, as they stand and as chosen.
+struct TSettingsChoice {
+  TLanguage Language = TLanguage::System;
+  int Palette = 0;   // 0 the standard colours, 1 those for colour-blind players
+  int Symmetry = 0;  // as the editor's symmetry box orders them
+  bool operator==(const TSettingsChoice&) const = default;
+};
 
 // A result box with buttons of its own besides OK (the check's answer): a
 // button that stays leaves the box open, so the board behind it can change
@@ -76,6 +85,11 @@ class TDialogs {
   // what it was closed with: nothing when it was closed without a choice.
   virtual std::optional<TShelfChoice> PickFromShelf(TShelfList& List) {
     (void)List;
+    return std::nullopt;
+  }
+  // 設定: the choices as the user leaves them; nothing on Cancel.
+  virtual std::optional<TSettingsChoice> AskSettings(const TSettingsChoice& Now) {
+    (void)Now;
     return std::nullopt;
   }
   // The same for several files to open at once; none on Cancel.

@@ -398,7 +398,7 @@ void TShelfDialog::FitColumns() {
   QStringList States;
   for (const TShelfState S : {TShelfState::Untouched, TShelfState::Started, TShelfState::Solved})
     States << texts::ShelfState(S, true) << texts::ShelfState(S, false);
-  const int Header = M.horizontalAdvance(QStringLiteral("▲")) + 24;
+  const int Header = M.horizontalAdvance(TTexts::tr("▲")) + 24;
   Table_->setColumnWidth(ColName, std::clamp(Name + 16, M.horizontalAdvance(Heads[ColName]) + Header, 260));
   Table_->setColumnWidth(ColSize, std::max(Wide({texts::ShelfSize(252, 252)}), M.horizontalAdvance(Heads[ColSize]) + Header));
   Table_->setColumnWidth(ColGrade, std::max(Wide(Grades), M.horizontalAdvance(Heads[ColGrade]) + Header));

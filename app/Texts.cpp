@@ -1,5 +1,7 @@
 #include "app/Texts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
@@ -8,126 +10,131 @@
 
 namespace velutorim::texts {
 
+QString Tr(const char* Source) {
+  return TTexts::tr(Source);
+}
+
+QString Rule(const char* Source) {
+  return QCoreApplication::translate("velutorim::rules", Source);
+}
+
 QString AppTitle() {
   return QString::fromStdString(filetexts::AppTitle());
 }
 
 QString AskNewPuzzleUnsaved() {
-  return QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
+  return TTexts::tr("保存してませんが，新しい問題を作りますか ? ");
 }
 QString AskOpenUnsaved() {
-  return QStringLiteral("保存してませんが，新しい問題を開きますか ? ");
+  return TTexts::tr("保存してませんが，新しい問題を開きますか ? ");
 }
 QString AskQuitUnsaved() {
-  return QStringLiteral("保存してませんが，終了しますか");
+  return TTexts::tr("保存してませんが，終了しますか");
 }
 QString AskLeaveGameForEditor() {
-  return QStringLiteral("途中のゲームを消して問題編集に移りますか ? ");
+  return TTexts::tr("途中のゲームを消して問題編集に移りますか ? ");
 }
 QString AskRestart() {
-  return QStringLiteral("途中ですが，最初からやり直しますか ? ");
+  return TTexts::tr("途中ですが，最初からやり直しますか ? ");
 }
 
 QString AskResumeGame() {
-  return QStringLiteral("前回のゲームを再開しますか ? ");
+  return TTexts::tr("前回のゲームを再開しますか ? ");
 }
 QString AskResumeEdit() {
-  return QStringLiteral("前回の問題編集を再開しますか ? ");
+  return TTexts::tr("前回の問題編集を再開しますか ? ");
 }
 QString JournalSetAside(const QString& Backup, const QString& Why) {
   if (Why.isEmpty())
-    return QStringLiteral("前回の途中経過は「%1」に取っておきました．").arg(Backup);
-  return QStringLiteral("前回の途中経過を読めなかったので，「%1」に取っておきました．\n")
+    return TTexts::tr("前回の途中経過は「%1」に取っておきました．").arg(Backup);
+  return TTexts::tr("前回の途中経過を読めなかったので，「%1」に取っておきました．\n")
              .arg(Backup) +
          Why;
 }
 QString JournalNotSetAside(const QString& File, const QString& Why) {
-  return QStringLiteral(
-             "前回の途中経過「%1」を別の場所に移せなかったので，そのままにしてあります．\n")
+  return TTexts::tr("前回の途中経過「%1」を別の場所に移せなかったので，そのままにしてあります．\n")
              .arg(File) +
          Why;
 }
 QString JournalFailed(const QString& Why) {
-  return QStringLiteral("途中経過を記録できません．こまめに保存してください．\n") + Why;
+  return TTexts::tr("途中経過を記録できません．こまめに保存してください．\n") + Why;
 }
 
 QString AskBoardSize(int Max) {
-  return QStringLiteral("盤の大きさを，行数と列数で入れてください（どちらも 1 から %1，例：30 40）")
+  return TTexts::tr("盤の大きさを，行数と列数で入れてください（どちらも 1 から %1，例：30 40）")
       .arg(Max);
 }
 QString BadBoardSize(const QString& Typed, int Max) {
-  return QStringLiteral(
-             "「%1」は盤の大きさになりません．\n行数と列数を，どちらも 1 から %2 "
+  return TTexts::tr("「%1」は盤の大きさになりません．\n行数と列数を，どちらも 1 から %2 "
              "までの数で入れてください（例：30 40）．")
       .arg(Typed)
       .arg(Max);
 }
 
 QString TimeText(int32_t Sec) {
-  return QString::asprintf("%4d分%2d秒", Sec / 60, Sec % 60);
+  return TTexts::tr("%1分%2秒").arg(Sec / 60, 4).arg(Sec % 60, 2);
 }
 QString MovesText(int Moves) {
-  return QString::number(Moves) + QStringLiteral("手");
+  return QString::number(Moves) + TTexts::tr("手");
 }
 
 QString Congratulation(int32_t Sec, const TSolveNote& Note) {
-  return QStringLiteral("　　お　め　で　と　う　　\n時間　") +
+  return TTexts::tr("　　お　め　で　と　う　　\n時間　") +
          ShelfBest(Sec) +
-         (Note.NewBest ? QStringLiteral("　新記録") : QString()) +
+         (Note.NewBest ? TTexts::tr("　新記録") : QString()) +
          (Note.Answer.isEmpty() ? QString()
-                                : QStringLiteral("\n解答を「%1」に保存しました").arg(Note.Answer)) +
-         (Note.Helped ? QStringLiteral("\nヒントを使ったので記録は残りません") : QString()) +
-         (Note.Unnamed ? QStringLiteral("\nこの問題はまだ保存していないので記録は残りません．"
+                                : TTexts::tr("\n解答を「%1」に保存しました").arg(Note.Answer)) +
+         (Note.Helped ? TTexts::tr("\nヒントを使ったので記録は残りません") : QString()) +
+         (Note.Unnamed ? TTexts::tr("\nこの問題はまだ保存していないので記録は残りません．"
                                         "保存すると，次から記録が残ります")
                        : QString()) +
-         (Note.Pending ? QStringLiteral("\n記録と解答はまだ保存できていません．"
+         (Note.Pending ? TTexts::tr("\n記録と解答はまだ保存できていません．"
                                         "保存できしだい保存します")
                        : QString());
 }
 QString SolveNotWritten(const QString& Why) {
-  return QStringLiteral("記録と解答を保存できませんでした．保存できしだい保存します．\n") + Why;
+  return TTexts::tr("記録と解答を保存できませんでした．保存できしだい保存します．\n") + Why;
 }
 QString AskQuitUnrecorded() {
-  return QStringLiteral("記録と解答をまだ保存できていませんが，終了しますか");
+  return TTexts::tr("記録と解答をまだ保存できていませんが，終了しますか");
 }
 QString NoRecordsHere(const QString& Folder, const QString& Why) {
-  return QStringLiteral(
-             "フォルダ「%1」には記録と解答を保存できないので，"
+  return TTexts::tr("フォルダ「%1」には記録と解答を保存できないので，"
              "このフォルダの問題の記録は残りません．\n")
              .arg(Folder) +
          Why;
 }
 QString WaitingForRecords() {
-  return QStringLiteral("別のウィンドウが記録を書き込んでいます．終わるのを待っています…");
+  return TTexts::tr("別のウィンドウが記録を書き込んでいます．終わるのを待っています…");
 }
 
 QString ShelfTitle() {
-  return QStringLiteral("問題一覧");
+  return TTexts::tr("問題一覧");
 }
 QStringList ShelfColumns() {
-  return {QStringLiteral("名前"),     QStringLiteral("大きさ"), QStringLiteral("難易度"),
-          QStringLiteral("最高記録"), QStringLiteral("状態"),   QStringLiteral("最後に遊んだ日")};
+  return {TTexts::tr("名前"),     TTexts::tr("大きさ"), TTexts::tr("難易度"),
+          TTexts::tr("最高記録"), TTexts::tr("状態"),   TTexts::tr("最後に遊んだ日")};
 }
 QString ShelfGrade(TShelfGrade Grade) {
   switch (Grade) {
     case TShelfGrade::Easy:
-      return QStringLiteral("かんたん");
+      return TTexts::tr("かんたん");
     case TShelfGrade::Normal:
-      return QStringLiteral("ふつう");
+      return TTexts::tr("ふつう");
     case TShelfGrade::Hard:
-      return QStringLiteral("むずかしい");
+      return TTexts::tr("むずかしい");
     case TShelfGrade::Guess:
-      return QStringLiteral("推測が必要です");
+      return TTexts::tr("推測が必要です");
     case TShelfGrade::Multiple:
-      return QStringLiteral("解が複数");
+      return TTexts::tr("解が複数");
     case TShelfGrade::None:
-      return QStringLiteral("解なし");
+      return TTexts::tr("解なし");
     case TShelfGrade::OutOfTime:
-      return QStringLiteral("判定できず");
+      return TTexts::tr("判定できず");
     case TShelfGrade::Pending:
       break;
   }
-  return QStringLiteral("…");
+  return TTexts::tr("…");
 }
 QString ShelfSize(int Rows, int Cols) {
   return QStringLiteral("%1×%2").arg(Rows).arg(Cols);
@@ -139,124 +146,146 @@ QString ShelfChartTime(int32_t Sec) {
   return QStringLiteral("%1:%2").arg(Sec / 60).arg(Sec % 60, 2, 10, QLatin1Char('0'));
 }
 QString ShelfFaultOf(const QString& Reason) {
-  return QStringLiteral("読み込めません：") + Reason;
+  return TTexts::tr("読み込めません：") + Reason;
 }
 QString ShelfUnreadable(const QString& Folder) {
-  return QStringLiteral("このフォルダを読めません：") + Folder;
+  return TTexts::tr("このフォルダを読めません：") + Folder;
 }
 QString SeekingNextPuzzle() {
-  return QStringLiteral("次の問題を探しています…");
+  return TTexts::tr("次の問題を探しています…");
 }
 QString TimesSign() {
   return QStringLiteral("×");
 }
+QStringList SymmetryItems() {
+  return {TTexts::tr("なし"), TTexts::tr("点対称"), TTexts::tr("左右対称"), TTexts::tr("上下対称")};
+}
+QString SettingsTitle() {
+  return TTexts::tr("設定");
+}
+QString SettingsLanguage() {
+  return TTexts::tr("言語：");
+}
+QStringList LanguageNames() {
+  // Each language named in its own words, so that it is found whatever the
+  // window speaks.
+  return {TTexts::tr("システムの言語"), QStringLiteral("日本語"), QStringLiteral("English")};
+}
+QString SettingsPalette() {
+  return TTexts::tr("色：");
+}
+QStringList PaletteNames() {
+  return {TTexts::tr("標準"), TTexts::tr("色覚の多様性に配慮した色")};
+}
+QString SettingsSymmetry() {
+  return TTexts::tr("対称：");
+}
 QString ShelfFolder() {
-  return QStringLiteral("フォルダを選ぶ…");
+  return TTexts::tr("フォルダを選ぶ…");
 }
 QString ShelfAll() {
-  return QStringLiteral("すべて");
+  return TTexts::tr("すべて");
 }
 QString ShelfSizeFilter() {
-  return QStringLiteral("大きさ：");
+  return TTexts::tr("大きさ：");
 }
 QString ShelfGradeFilter() {
-  return QStringLiteral("難易度：");
+  return TTexts::tr("難易度：");
 }
 QString ShelfSummary(const TShelfSummary& S) {
-  QString Text = QStringLiteral("解いた問題　%1／%2").arg(S.Solved).arg(S.Total);
+  QString Text = TTexts::tr("解いた問題　%1／%2").arg(S.Solved).arg(S.Total);
   QStringList Levels;
   for (int L = 0; L < 4; ++L)
     if (S.TotalOf[L] > 0)
-      Levels << QStringLiteral("%1 %2／%3")
+      Levels << TTexts::tr("%1 %2／%3")
                     .arg(ShelfGrade(ShelfLevels[L]))
                     .arg(S.SolvedOf[L])
                     .arg(S.TotalOf[L]);
-  if (!Levels.isEmpty()) Text += QStringLiteral("（") + Levels.join(QStringLiteral("　")) + QStringLiteral("）");
+  if (!Levels.isEmpty()) Text += TTexts::tr("（") + Levels.join(TTexts::tr("　")) + TTexts::tr("）");
   return Text;
 }
 QString ShelfChartTitle() {
-  return QStringLiteral("大きさと難易度ごとの最高記録（棒：中央値，線：いちばん速い記録）");
+  return TTexts::tr("大きさと難易度ごとの最高記録（棒：中央値，線：いちばん速い記録）");
 }
 QString ShelfReading(size_t Read, size_t Total) {
-  return QStringLiteral("ファイルを読んでいます　%1／%2").arg(Read).arg(Total);
+  return TTexts::tr("ファイルを読んでいます　%1／%2").arg(Read).arg(Total);
 }
 QString ShelfGrading(size_t Graded, size_t ToGrade) {
-  return QStringLiteral("難易度を調べています　%1／%2").arg(Graded).arg(ToGrade);
+  return TTexts::tr("難易度を調べています　%1／%2").arg(Graded).arg(ToGrade);
 }
 QString NewPuzzleButton() {
-  return QStringLiteral("新しい問題…");
+  return TTexts::tr("新しい問題…");
 }
 QString NewPuzzleTitle() {
-  return QStringLiteral("新しい問題");
+  return TTexts::tr("新しい問題");
 }
 QString NewPuzzleSize() {
-  return QStringLiteral("大きさ：");
+  return TTexts::tr("大きさ：");
 }
 QString NewPuzzleRowsCols() {
-  return QStringLiteral("行 × 列：");
+  return TTexts::tr("行 × 列：");
 }
 QString NewPuzzleLevel() {
-  return QStringLiteral("難易度：");
+  return TTexts::tr("難易度：");
 }
 QStringList NewPuzzleLevels() {
-  return {QStringLiteral("かんたん"), QStringLiteral("ふつう"), QStringLiteral("むずかしい")};
+  return {TTexts::tr("かんたん"), TTexts::tr("ふつう"), TTexts::tr("むずかしい")};
 }
 QString ShelfState(TShelfState State, bool Helped) {
   switch (State) {
     case TShelfState::Solved:
-      return QStringLiteral("解いた");
+      return TTexts::tr("解いた");
     case TShelfState::Started:
-      return Helped ? QStringLiteral("途中（ヒントあり）") : QStringLiteral("途中");
+      return Helped ? TTexts::tr("途中（ヒントあり）") : TTexts::tr("途中");
     case TShelfState::Untouched:
       break;
   }
-  return QStringLiteral("未着手");
+  return TTexts::tr("未着手");
 }
 QString ShelfBest(int32_t Sec) {
-  return QString::asprintf("%d分%2d秒", Sec / 60, Sec % 60);
+  return TTexts::tr("%1分%2秒").arg(Sec / 60).arg(Sec % 60, 2);
 }
 QString ShelfFault() {
-  return QStringLiteral("読み込めません");
+  return TTexts::tr("読み込めません");
 }
 QString ShelfOpen() {
-  return QStringLiteral("開く");
+  return TTexts::tr("開く");
 }
 QString NextPuzzle() {
-  return QStringLiteral("次の問題");
+  return TTexts::tr("次の問題");
 }
 QString NoNextPuzzle() {
-  return QStringLiteral("このフォルダには，まだ解いていない問題がほかにありません．");
+  return TTexts::tr("このフォルダには，まだ解いていない問題がほかにありません．");
 }
 QString ShelfEmpty() {
-  return QStringLiteral("このフォルダには問題のファイルがありません．");
+  return TTexts::tr("このフォルダには問題のファイルがありません．");
 }
 
 QString IdleClick(int Menu, TPhase Phase) {
-  if (Menu < 0) return QStringLiteral("パズル実行を選び，開始を押すと●を置けます");
+  if (Menu < 0) return TTexts::tr("パズル実行を選び，開始を押すと●を置けます");
   switch (Phase) {
     case TPhase::phPlayMenu:
-      return QStringLiteral("開始を押すと時計が動き，●を置けます");
+      return TTexts::tr("開始を押すと時計が動き，●を置けます");
     case TPhase::phPaused:
-      return QStringLiteral("続行を押すと時計が動き，続きから●を置けます");
+      return TTexts::tr("続行を押すと時計が動き，続きから●を置けます");
     case TPhase::phGameLoaded:
-      return QStringLiteral("続行を押すと続きから，開始を押すと最初から●を置けます");
+      return TTexts::tr("続行を押すと続きから，開始を押すと最初から●を置けます");
     case TPhase::phSolved:
-      return QStringLiteral("解けました．開始を押すと最初から解き直せます");
+      return TTexts::tr("解けました．開始を押すと最初から解き直せます");
     default:
       return {};
   }
 }
 
 QString PauseCover() {
-  return QStringLiteral("中断中");
+  return TTexts::tr("中断中");
 }
 
 std::string LogFull(int MaxMoves) {
-  return "手順の記録がいっぱいです（" + std::to_string(MaxMoves) +
-         " 手）。これ以上の手は打てません。";
+  return TTexts::tr("手順の記録がいっぱいです（%1 手）。これ以上の手は打てません。").arg(MaxMoves).toStdString();
 }
 std::string ClockOverflow() {
-  return "経過時間があふれました";
+  return TTexts::tr("経過時間があふれました").toStdString();
 }
 
 namespace {
@@ -271,12 +300,12 @@ namespace {
 
 // The grade in words: the level's word and the hardest technique used.
 QString GradeText(const TGrade& Grade) {
-  if (Grade.OutOfBudget) return QStringLiteral("難易度は時間内に判定できませんでした");
-  if (!Grade.LogicOnly) return QStringLiteral("難易度：推測が必要です");
-  QString Text = QStringLiteral("難易度：") + QString::fromUtf8(LevelWord(Grade.Level));
+  if (Grade.OutOfBudget) return TTexts::tr("難易度は時間内に判定できませんでした");
+  if (!Grade.LogicOnly) return TTexts::tr("難易度：推測が必要です");
+  QString Text = TTexts::tr("難易度：") + Rule(LevelWord(Grade.Level));
   if (Grade.Hardest != TRule::rlFromSolution)
-    Text += QStringLiteral("（いちばん難しい手筋：「%1」）")
-                .arg(QString::fromUtf8(RuleName(Grade.Hardest)));
+    Text += TTexts::tr("（いちばん難しい手筋：「%1」）")
+                .arg(Rule(RuleName(Grade.Hardest)));
   return Text;
 }
 
@@ -286,18 +315,18 @@ QString FullWidthDigit(int Digit) {
 
 QString SuggestionLines(const TSuggestions& S) {
   if (S.Best.empty())
-    return S.Complete ? QStringLiteral("\n数字を一つ足して良くなる所は見つかりませんでした．")
-                      : QStringLiteral("\n数字を足す候補は時間内に見つかりませんでした．");
-  QString Text = QStringLiteral("\n数字を足すなら（破線の四角，ボタンで置けます）：");
+    return S.Complete ? TTexts::tr("\n数字を一つ足して良くなる所は見つかりませんでした．")
+                      : TTexts::tr("\n数字を足す候補は時間内に見つかりませんでした．");
+  QString Text = TTexts::tr("\n数字を足すなら（破線の四角，ボタンで置けます）：");
   bool Partner = false;
   for (const TClueChange& C : S.Best) {
-    Text += QStringLiteral("\n　%1 → ").arg(SuggestionCaption(C)) +
-            (C.Undetermined == 0 ? QStringLiteral("解がひとつに")
-                                 : QStringLiteral("決まらないマス %1 個").arg(C.Undetermined));
+    Text += TTexts::tr("\n　%1 → ").arg(SuggestionCaption(C)) +
+            (C.Undetermined == 0 ? TTexts::tr("解がひとつに")
+                                 : TTexts::tr("決まらないマス %1 個").arg(C.Undetermined));
     Partner = Partner || C.Partner.has_value();
   }
-  if (Partner) Text += QStringLiteral("\n（白マスに置くときは，対称の位置のマスも柱になります）");
-  if (!S.Complete) Text += QStringLiteral("\n（時間内にすべての候補は調べきれませんでした）");
+  if (Partner) Text += TTexts::tr("\n（白マスに置くときは，対称の位置のマスも柱になります）");
+  if (!S.Complete) Text += TTexts::tr("\n（時間内にすべての候補は調べきれませんでした）");
   return Text;
 }
 
@@ -306,68 +335,68 @@ QString SuggestionLines(const TSuggestions& S) {
 TVerdictText CheckVerdict(const TCheck& Check, const TSuggestions* Suggestions) {
   switch (Check.Verdict) {
     case TVerdict::vdUnique:
-      return {QStringLiteral("検証：唯一解"),
-              QStringLiteral("この問題の解はひとつです．\n%1\n電灯の数：%2 個")
+      return {TTexts::tr("検証：唯一解"),
+              TTexts::tr("この問題の解はひとつです．\n%1\n電灯の数：%2 個")
                   .arg(GradeText(Check.Grade))
                   .arg(LampCount(Check.Solution))};
     case TVerdict::vdMultiple:
-      return {QStringLiteral("検証：複数解"),
-              QStringLiteral("この問題には解が複数あります．\n"
+      return {TTexts::tr("検証：複数解"),
+              TTexts::tr("この問題には解が複数あります．\n"
                              "解によって●が入ったり入らなかったりするマス（%1 個）に"
                              "青い枠を付けます．%2")
                       .arg(Check.Ambiguous.size())
                       .arg(Check.AmbiguousComplete
                                ? QString()
-                               : QStringLiteral("\n（時間内に調べきれなかったマスがあります）")) +
+                               : TTexts::tr("\n（時間内に調べきれなかったマスがあります）")) +
                   (Suggestions ? SuggestionLines(*Suggestions) : QString())};
     case TVerdict::vdNone:
-      return {QStringLiteral("検証：解なし"),
+      return {TTexts::tr("検証：解なし"),
               Check.Culprits.empty()
-                  ? QStringLiteral("この問題には解がありません．\n"
+                  ? TTexts::tr("この問題には解がありません．\n"
                                    "原因のマスは特定できませんでした．")
-                  : QStringLiteral("この問題には解がありません．\n"
+                  : TTexts::tr("この問題には解がありません．\n"
                                    "原因になっている数字やマスに青い枠を付けます．")};
     case TVerdict::vdUndecided:
       break;
   }
-  return {QStringLiteral("検証：未決定"), QStringLiteral("時間内に解の数を判定できませんでした．")};
+  return {TTexts::tr("検証：未決定"), TTexts::tr("時間内に解の数を判定できませんでした．")};
 }
 
 QString ShowSolution() {
-  return QStringLiteral("解を表示");
+  return TTexts::tr("解を表示");
 }
 QString ShowTwoSolutions() {
-  return QStringLiteral("2つの解を表示");
+  return TTexts::tr("2つの解を表示");
 }
 QString SuggestionCaption(const TClueChange& Change) {
-  return QStringLiteral("%1行%2列に").arg(Change.Cell.Row).arg(Change.Cell.Col) +
+  return TTexts::tr("%1行%2列に").arg(Change.Cell.Row).arg(Change.Cell.Col) +
          FullWidthDigit(Change.Number);
 }
 
 QString GenerateFailed() {
-  return QStringLiteral("この大きさと難易度の問題を時間内に作れませんでした．");
+  return TTexts::tr("この大きさと難易度の問題を時間内に作れませんでした．");
 }
 
 QString HintText(const THint& Hint) {
   switch (Hint.Kind) {
     case THint::TKind::hkDeduction:
-      return (Hint.Deduction.Lamp ? QStringLiteral("緑の枠のマスには●が入ります．\n")
-                                  : QStringLiteral("橙色の枠のマスには●を置けません．\n")) +
-             QString::fromUtf8(DeductionReason(Hint.Deduction));
+      return (Hint.Deduction.Lamp ? TTexts::tr("緑の枠のマスには●が入ります．\n")
+                                  : TTexts::tr("橙色の枠のマスには●を置けません．\n")) +
+             Rule(DeductionReason(Hint.Deduction));
     case THint::TKind::hkWrongLamp:
-      return QStringLiteral("赤紫の枠の●は正解の配置にありません．");
+      return TTexts::tr("赤紫の枠の●は正解の配置にありません．");
     case THint::TKind::hkWrongCross:
-      return QStringLiteral("赤紫の枠の×のマスには，正解では●が入ります．");
+      return TTexts::tr("赤紫の枠の×のマスには，正解では●が入ります．");
     case THint::TKind::hkNoSolution:
-      return QStringLiteral("この問題には解がありません．");
+      return TTexts::tr("この問題には解がありません．");
     case THint::TKind::hkMultiple:
-      return QStringLiteral("この問題には解が複数あるので，ヒントを出せません．");
+      return TTexts::tr("この問題には解が複数あるので，ヒントを出せません．");
     case THint::TKind::hkUndecided:
-      return QStringLiteral("時間内にヒントを見つけられませんでした．");
+      return TTexts::tr("時間内にヒントを見つけられませんでした．");
     case THint::TKind::hkNothing:
       break;
   }
-  return QStringLiteral("もう決まっていないマスはありません．");
+  return TTexts::tr("もう決まっていないマスはありません．");
 }
 
 namespace {
@@ -378,7 +407,7 @@ QString Circled(int N) {
 }
 
 QString Place(const TChainStep& S) {
-  return QStringLiteral("%1行%2列").arg(S.Cell.Row).arg(S.Cell.Col);
+  return TTexts::tr("%1行%2列").arg(S.Cell.Row).arg(S.Cell.Col);
 }
 
 }  // namespace
@@ -387,93 +416,93 @@ QString ChainText(const TDeduction& D, int Shown) {
   const int Steps = static_cast<int>(D.Chain.size());
   Shown = std::clamp(Shown, 1, Steps + 1);
   const TChainStep& First = D.Chain.front();
-  QString Text = D.Lamp ? QStringLiteral("緑の枠のマスには●が入ります．")
-                        : QStringLiteral("橙色の枠のマスには●を置けません．");
-  Text += QStringLiteral("\n仮に，ここに") +
-          (First.Lamp ? QStringLiteral("●を置いたとして") : QStringLiteral("●を置かないとして")) +
-          QStringLiteral("（紫の丸の") + Circled(1) + QStringLiteral("），考えを進めます．");
+  QString Text = D.Lamp ? TTexts::tr("緑の枠のマスには●が入ります．")
+                        : TTexts::tr("橙色の枠のマスには●を置けません．");
+  Text += TTexts::tr("\n仮に，ここに") +
+          (First.Lamp ? TTexts::tr("●を置いたとして") : TTexts::tr("●を置かないとして")) +
+          TTexts::tr("（紫の丸の") + Circled(1) + TTexts::tr("），考えを進めます．");
   for (int i = 1; i < std::min(Shown, Steps); ++i) {
     const TChainStep& S = D.Chain[static_cast<size_t>(i)];
-    Text += QStringLiteral("\n") + Circled(i + 1) + QStringLiteral("　") + Place(S) +
-            (S.Lamp ? QStringLiteral("に●が入ります") : QStringLiteral("には●を置けません")) +
-            QStringLiteral("（") + QString::fromUtf8(RuleName(S.Rule)) + QStringLiteral("）．");
+    Text += QStringLiteral("\n") + Circled(i + 1) + TTexts::tr("　") + Place(S) +
+            (S.Lamp ? TTexts::tr("に●が入ります") : TTexts::tr("には●を置けません")) +
+            TTexts::tr("（") + Rule(RuleName(S.Rule)) + TTexts::tr("）．");
   }
   if (Shown <= Steps) {
-    Text += QStringLiteral("\n（ヒントをもう一度押すと，次へ進みます．%1／%2）")
+    Text += TTexts::tr("\n（ヒントをもう一度押すと，次へ進みます．%1／%2）")
                 .arg(Shown)
                 .arg(Steps + 1);
     return Text;
   }
-  Text += QStringLiteral("\nすると，") + QString::fromUtf8(BreakReason(D.Break)) +
-          QStringLiteral("\n矛盾するので，") +
-          (First.Lamp ? QStringLiteral("ここには●を置けません．")
-                      : QStringLiteral("ここには●が入ります．"));
+  Text += TTexts::tr("\nすると，") + Rule(BreakReason(D.Break)) +
+          TTexts::tr("\n矛盾するので，") +
+          (First.Lamp ? TTexts::tr("ここには●を置けません．")
+                      : TTexts::tr("ここには●が入ります．"));
   return Text;
 }
 
 QString CheckMarks(const TCheck& Check, bool Suggested) {
   const QString Squares =
-      Suggested ? QStringLiteral("　破線の四角：数字を足すと良くなる所") : QString();
+      Suggested ? TTexts::tr("　破線の四角：数字を足すと良くなる所") : QString();
   if (Check.Verdict == TVerdict::vdMultiple)
-    return QStringLiteral("青い枠：解によって●が入ったり入らなかったりするマス（%1 個）")
+    return TTexts::tr("青い枠：解によって●が入ったり入らなかったりするマス（%1 個）")
                .arg(Check.Ambiguous.size()) +
            Squares;
-  return QStringLiteral("青い枠：解がなくなる原因になっている数字やマス");
+  return TTexts::tr("青い枠：解がなくなる原因になっている数字やマス");
 }
 
 QString ExportProblemTitle() {
-  return QStringLiteral("問題を書き出す");
+  return TTexts::tr("問題を書き出す");
 }
 QString ExportAnswerTitle() {
-  return QStringLiteral("解答を書き出す");
+  return TTexts::tr("解答を書き出す");
 }
 QString PrintManyTitle() {
-  return QStringLiteral("印刷する問題を選ぶ");
+  return TTexts::tr("印刷する問題を選ぶ");
 }
 QString PaperFilter(TPaperFormat Format) {
   switch (Format) {
     case TPaperFormat::pfPng:
-      return QStringLiteral("PNG 画像 (*.png)");
+      return TTexts::tr("PNG 画像 (*.png)");
     case TPaperFormat::pfSvg:
-      return QStringLiteral("SVG 画像 (*.svg)");
+      return TTexts::tr("SVG 画像 (*.svg)");
     case TPaperFormat::pfPdf:
       break;
   }
-  return QStringLiteral("PDF 文書 (*.pdf)");
+  return TTexts::tr("PDF 文書 (*.pdf)");
 }
 QString AskCellPx(int Min, int Max) {
-  return QStringLiteral("1マスの大きさを，ピクセル数で入れてください（%1 から %2）")
+  return TTexts::tr("1マスの大きさを，ピクセル数で入れてください（%1 から %2）")
       .arg(Min)
       .arg(Max);
 }
 QString AskCellMm(double Min, double Max) {
-  return QStringLiteral("1マスの大きさを，ミリメートルで入れてください（%1 から %2）")
+  return TTexts::tr("1マスの大きさを，ミリメートルで入れてください（%1 から %2）")
       .arg(Min)
       .arg(Max);
 }
 QString BadCellSize(const QString& Typed) {
-  return QStringLiteral("「%1」はマスの大きさになりません．範囲の中の数を入れてください．")
+  return TTexts::tr("「%1」はマスの大きさになりません．範囲の中の数を入れてください．")
       .arg(Typed);
 }
 QString NoAnswerToExport(TVerdict Verdict) {
   switch (Verdict) {
     case TVerdict::vdNone:
-      return QStringLiteral("この問題には解がないので，解答を書き出せません．");
+      return TTexts::tr("この問題には解がないので，解答を書き出せません．");
     case TVerdict::vdMultiple:
-      return QStringLiteral("この問題には解が複数あるので，解答を書き出せません．");
+      return TTexts::tr("この問題には解が複数あるので，解答を書き出せません．");
     default:
       break;
   }
-  return QStringLiteral("時間内に解を求められなかったので，解答を書き出せません．");
+  return TTexts::tr("時間内に解を求められなかったので，解答を書き出せません．");
 }
 QString ExportFailed(const QString& File) {
-  return QStringLiteral("「%1」を書き出せませんでした．").arg(File);
+  return TTexts::tr("「%1」を書き出せませんでした．").arg(File);
 }
 QString PrintFailed() {
-  return QStringLiteral("印刷できませんでした．プリンタの設定を確かめてください．");
+  return TTexts::tr("印刷できませんでした．プリンタの設定を確かめてください．");
 }
 QString Solving() {
-  return QStringLiteral("解を求めています");
+  return TTexts::tr("解を求めています");
 }
 
 namespace {
@@ -525,26 +554,26 @@ QString Breakable(const QString& Text) {
 }
 
 QString Checking() {
-  return QStringLiteral("問題を検証しています…");
+  return TTexts::tr("問題を検証しています…");
 }
 QString Generating() {
-  return QStringLiteral("問題を作っています…");
+  return TTexts::tr("問題を作っています…");
 }
 QString SearchingHint() {
-  return QStringLiteral("ヒントを探しています…");
+  return TTexts::tr("ヒントを探しています…");
 }
 QString Cancel() {
-  return QStringLiteral("中止");
+  return TTexts::tr("中止");
 }
 
 QString ConfirmTitle() {
-  return QStringLiteral("確認");
+  return TTexts::tr("確認");
 }
 QString ErrorTitle() {
-  return QStringLiteral("エラー");
+  return TTexts::tr("エラー");
 }
 QString FileNotFound(const QString& Name) {
-  return QStringLiteral("「%1」が見つかりません。\nファイル名を確かめてください。").arg(Name);
+  return TTexts::tr("「%1」が見つかりません。\nファイル名を確かめてください。").arg(Name);
 }
 
 QStringList HelpLines() {
@@ -599,7 +628,7 @@ QStringList HelpLines() {
       "      (5) 「印刷・出力」で，問題や解答を画像や PDF に書き出し，印刷する．",
   };
   QStringList Help;
-  for (const char* Line : Lines) Help << QString::fromUtf8(Line);
+  for (const char* Line : Lines) Help << (*Line ? Tr(Line) : QString());
   return Help;
 }
 

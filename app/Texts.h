@@ -4,6 +4,7 @@
 // name and reason stand beside the rules (solve/RuleText.h).
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -15,7 +16,25 @@
 #include "solve/Hint.h"
 #include "solve/Suggest.h"
 
+namespace velutorim {
+
+// The context the window's sentences are translated in: each is written
+// TTexts::tr("…") where it stands, so that the translation tools find it.
+class TTexts {
+  Q_DECLARE_TR_FUNCTIONS(TTexts)
+};
+
+}  // namespace velutorim
+
 namespace velutorim::texts {
+
+// A sentence kept elsewhere (marked QT_TRANSLATE_NOOP("TTexts", …)) in the
+// language the window speaks: Japanese as written, or its translation when
+// one is installed (i18n/Language.h).
+QString Tr(const char* Source);
+// The same for the rules' names and reasons and the level words of
+// solve/RuleText.h, which stay free of Qt.
+QString Rule(const char* Source);
 
 // The window's and the boxes' title.
 QString AppTitle();
@@ -86,6 +105,15 @@ QString ShelfUnreadable(const QString& Folder);
 QString SeekingNextPuzzle();
 QString TimesSign();
 QString ShelfFolder();
+// The editor's symmetry choices, in order: none, point, left-right, up-down.
+QStringList SymmetryItems();
+// 設定: its title and the names of its choices.
+QString SettingsTitle();
+QString SettingsLanguage();
+QStringList LanguageNames();  // as TLanguage orders them
+QString SettingsPalette();
+QStringList PaletteNames();
+QString SettingsSymmetry();
 QString ShelfAll();
 QString ShelfSizeFilter();
 QString ShelfGradeFilter();

@@ -1,13 +1,11 @@
-// Program entry: the application, Qt's Japanese texts for its own dialogs,
-// the main window, and the event loop until the window is closed.
+// Program entry: the application, the main window (which installs the
+// language it speaks), and the event loop until the window is closed.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
-#include <QTranslator>
 
 #include "app/FormMain.h"
 
@@ -30,11 +28,6 @@ int main(int argc, char** argv) {
                                        .copy())));
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("org.velutorim.Velutorim"));
-  QTranslator Translator;
-  if (Translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&Translator);
-
   velutorim::TFormMain FormMain;
   // Without a window manager nothing maximises the window: it is given the
   // screen's free area here. Under one, the manager's maximised size arrives

@@ -1,6 +1,7 @@
 // velutorim-check: tells for each puzzle file whether it has exactly one
 // solution, how hard it is, and where it goes wrong.
 #include <QString>
+#include <QTranslator>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -56,6 +57,8 @@ constexpr const char* Usage =
     "                    the count)\n"
     "  --budget SECONDS  time allowed for each file, reading it included\n"
     "                    (default 10), kept within about 10 ms\n"
+    "  --lang ja|en      the language of the technique names (default ja, as\n"
+    "                    the game writes them)\n"
     "  --help            print this and exit\n"
     "\n"
     "Exit status: 0 when every file is unique, 1 when any is not, 2 when a file\n"
@@ -80,6 +83,17 @@ std::string Duration(double Seconds) {
   return Buf;
 }
 
+// The technique names in English with --lang en (the game's own
+// translation), else as the game writes them.
+QTranslator English;
+
+std::string Technique(TRule Rule) {
+  const char* Name = RuleName(Rule);
+  if (English.isEmpty()) return Name;
+  const QString Translated = English.translate("velutorim::rules", Name);
+  return Translated.isEmpty() ? Name : Translated.toStdString();
+}
+
 std::string Cell(TCellRef C) {
   return "row " + std::to_string(C.Row) + " col " + std::to_string(C.Col);
 }
@@ -98,7 +112,7 @@ std::string Details(const TCheck& R, bool Every) {
       for (const uint8_t L : R.Solution) Lamps += L;
       const std::string Hardest = R.Grade.Hardest == TRule::rlFromSolution
                                       ? ""
-                                      : std::string(" (") + RuleName(R.Grade.Hardest) + ")";
+                                      : std::string(" (") + Technique(R.Grade.Hardest) + ")";
       const std::string Grade = R.Grade.LogicOnly
                                     ? "logic level " + std::to_string(R.Grade.Level) + Hardest +
                                           ", " + std::to_string(R.Grade.Steps) + " steps"
@@ -133,7 +147,7 @@ std::string StepLine(const TDeduction& D) {
   const auto At = [](TCellRef C) { return std::to_string(C.Row) + " " + std::to_string(C.Col); };
   const auto Value = [](bool Lamp) { return Lamp ? "lamp" : "no-lamp"; };
   std::string Line = At(D.Cell) + " " + Value(D.Lamp) + " level " + std::to_string(D.Level) + " " +
-                     RuleName(D.Rule);
+                     Technique(D.Rule);
   for (size_t i = 0; i < D.Because.size(); ++i)
     Line += (i == 0 ? "; from " : ", ") + At(D.Because[i]);
   for (size_t i = 1; i < D.Chain.size(); ++i)
@@ -250,6 +264,20 @@ int main(int argc, char** argv) {
       }
       if (!ParseBudget(Value, O.Budget))
         return Fail("--budget needs a positive number of seconds, not '" + Value + "'");
+    } else if (Arg == "--lang" || Arg.starts_with("--lang=")) {
+      std::string Value;
+      if (Arg == "--lang") {
+        if (i + 1 >= argc) return Fail("--lang needs ja or en");
+        Value = argv[++i];
+      } else {
+        Value = Arg.substr(7);
+      }
+      if (Value == "en") {
+        if (!English.load(QStringLiteral(":/i18n/velutorim_en.qm")))
+          return Fail("the English texts are missing from this build");
+      } else if (Value != "ja") {
+        return Fail("--lang needs ja or en, not '" + Value + "'");
+      }
     } else {
       return Fail("unknown option '" + Arg + "'");
     }

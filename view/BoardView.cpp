@@ -41,6 +41,86 @@ uint32_t CellKey(int Row, int Col) {
   return static_cast<uint32_t>(static_cast<uint16_t>(Row)) << 16 | static_cast<uint16_t>(Col);
 }
 
+// A band W pixels wide inside the rectangle, along its edges.
+QRect FillBand(TCanvas& Canvas, const QRect& Outer, int W, TColor Color) {
+  QRect Drawn;
+  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), Outer.width(), W), Color);
+  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.bottom() - W + 1, Outer.width(), W), Color);
+  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), W, Outer.height()), Color);
+  Drawn |= Canvas.FillRect(QRect(Outer.right() - W + 1, Outer.top(), W, Outer.height()), Color);
+  return Drawn;
+}
+
+// The band of FillBand drawn only in pieces along each edge: Piece(Length)
+// calls Fill(Start, Size) for the pieces of an edge Length pixels long. The
+// corners are the ends of two edges.
+template <typename F>
+QRect FillBandPieces(TCanvas& Canvas, const QRect& Outer, int W, TColor Color, F Piece) {
+  QRect Drawn;
+  const int Right = Outer.right() - W + 1;
+  const int Bottom = Outer.bottom() - W + 1;
+  Piece(Outer.width(), [&](int Start, int Size) {
+    Drawn |= Canvas.FillRect(QRect(Outer.left() + Start, Outer.top(), Size, W), Color);
+    Drawn |= Canvas.FillRect(QRect(Outer.left() + Start, Bottom, Size, W), Color);
+  });
+  Piece(Outer.height(), [&](int Start, int Size) {
+    Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top() + Start, W, Size), Color);
+    Drawn |= Canvas.FillRect(QRect(Right, Outer.top() + Start, W, Size), Color);
+  });
+  return Drawn;
+}
+
+// The pixels a frame's band of Width pixels takes inward, by its cue: two
+// lines need a gap between them.
+int BandWidth(TFrameCue Cue, int Width) {
+  return Cue == TFrameCue::fcDouble ? std::max(Width, 3) : Width;
+}
+
+// A frame's band of width W inside Outer, in its colour and drawn as its cue
+// says. Patterns too fine for the cell's size give way to a solid band.
+QRect FillFrame(TCanvas& Canvas, const QRect& Outer, int W, TColor Color, TFrameCue Cue) {
+  // Dashes On pixels long about Off apart, the first and last at the ends.
+  const auto Dashes = [](int On, int Off) {
+    return [=](int Length, const auto& Fill) {
+      const int N = (Length + Off) / (On + Off);
+      if (N < 2) return Fill(0, Length);
+      for (int i = 0; i < N; ++i) Fill((Length - On) * i / (N - 1), On);
+    };
+  };
+  switch (Cue) {
+    case TFrameCue::fcSolid:
+      break;
+    case TFrameCue::fcDashed:
+      return FillBandPieces(Canvas, Outer, W, Color, Dashes(3 * W, 2 * W));
+    case TFrameCue::fcDotted:
+      return FillBandPieces(Canvas, Outer, W, Color, Dashes(W, W));
+    case TFrameCue::fcCorners:
+      return FillBandPieces(Canvas, Outer, W, Color, [W](int Length, const auto& Fill) {
+        const int Arm = std::max(2 * W, Length / 4);
+        if (2 * Arm >= Length) return Fill(0, Length);
+        Fill(0, Arm);
+        Fill(Length - Arm, Arm);
+      });
+    case TFrameCue::fcDouble: {
+      if (W < 3) break;
+      const int Line = std::max(1, (W + 1) / 3);
+      const int In = W - Line;
+      return FillBand(Canvas, Outer, Line, Color) |
+             FillBand(Canvas, Outer.adjusted(In, In, -In, -In), Line, Color);
+    }
+    case TFrameCue::fcTicked: {
+      QRect Drawn = FillBand(Canvas, Outer, W, Color);
+      const QRect Inner = Outer.adjusted(W, W, -W, -W);
+      const int Side = std::min(std::max(2 * W, std::min(Inner.width(), Inner.height()) / 4),
+                                std::min(Inner.width(), Inner.height()));
+      for (int y = 0; y < Side; ++y)
+        Drawn |= Canvas.FillRect(QRect(Inner.left(), Inner.top() + y, Side - y, 1), Color);
+      return Drawn;
+    }
+  }
+  return FillBand(Canvas, Outer, W, Color);
+}
+
 }  // namespace
 
 std::optional<TCellRef> TBoardView::CellAt(QPoint Pixel) const {
@@ -71,10 +151,11 @@ void TBoardView::DrawGrid() {
   if (!Image_) return;
   const int R = Game_.Rows;
   const int C = Game_.Cols;
-  Image_->Clear(clMaroon);
+  const TPalette& P = Palette();
+  Image_->Clear(P.Background);
   Image_->SetPenWidth(1);
-  Image_->SetPenColor(clBlack);
-  Image_->SetBrushColor(clWhite);
+  Image_->SetPenColor(P.GridLine);
+  Image_->SetBrushColor(P.LitCell);
   Image_->FillRect(LineWorld(0, C), LineWorld(C, C), LineWorld(0, R), LineWorld(R, R));
   for (int i = 1; i <= R - 1; ++i)
     Image_->Line(LineWorld(0, C), LineWorld(i, R), LineWorld(C, C), LineWorld(i, R));
@@ -94,7 +175,7 @@ void TBoardView::DrawCell(int16_t Row, int16_t Col) {
 
 void TBoardView::DrawCellPicture(int16_t Row, int16_t Col) {
   if (!Image_) return;
-  Image_->SetPenColor(clMaroon);
+  Image_->SetPenColor(Palette().Background);
   const TCell& Cell = Game_.Board(Row, Col);
   if (Cell.Kind == ckFrame) return;
   const int Index = CellLookIndex(Cell);
@@ -253,10 +334,11 @@ bool TBoardView::ComposeBoard() {
   };
   const int L = Clip(XLo, Px.Width), Rt = Clip(XHi, Px.Width);
   const int T = Clip(YLo, Px.Height), B = Clip(YHi, Px.Height);
-  Canvas.FillRect(QRect(QPoint(0, 0), QPoint(Px.Width - 1, T - 1)), clMaroon);
-  Canvas.FillRect(QRect(QPoint(0, B + 1), QPoint(Px.Width - 1, Px.Height - 1)), clMaroon);
-  Canvas.FillRect(QRect(QPoint(0, T), QPoint(L - 1, B)), clMaroon);
-  Canvas.FillRect(QRect(QPoint(Rt + 1, T), QPoint(Px.Width - 1, B)), clMaroon);
+  const TColor Background = Palette().Background;
+  Canvas.FillRect(QRect(QPoint(0, 0), QPoint(Px.Width - 1, T - 1)), Background);
+  Canvas.FillRect(QRect(QPoint(0, B + 1), QPoint(Px.Width - 1, Px.Height - 1)), Background);
+  Canvas.FillRect(QRect(QPoint(0, T), QPoint(L - 1, B)), Background);
+  Canvas.FillRect(QRect(QPoint(Rt + 1, T), QPoint(Px.Width - 1, B)), Background);
 
   // The pictures of the cells in view, each drawn once per shape and look,
   // copied a row of cells at a time, scan line by scan line.
@@ -298,7 +380,7 @@ bool TBoardView::ComposeBoard() {
   // last of the board.
   const TCellLook& Last = CellLook(Looks_.back());
   Canvas.PenWidth = 1;
-  Canvas.PenColor = clMaroon;
+  Canvas.PenColor = Background;
   Canvas.BrushColor = Last.Fill;
   Canvas.FontColor = Last.TextColor;
   Canvas.MoveTo(Cols_.BeforeLast, Rows_.BeforeLast);
@@ -311,6 +393,7 @@ void TBoardView::DrawFrames(int16_t Row, int16_t Col) {
   // cell's symbol while the cell is large enough to show it.
   const int Width = std::max(2, Image_->UnitLen / 8);
   TCanvas& Canvas = Image_->Canvas();
+  const TPalette& P = Palette();
   QRect Outer = CellRect(Row, Col).adjusted(1, 1, -1, -1);
   const uint32_t Key = CellKey(Row, Col);
   for (size_t Layer = 0; Layer < 2; ++Layer) {
@@ -319,15 +402,11 @@ void TBoardView::DrawFrames(int16_t Row, int16_t Col) {
     for (; It != Index.end() && It->first == Key; ++It) {
       if (Outer.isEmpty()) return;
       const TColor Color = Frames_[Layer][It->second].Color;
-      const int W = std::min(Width, std::min(Outer.width(), Outer.height()));
-      QRect Drawn;
-      Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), Outer.width(), W), Color);
-      Drawn |=
-          Canvas.FillRect(QRect(Outer.left(), Outer.bottom() - W + 1, Outer.width(), W), Color);
-      Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), W, Outer.height()), Color);
-      Drawn |= Canvas.FillRect(QRect(Outer.right() - W + 1, Outer.top(), W, Outer.height()), Color);
-      Image_->Changed(Drawn);
-      Outer.adjust(Width, Width, -Width, -Width);
+      const TFrameCue Cue = P.CueOf(Color);
+      const int Band = BandWidth(Cue, Width);
+      const int W = std::min(Band, std::min(Outer.width(), Outer.height()));
+      Image_->Changed(FillFrame(Canvas, Outer, W, Color, Cue));
+      Outer.adjust(Band, Band, -Band, -Band);
     }
   }
 }
@@ -390,6 +469,28 @@ void TBoardView::SetGhosts(std::vector<TGhost> Ghosts) {
     if (OnBoard(G.Row, G.Col) && !GhostAt(G.Row, G.Col)) Redraw(G.Row, G.Col);
   for (const TGhost& G : Ghosts_)
     if (OnBoard(G.Row, G.Col)) Redraw(G.Row, G.Col);
+}
+
+void TBoardView::PaletteChanged() {
+  const TPalette& Old = *Palette_;
+  const TPalette& New = Palette();
+  Palette_ = &New;
+  if (&Old != &New) {
+    for (auto& Layer : Frames_)
+      for (TCellFrame& F : Layer)
+        for (const auto Kind : FrameKinds)
+          if (F.Color == (Old.*Kind).Color) {
+            F.Color = (New.*Kind).Color;
+            break;
+          }
+    for (TGhost& G : Ghosts_) {
+      if (G.Color == Old.GhostChain)
+        G.Color = New.GhostChain;
+      else if (G.Color == Old.GhostSolution)
+        G.Color = New.GhostSolution;
+    }
+  }
+  if (Image_) DrawBoard();
 }
 
 void TBoardView::DrawGhost(const TGhost& Ghost) {
@@ -458,13 +559,7 @@ void TBoardView::DrawCursor() {
   const QRect Cell = CellRect(Cursor_->Row, Cursor_->Col);
   const QRect Outer = CursorOuter(Cell, Image_->UnitLen);
   const int W = Cell.left() - Outer.left() + 1;  // up to the outline, inclusive
-  TCanvas& Canvas = Image_->Canvas();
-  QRect Drawn;
-  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), Outer.width(), W), clCursor);
-  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.bottom() - W + 1, Outer.width(), W), clCursor);
-  Drawn |= Canvas.FillRect(QRect(Outer.left(), Outer.top(), W, Outer.height()), clCursor);
-  Drawn |= Canvas.FillRect(QRect(Outer.right() - W + 1, Outer.top(), W, Outer.height()), clCursor);
-  Image_->Changed(Drawn);
+  Image_->Changed(FillBand(Image_->Canvas(), Outer, W, Palette().Cursor));
 }
 
 void TBoardView::EraseCursor(TCellRef Cell) {
@@ -472,7 +567,7 @@ void TBoardView::EraseCursor(TCellRef Cell) {
   const QRect Outer = CursorOuter(CellRect(Cell.Row, Cell.Col), Image_->UnitLen);
   const QRect Board = CellRect(1, 1).united(CellRect(Game_.Rows, Game_.Cols));
   for (const QRect& Beside : QRegion(Outer).subtracted(QRegion(Board)))
-    Image_->Changed(Image_->Canvas().FillRect(Beside, clMaroon));
+    Image_->Changed(Image_->Canvas().FillRect(Beside, Palette().Background));
   for (int r = Cell.Row - 1; r <= Cell.Row + 1; ++r)
     for (int c = Cell.Col - 1; c <= Cell.Col + 1; ++c)
       if (OnBoard(r, c)) Redraw(static_cast<int16_t>(r), static_cast<int16_t>(c));

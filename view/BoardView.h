@@ -15,6 +15,7 @@
 
 #include "board/Game.h"
 #include "plot/MyImageU.h"
+#include "view/BoardColors.h"
 #include "view/CellPictures.h"
 
 namespace velutorim {
@@ -110,6 +111,12 @@ class TBoardView : public TCellObserver {
   void ClearGhosts() { SetGhosts({}); }
   const std::vector<TGhost>& Ghosts() const { return Ghosts_; }
 
+  // To be called once SetPalette has changed the palette: the board is drawn
+  // afresh in the new one, its cells' pictures made again. Frames and light
+  // marks in a colour of the palette they were drawn in take the new
+  // palette's colour of the same kind.
+  void PaletteChanged();
+
  private:
   void DrawCursor();
   // The cells under the cursor's frame at Cell drawn again, and the
@@ -142,6 +149,7 @@ class TBoardView : public TCellObserver {
   std::array<std::vector<std::pair<uint32_t, uint32_t>>, 2> FrameIndex_;
   std::vector<TGhost> Ghosts_;  // sorted by cell, one per cell
   std::optional<TCellRef> Cursor_;
+  const TPalette* Palette_ = &Palette();  // the frames' and marks' colours are of this one
 
   // Kept from one full redraw to the next.
   TCellPictures Pictures_;

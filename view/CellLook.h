@@ -36,6 +36,7 @@ inline int CellLookIndex(const TCell& Cell) noexcept {
   }
   return FirstUnlitLook + (Cell.Mark == mkCross ? 1 : 0);
 }
+// The look of that number in the current palette.
 const TCellLook& CellLook(int Index);
 
 }  // namespace velutorim

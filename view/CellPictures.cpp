@@ -7,8 +7,9 @@
 namespace velutorim {
 
 void TCellPictures::Use(const QFont& Font) {
-  if (!HaveFont_ || !(Font == Font_) || Pictures_.size() > 1024) {
+  if (!HaveFont_ || !(Font == Font_) || Palette_ != &Palette() || Pictures_.size() > 1024) {
     Pictures_.clear();
+    Palette_ = &Palette();
     Font_ = Font;
     HaveFont_ = true;
     Scratch_.SetFont(Font);
@@ -21,19 +22,20 @@ const uint32_t* TCellPictures::Picture(const TShape& Shape, int Look) {
   if (It == Pictures_.end()) {
     TPicture P;
     const TCellLook& L = CellLook(Look);
+    const TColor Outline = Palette_->Background;
     const QRect Cell(0, 0, Shape.W + 1, Shape.H + 1);
     Scratch_.Cover(Cell.size());
     // As on the board after its grid: nothing of the near colour inside.
-    Scratch_.FillRect(Cell, clWhite);
+    Scratch_.FillRect(Cell, Palette_->LitCell);
     Scratch_.PenWidth = 1;
-    Scratch_.PenColor = clMaroon;
+    Scratch_.PenColor = Outline;
     Scratch_.BrushColor = L.Fill;
     Scratch_.BrushStyle = TBrushStyle::bsSolid;
     Scratch_.FontColor = L.TextColor;
     // The corners in the order the board's rectangle fill gives them.
     const std::array<QPoint, 4> Corner{QPoint(0, 0), QPoint(0, Shape.H), QPoint(Shape.W, Shape.H),
                                        QPoint(Shape.W, 0)};
-    Scratch_.PaintQuad(Corner, QPoint(Shape.CX, Shape.CY), clMaroon);
+    Scratch_.PaintQuad(Corner, QPoint(Shape.CX, Shape.CY), Outline);
     const QSize Extent = Scratch_.TextExtent(L.Text);
     const QPoint At =
         TCanvas::TextOrigin(0, 0, Shape.CX, Shape.CY, Extent.width(), Extent.height());

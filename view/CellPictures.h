@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plot/Canvas.h"
+#include "view/BoardColors.h"
 #include "view/CellLook.h"
 
 namespace velutorim {
@@ -24,8 +25,9 @@ class TCellPictures {
     auto operator<=>(const TShape&) const = default;
   };
 
-  // Pictures follow: drawn in this font. Drops the pictures of another font,
-  // and all of them when they have piled up.
+  // Pictures follow: drawn in this font and the current palette. Drops the
+  // pictures of another font or palette, and all of them when they have
+  // piled up.
   void Use(const QFont& Font);
   // The (W + 1) x (H + 1) pixels, row by row, that drawing a cell of this
   // shape and look leaves inside its outline and on it, whatever was there
@@ -41,6 +43,7 @@ class TCellPictures {
   TCanvas Scratch_;
   QFont Font_;
   bool HaveFont_ = false;
+  const TPalette* Palette_ = nullptr;
   std::map<std::pair<TShape, int>, TPicture> Pictures_;
 };
 

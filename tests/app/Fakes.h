@@ -66,6 +66,16 @@ class TFakeDialogs : public TDialogs {
     return P;
   }
   static TShelfChoice OpenAt(size_t Index) { return {TShelfChoice::Open, Index}; }
+  // 設定: the choices shown, and the answers given in turn (nothing: キャンセル).
+  std::optional<TSettingsChoice> AskSettings(const TSettingsChoice& Now) override {
+    SettingsShown.push_back(Now);
+    if (SettingsAnswers.empty()) return std::nullopt;
+    const std::optional<TSettingsChoice> A = SettingsAnswers.front();
+    SettingsAnswers.pop_front();
+    return A;
+  }
+  std::vector<TSettingsChoice> SettingsShown;
+  std::deque<std::optional<TSettingsChoice>> SettingsAnswers;
   std::vector<std::vector<TShelfEntry>> Shelves;
   QStringList ShelfFolders;
   QString ShelfFolder;  // the folder the list is switched to before it is read

@@ -22,7 +22,14 @@
 namespace velutorim::test {
 namespace {
 
-using StartUp = FormTest;
+// The window, in the language asked for through 設定.
+class StartUp : public FormTest {
+ protected:
+  void Speak(TLanguage Language) {
+    Dialogs.SettingsAnswers = {TSettingsChoice{Language, 0, 0}};
+    ClickButton("ButtonSettei");
+  }
+};
 using StartUpDesk = DeskTest;
 
 TEST_F(StartUpDesk, TheBuiltInPuzzleWithNoModeChosen) {
@@ -108,58 +115,62 @@ TEST_F(StartUp, ShowsTheBuiltInPuzzleFitted) {
 // right; in each panel every control whole and over no other; at the size
 // the window is designed for and at a larger one.
 TEST_F(StartUp, NoControlStandsOverAnotherAtEitherSize) {
-  const auto Apart = [&](const char* Where) {
-    const QRect Window = Form->rect();
-    const QRect Main = Find<QFrame>("PanelMain")->geometry();
-    const QRect Board = Find<QFrame>("PanelImage")->geometry();
-    EXPECT_EQ(Main.right(), Window.right()) << Where;
-    EXPECT_EQ(Main.height(), Window.height()) << Where;
-    EXPECT_EQ(Board.left(), 0) << Where;
-    EXPECT_EQ(Board.right() + 1, Main.left()) << Where << ": side by side";
-    const QRect Slider = Zoom()->geometry();
-    const QRect Yoko = Bar("ScrollBarYoko")->geometry();
-    const QRect Tate = Bar("ScrollBarTate")->geometry();
-    const QRect View = Find<QWidget>("ImageHost")->geometry();
-    for (const QRect& R : {Slider, Yoko, Tate, View})
-      EXPECT_TRUE(QRect(QPoint(), Board.size()).contains(R)) << Where;
-    for (const QRect& R : {Slider, Yoko, Tate})
-      EXPECT_FALSE(R.intersects(View)) << Where << ": the view is never covered";
-    EXPECT_EQ(View.left(), Slider.right() + 1) << Where;
-    EXPECT_EQ(View.right() + 1, Tate.left()) << Where;
-    EXPECT_EQ(View.bottom() + 1, Yoko.top()) << Where;
-    EXPECT_EQ(Image()->size(), View.size()) << Where << ": the board view fills its place";
-    // Within each panel of the menu, what shows stands whole and apart; a
-    // command panel's caption is its title strip, the first button's top
-    // edge standing on its last pixels.
-    for (const char* Panel : {"PanelMain", "PanelMondai", "PanelPuzzle", "PanelClose"}) {
-      const QWidget* P = Find<QWidget>(Panel);
-      if (!P->isVisible()) continue;
-      std::vector<const QWidget*> Shown;
-      for (const QObject* O : P->children())
-        if (const auto* W = qobject_cast<const QWidget*>(O);
-            W && W->isVisible() && !W->objectName().startsWith(QLatin1String("LabelCaption")))
-          Shown.push_back(W);
-      for (size_t i = 0; i < Shown.size(); ++i) {
-        EXPECT_TRUE(P->rect().contains(Shown[i]->geometry()))
-            << Where << " " << Panel << " " << Shown[i]->objectName().toStdString();
-        for (size_t j = i + 1; j < Shown.size(); ++j)
-          EXPECT_FALSE(Shown[i]->geometry().intersects(Shown[j]->geometry()))
-              << Where << " " << Panel << " " << Shown[i]->objectName().toStdString() << " "
-              << Shown[j]->objectName().toStdString();
+  // In Japanese, and in English where the system or 設定 asks for it.
+  for (const TLanguage Language : {TLanguage::Japanese, TLanguage::English}) {
+    Speak(Language);
+    const auto Apart = [&](const char* Where) {
+      const QRect Window = Form->rect();
+      const QRect Main = Find<QFrame>("PanelMain")->geometry();
+      const QRect Board = Find<QFrame>("PanelImage")->geometry();
+      EXPECT_EQ(Main.right(), Window.right()) << Where;
+      EXPECT_EQ(Main.height(), Window.height()) << Where;
+      EXPECT_EQ(Board.left(), 0) << Where;
+      EXPECT_EQ(Board.right() + 1, Main.left()) << Where << ": side by side";
+      const QRect Slider = Zoom()->geometry();
+      const QRect Yoko = Bar("ScrollBarYoko")->geometry();
+      const QRect Tate = Bar("ScrollBarTate")->geometry();
+      const QRect View = Find<QWidget>("ImageHost")->geometry();
+      for (const QRect& R : {Slider, Yoko, Tate, View})
+        EXPECT_TRUE(QRect(QPoint(), Board.size()).contains(R)) << Where;
+      for (const QRect& R : {Slider, Yoko, Tate})
+        EXPECT_FALSE(R.intersects(View)) << Where << ": the view is never covered";
+      EXPECT_EQ(View.left(), Slider.right() + 1) << Where;
+      EXPECT_EQ(View.right() + 1, Tate.left()) << Where;
+      EXPECT_EQ(View.bottom() + 1, Yoko.top()) << Where;
+      EXPECT_EQ(Image()->size(), View.size()) << Where << ": the board view fills its place";
+      // Within each panel of the menu, what shows stands whole and apart; a
+      // command panel's caption is its title strip, the first button's top
+      // edge standing on its last pixels.
+      for (const char* Panel : {"PanelMain", "PanelMondai", "PanelPuzzle", "PanelClose"}) {
+        const QWidget* P = Find<QWidget>(Panel);
+        if (!P->isVisible()) continue;
+        std::vector<const QWidget*> Shown;
+        for (const QObject* O : P->children())
+          if (const auto* W = qobject_cast<const QWidget*>(O);
+              W && W->isVisible() && !W->objectName().startsWith(QLatin1String("LabelCaption")))
+            Shown.push_back(W);
+        for (size_t i = 0; i < Shown.size(); ++i) {
+          EXPECT_TRUE(P->rect().contains(Shown[i]->geometry()))
+              << Where << " " << Panel << " " << Shown[i]->objectName().toStdString();
+          for (size_t j = i + 1; j < Shown.size(); ++j)
+            EXPECT_FALSE(Shown[i]->geometry().intersects(Shown[j]->geometry()))
+                << Where << " " << Panel << " " << Shown[i]->objectName().toStdString() << " "
+                << Shown[j]->objectName().toStdString();
+        }
       }
+    };
+    for (const QSize Size : {QSize(1200, 800), QSize(926, 544)}) {
+      Form->resize(Size);
+      const std::string Where = std::to_string(Size.width()) + "x" + std::to_string(Size.height());
+      Apart((Where + " start").c_str());
+      ChooseMenu(0);
+      Apart((Where + " editor").c_str());
+      EXPECT_EQ(Find<QFrame>("PanelMondai")->y(), Radio("RadioGroupMenu")->geometry().bottom() + 1)
+          << "right under the menu";
+      ChooseMenu(1);
+      Apart((Where + " play").c_str());
+      EXPECT_EQ(Find<QFrame>("PanelPuzzle")->y(), Radio("RadioGroupMenu")->geometry().bottom() + 1);
     }
-  };
-  for (const QSize Size : {QSize(1200, 800), QSize(926, 544)}) {
-    Form->resize(Size);
-    const std::string Where = std::to_string(Size.width()) + "x" + std::to_string(Size.height());
-    Apart((Where + " start").c_str());
-    ChooseMenu(0);
-    Apart((Where + " editor").c_str());
-    EXPECT_EQ(Find<QFrame>("PanelMondai")->y(), Radio("RadioGroupMenu")->geometry().bottom() + 1)
-        << "right under the menu";
-    ChooseMenu(1);
-    Apart((Where + " play").c_str());
-    EXPECT_EQ(Find<QFrame>("PanelPuzzle")->y(), Radio("RadioGroupMenu")->geometry().bottom() + 1);
   }
 }
 
@@ -254,43 +265,84 @@ std::string Cut(const QWidget& W) {
 // Every caption, label, choice and item of the window shows whole at the
 // size the window is designed for and on a large screen, in every mode.
 TEST_F(StartUp, EveryTextShowsWhole) {
-  const auto Whole = [&](const char* Where) {
-    for (const QSize Size : {QSize(926, 544), QSize(1600, 1000)}) {
-      Form->resize(Size);
-      int Seen = 0;
-      for (const QWidget* W : Form->findChildren<QWidget*>()) {
-        if (!W->isVisibleTo(Form.get())) continue;
-        ++Seen;
-        const std::string Why = Cut(*W);
-        EXPECT_TRUE(Why.empty()) << Size.width() << "x" << Size.height() << " " << Where << " "
-                                 << W->objectName().toStdString() << " "
-                                 << W->metaObject()->className() << ": " << Why;
+  // In Japanese, and in English where the system or 設定 asks for it.
+  for (const TLanguage Language : {TLanguage::Japanese, TLanguage::English}) {
+    Speak(Language);
+    const auto Whole = [&](const char* Where) {
+      for (const QSize Size : {QSize(926, 544), QSize(1600, 1000)}) {
+        Form->resize(Size);
+        int Seen = 0;
+        for (const QWidget* W : Form->findChildren<QWidget*>()) {
+          if (!W->isVisibleTo(Form.get())) continue;
+          ++Seen;
+          const std::string Why = Cut(*W);
+          EXPECT_TRUE(Why.empty()) << Size.width() << "x" << Size.height() << " " << Where << " "
+                                   << W->objectName().toStdString() << " "
+                                   << W->metaObject()->className() << ": " << Why;
+        }
+        EXPECT_GT(Seen, 10) << Where;
       }
-      EXPECT_GT(Seen, 10) << Where;
+    };
+    Whole("start");
+    ChooseMenu(0);
+    Whole("editor");
+    for (const char* Chooser : {"ButtonNew", "ButtonJidoSakusei"}) {
+      ClickButton(Chooser);
+      ASSERT_TRUE(Shown(Chooser == std::string("ButtonNew") ? "RadioGroupSize" : "RadioGroupNanido"));
+      Whole(Chooser);
+      QTest::keyClick(Form.get(), Qt::Key_Escape);
     }
-  };
-  Whole("start");
-  ChooseMenu(0);
-  Whole("editor");
-  for (const char* Chooser : {"ButtonNew", "ButtonJidoSakusei"}) {
-    ClickButton(Chooser);
-    ASSERT_TRUE(Shown(Chooser == std::string("ButtonNew") ? "RadioGroupSize" : "RadioGroupNanido"));
-    Whole(Chooser);
+    ClickCell(1, 1);
+    ASSERT_TRUE(Shown("RadioGroupHasira"));
+    Whole("pillar chooser");
     QTest::keyClick(Form.get(), Qt::Key_Escape);
+    ChooseMenu(1);
+    Whole("play");
+    ClickButton("ButtonStart");
+    ClickButton("ButtonHint");
+    Form->Desk().Solver().Finish();
+    ASSERT_TRUE(Shown("LabelHint"));
+    Whole("a hint");
+    ClickButton("ButtonPause");
+    Whole("paused");
   }
-  ClickCell(1, 1);
-  ASSERT_TRUE(Shown("RadioGroupHasira"));
-  Whole("pillar chooser");
-  QTest::keyClick(Form.get(), Qt::Key_Escape);
-  ChooseMenu(1);
-  Whole("play");
-  ClickButton("ButtonStart");
-  ClickButton("ButtonHint");
-  Form->Desk().Solver().Finish();
-  ASSERT_TRUE(Shown("LabelHint"));
-  Whole("a hint");
-  ClickButton("ButtonPause");
-  Whole("paused");
+}
+
+// 設定 shows the choices as they stand; what is chosen applies at once (the
+// captions, the title, the board's colours, the editor's symmetry) and a
+// window opened later starts with it; キャンセル changes nothing.
+TEST_F(StartUp, SettingsApplyAtOnceAndAreKept) {
+  ChooseMenu(0);
+  const QImage Before = Image()->grab().toImage();
+  Dialogs.SettingsAnswers = {std::nullopt};
+  ClickButton("ButtonSettei");
+  ASSERT_EQ(Dialogs.SettingsShown.size(), 1u);
+  EXPECT_EQ(Dialogs.SettingsShown[0], (TSettingsChoice{TLanguage::System, 0, 0}));
+  EXPECT_EQ(Button("ButtonStart")->text(), QStringLiteral("開始")) << "キャンセル: as it was";
+
+  Dialogs.SettingsAnswers = {TSettingsChoice{TLanguage::English, 1, 2}};
+  ClickButton("ButtonSettei");
+  EXPECT_EQ(Button("ButtonStart")->text(), QStringLiteral("Start"));
+  EXPECT_EQ(Label("LabelCaptionMondai")->text(), QStringLiteral("Edit puzzle"));
+  EXPECT_TRUE(Form->windowTitle().startsWith(QStringLiteral("Nuara Puzzle Velutorim")));
+  EXPECT_EQ(Form->Desk().Symmetry(), TSymmetry(2));
+  EXPECT_EQ(PaletteKind(), pkColourBlind);
+  EXPECT_NE(Image()->grab().toImage(), Before) << "the board drawn in the new colours";
+  EXPECT_EQ(Button("ButtonStart")->shortcut(), QKeySequence(Qt::Key_F5)) << "keys kept";
+
+  // Opened again with the same settings: as they were left.
+  Form.reset();
+  Open(1200, 800);
+  EXPECT_EQ(Button("ButtonStart")->text(), QStringLiteral("Start"));
+  EXPECT_EQ(PaletteKind(), pkColourBlind);
+  ClickButton("ButtonSettei");
+  EXPECT_EQ(Dialogs.SettingsShown.back(), (TSettingsChoice{TLanguage::English, 1, 2}));
+
+  Dialogs.SettingsAnswers = {TSettingsChoice{TLanguage::Japanese, 0, 2}};
+  ClickButton("ButtonSettei");
+  EXPECT_EQ(Button("ButtonStart")->text(), QStringLiteral("開始"));
+  EXPECT_EQ(Button("ButtonClose")->text(), QStringLiteral("終了 (&X)"));
+  EXPECT_EQ(PaletteKind(), pkDefault);
 }
 
 TEST_F(StartUp, HelpShowsWhileItsButtonIsHeldWithAnyMouseButton) {

@@ -95,6 +95,15 @@ class CheckTest(unittest.TestCase):
             f"3 3 lamp level 1 {self.ONLY}; from 3 3",
             "1 2", "2 1", "3 3"])
 
+        # The names as the game shows them in English, when asked.
+        code, out, _ = self.run_check("--lang", "en", "--steps", corner)
+        self.assertEqual(out[1:], [
+            "1 2 lamp level 1 All remaining cells are lamps; from 1 1",
+            "2 1 lamp level 1 All remaining cells are lamps; from 1 1",
+            "3 3 lamp level 1 Only one cell can light it; from 3 3"])
+        self.assertEqual(self.run_check("--lang=ja", "--steps", corner)[1][1],
+                         "1 2 lamp level 1 残りのマスがすべて●; from 1 1")
+
         trial = self.write("trial.txt", puzzle(*self.TRIAL))
         code, out, _ = self.run_check("--steps", trial)
         self.assertEqual(code, 0)
@@ -205,6 +214,8 @@ class CheckTest(unittest.TestCase):
             ("budget not a number", ["--budget", "soon", one]),
             ("budget not finite", ["--budget=inf", one]),
             ("budget with trailing text", ["--budget", "5s", one]),
+            ("a language without a translation", ["--lang", "fr", one]),
+            ("language without a value", [one, "--lang"]),
         ]
         for name, args in cases:
             with self.subTest(name):

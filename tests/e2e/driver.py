@@ -8,6 +8,7 @@ import tempfile
 import time
 
 TITLE = "ヌアラパズル　ベルトリム"
+TITLE_EN = "Nuara Puzzle Velutorim"  # the same in English
 
 
 def run(*args, check=True):
@@ -103,7 +104,7 @@ class Game:
 
     def _find_main(self):
         for wid in visible_windows():
-            if window_name(wid).startswith(TITLE):
+            if window_name(wid).startswith((TITLE, TITLE_EN)):
                 return wid
         return None
 

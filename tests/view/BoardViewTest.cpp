@@ -7,8 +7,11 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/board/BoardFixture.h"
 #include "tests/plot/ImageFixture.h"
@@ -704,6 +707,167 @@ TEST(BoardViewFrames, KeptWithoutAnImageAndLeftOutOfTheGrid) {
   EXPECT_EQ(Bands(D, 1, 1, Green)[2], 2) << "drawn with the board";
   D.View.DrawGrid();
   EXPECT_EQ(Count(D.Host, QRect(0, 0, 400, 400), Green), 0) << "the grid alone has no frames";
+}
+
+// The palette chosen for the length of a test, the default one back after it.
+struct UsePalette {
+  explicit UsePalette(TPaletteKind Kind) { SetPalette(Kind); }
+  ~UsePalette() { SetPalette(pkDefault); }
+  UsePalette(const UsePalette&) = delete;
+  UsePalette& operator=(const UsePalette&) = delete;
+};
+
+// A view told of a new palette draws what a view drawn in it from the start
+// draws: numbers, frames, rings and cursor in its colours, no picture of a
+// cell kept from the old one. Told of the default palette again it draws,
+// pixel for pixel, what it drew before.
+TEST(BoardViewPalette, SwitchingDrawsTheNewColoursAndSwitchingBackTheOldExactly) {
+  using K = TGhost::TKind;
+  const auto Mark = [](const TPalette& P) {
+    return std::make_pair(
+        std::vector<TCellFrame>{
+            {3, 3, P.MarkReason.Color}, {3, 3, P.MarkCheck.Color}, {2, 1, Green}},
+        std::vector<TGhost>{{2, 4, K::Lamp, 1, P.GhostChain},
+                            {4, 4, K::Number, 2, P.GhostSolution}});
+  };
+  const auto SetUp = [](Drawn& D, const std::pair<std::vector<TCellFrame>, std::vector<TGhost>>& M,
+                        const TPalette& P) {
+    D.View.SetFrames(TOverlay::olMarks, M.first);
+    D.View.SetFrames(TOverlay::olFlash, {{5, 5, P.MarkRefused.Color}});
+    D.View.SetGhosts(M.second);
+    D.View.SetCursor(TCellRef{4, 2});
+    D.View.DrawBoard();
+  };
+  const TPalette& CB = ColourBlindPalette;
+  for (const int U : {20, 40}) {
+    Drawn D(Sample, 440, 440, U);
+    SetUp(D, Mark(DefaultPalette), DefaultPalette);
+    const QImage Plain = D.Host.Image->Canvas().Bitmap().copy();
+    ASSERT_FALSE(D.Ink(1, 1, clLime).isEmpty()) << "pillar 2 lacking one, zoom " << U;
+
+    UsePalette ColourBlind(pkColourBlind);
+    D.View.PaletteChanged();
+    EXPECT_TRUE(D.Ink(1, 1, clLime).isEmpty()) << "zoom " << U;
+    EXPECT_FALSE(D.Ink(1, 1, CB.Remain[1]).isEmpty()) << "zoom " << U;
+    EXPECT_EQ(D.View.Frames(TOverlay::olMarks)[1].Color, CB.MarkCheck.Color);
+    EXPECT_EQ(D.View.Frames(TOverlay::olMarks)[2].Color, Green) << "a colour of no frame kind";
+    Drawn Fresh(Sample, 440, 440, U);
+    SetUp(Fresh, Mark(CB), CB);
+    const auto Diff =
+        FirstDifference(D.Host.Image->Canvas().Bitmap(), Fresh.Host.Image->Canvas().Bitmap());
+    EXPECT_FALSE(Diff) << "colour-blind, zoom " << U << ": " << Where(Diff);
+
+    SetPalette(pkDefault);
+    D.View.PaletteChanged();
+    const auto Back = FirstDifference(D.Host.Image->Canvas().Bitmap(), Plain);
+    EXPECT_FALSE(Back) << "back to the default, zoom " << U << ": " << Where(Back);
+  }
+}
+
+// Where pixels of one colour lie along a row: stretches of them, from X0 on.
+struct Stretch {
+  int Start, Size;
+  bool operator==(const Stretch&) const = default;
+};
+std::ostream& operator<<(std::ostream& Out, const Stretch& R) {
+  return Out << "[" << R.Start << "+" << R.Size << "]";
+}
+std::vector<Stretch> Runs(const ImageHost& H, int Y, int X0, int X1, TColor Color) {
+  std::vector<Stretch> Found;
+  for (int x = X0; x <= X1; ++x)
+    if (H.At(x, Y) == Color) {
+      if (Found.empty() || Found.back().Start + Found.back().Size != x - X0)
+        Found.push_back({x - X0, 0});
+      ++Found.back().Size;
+    }
+  return Found;
+}
+
+// In the colour-blind palette each frame kind has its pattern: along the
+// frame's top edge, and across its left side from the outline inward. The
+// same frames in the default palette are solid bands.
+TEST(BoardViewFrames, ColourBlindFramesShowTheirPattern) {
+  struct Seen {
+    std::vector<Stretch> Along, Across;
+    int Length, W;        // of the top edge; the default band's width
+    bool InnerCorner[2];  // the pixel inside the band's top-left, bottom-left corner
+  };
+  struct Case {
+    TFrameLook TPalette::*Kind;
+    const char* Name;
+    void (*Check)(const Seen&);
+  };
+  const Case Cases[] = {
+      {&TPalette::MarkLamp, "solid",
+       [](const Seen& S) {
+         EXPECT_EQ(S.Along, (std::vector<Stretch>{{0, S.Length}}));
+         ASSERT_FALSE(S.Across.empty());
+         EXPECT_EQ(S.Across.front(), (Stretch{0, S.W}));
+       }},
+      {&TPalette::MarkNoLamp, "dashed",
+       [](const Seen& S) {
+         ASSERT_GE(S.Along.size(), 3u);
+         for (const Stretch& R : S.Along) EXPECT_EQ(R.Size, S.Along[0].Size);
+         EXPECT_GE(S.Along[0].Size, 2 * S.W) << "longer than the band is wide";
+         EXPECT_EQ(S.Along.front().Start, 0);
+         EXPECT_EQ(S.Along.back().Start + S.Along.back().Size, S.Length);
+       }},
+      {&TPalette::MarkReason, "dotted",
+       [](const Seen& S) {
+         ASSERT_GE(S.Along.size(), 4u);
+         for (const Stretch& R : S.Along) EXPECT_EQ(R.Size, S.W) << "as long as the band is wide";
+         EXPECT_EQ(S.Along.back().Start + S.Along.back().Size, S.Length);
+       }},
+      {&TPalette::MarkWrong, "double",
+       [](const Seen& S) {
+         EXPECT_EQ(S.Along, (std::vector<Stretch>{{0, S.Length}}));
+         ASSERT_GE(S.Across.size(), 2u);
+         EXPECT_EQ(S.Across[0].Start, 0);
+         EXPECT_GT(S.Across[1].Start, S.Across[0].Size) << "a gap between the lines";
+       }},
+      {&TPalette::MarkCheck, "corners",
+       [](const Seen& S) {
+         ASSERT_EQ(S.Along.size(), 2u);
+         EXPECT_EQ(S.Along[0].Start, 0);
+         EXPECT_EQ(S.Along[1].Start + S.Along[1].Size, S.Length);
+         EXPECT_LT(S.Along[0].Size, S.Length / 3);
+       }},
+      {&TPalette::MarkRefused, "ticked",
+       [](const Seen& S) {
+         EXPECT_EQ(S.Along, (std::vector<Stretch>{{0, S.Length}}));
+         EXPECT_TRUE(S.InnerCorner[0]);
+         EXPECT_FALSE(S.InnerCorner[1]);
+       }},
+  };
+  for (const int U : {20, 40})
+    for (const Case& C : Cases) {
+      Drawn D(Sample, 440, 440, U);
+      D.View.DrawBoard();
+      D.View.SetFrames(TOverlay::olMarks, {{2, 1, (DefaultPalette.*C.Kind).Color}});
+      const QRect Inside = D.CellRect(2, 1).adjusted(1, 1, -1, -1);
+      const auto Look = [&](TColor Color, int W) {
+        Seen S{Runs(D.Host, Inside.top(), Inside.left(), Inside.right(), Color),
+               Runs(D.Host, Inside.center().y(), Inside.left(), Inside.center().x(), Color),
+               Inside.width(),
+               W,
+               {D.Host.At(Inside.left() + W, Inside.top() + W) == Color,
+                D.Host.At(Inside.left() + W, Inside.bottom() - W) == Color}};
+        return S;
+      };
+      const Seen Default = Look((DefaultPalette.*C.Kind).Color, 0);
+      ASSERT_EQ(Default.Along, (std::vector<Stretch>{{0, Inside.width()}})) << C.Name << " " << U;
+      ASSERT_FALSE(Default.Across.empty());
+      const int W = Default.Across.front().Size;
+      EXPECT_EQ(Runs(D.Host, Inside.center().y(), Inside.left() + W, Inside.center().x(),
+                     (DefaultPalette.*C.Kind).Color),
+                std::vector<Stretch>{})
+          << "a solid band in the default palette, " << C.Name << " zoom " << U;
+
+      UsePalette ColourBlind(pkColourBlind);
+      D.View.PaletteChanged();
+      SCOPED_TRACE(std::string(C.Name) + " zoom " + std::to_string(U));
+      C.Check(Look((ColourBlindPalette.*C.Kind).Color, W));
+    }
 }
 
 }  // namespace
