@@ -78,10 +78,17 @@ QPushButton* Button(QWidget* Parent, const QString& Caption, int X, int Y, int W
 
 // A chooser over the board, made hidden. It is given its font before its
 // caption, so that no other face is loaded to measure the caption first.
+// The sentence that tells assistive technology what a control does, by its name.
+void Describe(QWidget* W) {
+  const QString Description = texts::ControlDescription(W->objectName().toLatin1().constData());
+  if (!Description.isEmpty()) W->setAccessibleDescription(Description);
+}
+
 TRadioGroup* Chooser(QWidget* Parent, const char* Name, const QString& Caption,
                      const QStringList& Items, int Columns, const QFont& Font) {
   auto* G = new TRadioGroup(QString(), Items, Columns, Parent);
   G->setObjectName(QString::fromLatin1(Name));
+  Describe(G);
   G->hide();
   G->setFont(Font);
   G->setTitle(Caption);
@@ -240,12 +247,12 @@ QStringList PrintItems() {
 void TFormMain::CreateControls() {
   CreateBoardArea();
   CreateMenu();
-  SetCaptions();
   Timer = new QTimer(this);
   Timer->setInterval(1000);
   FlashTimer = new QTimer(this);
   FlashTimer->setSingleShot(true);
   NameControls();
+  SetCaptions();
 }
 
 // Every caption of the window in the language it speaks: set when the
@@ -292,6 +299,14 @@ void TFormMain::SetCaptions() {
   }
   if (LabelPause) LabelPause->setText(texts::PauseCover());
   if (MemoSetsumei) MemoSetsumei->setPlainText(texts::HelpLines().join(QLatin1Char('\n')));
+  // For assistive technology: what each control does, and the names of the
+  // controls that show no caption of their own.
+  for (QWidget* W : findChildren<QWidget*>()) Describe(W);
+  if (ComboBoxTaisho) ComboBoxTaisho->setAccessibleName(TTexts::tr("対称の置き方"));
+  TrackBarUnit->setAccessibleName(TTexts::tr("拡大・縮小"));
+  ScrollBarYoko->setAccessibleName(TTexts::tr("横の位置"));
+  ScrollBarTate->setAccessibleName(TTexts::tr("縦の位置"));
+  TellBoard();
   SetButtonKeys();
 }
 
@@ -492,6 +507,8 @@ void TFormMain::MakeEditorChoosers() {
   if (ComboBoxTaisho) return;
   ComboBoxTaisho = new QComboBox(PanelMondai);
   ComboBoxTaisho->setObjectName(QStringLiteral("ComboBoxTaisho"));
+  Describe(ComboBoxTaisho);
+  ComboBoxTaisho->setAccessibleName(TTexts::tr("対称の置き方"));
   ComboBoxTaisho->setFont(PGothic(14, false));
   ComboBoxTaisho->addItems(SymmetryItems());
   // As wide as its longest choice needs, its right edge on the buttons'.

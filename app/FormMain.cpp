@@ -272,8 +272,10 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
     auto* Target = qobject_cast<QWidget*>(Watched);
     if (Target && Target->window() == this) {
       auto* Key = static_cast<QKeyEvent*>(Event);
-      if (Type == QEvent::KeyPress)
+      if (Type == QEvent::KeyPress) {
         Guard([=, this] { FormKeyDown(Key->key(), Key->modifiers()); });
+        TellBoard();  // the cursor may have moved
+      }
       else if (!Key->isAutoRepeat())  // a held key repeats presses; only its real release counts
         Guard([=, this] { FormKeyUp(Key->key(), Key->modifiers()); });
       return true;  // every key is the window's: no control receives it
@@ -303,6 +305,23 @@ void TFormMain::Show(uint32_t Changed) {
   if (Changed & chTitle) setWindowTitle(Desk_.Title());
   if (Changed & chFlash) FlashCells(Desk_.Flash());
   ShowState();
+  TellBoard();
+}
+
+// What the board tells assistive technology: the cell under the cursor as
+// its name, the hint's words (or how the board is played) as its
+// description; a change is an event a screen reader follows.
+void TFormMain::TellBoard() {
+  if (!Image_) return;
+  QString Name = texts::BoardName();
+  if (const std::optional<TCellRef> At = Navigator_.Cursor();
+      At && At->Row >= 1 && At->Row <= Game().Rows && At->Col >= 1 && At->Col <= Game().Cols) {
+    const TCell& C = Game().Board(At->Row, At->Col);
+    Name = texts::BoardSpoken(At->Row, At->Col, C.Kind, C.Number, C.Mark, C.Light > 0);
+  }
+  const QString Description = Desk_.Strip().isEmpty() ? texts::BoardHelp() : Desk_.Strip();
+  if (Image_->accessibleName() != Name) Image_->setAccessibleName(Name);
+  if (Image_->accessibleDescription() != Description) Image_->setAccessibleDescription(Description);
 }
 
 void TFormMain::ShowMenu() {

@@ -177,6 +177,7 @@ class TFormMain : public QWidget, private TDeskListener {
   void CreateMenu();
   void SetCaptions();
   void SetButtonKeys();
+  void TellBoard();
   // 設定, and what it changes: the language the window speaks and the
   // board's palette, at once.
   void ButtonSetteiClick();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/Cell.h"
 #include "files/FileTexts.h"
 #include "solve/RuleText.h"
 
@@ -157,6 +158,57 @@ QString SeekingNextPuzzle() {
 QString TimesSign() {
   return QStringLiteral("×");
 }
+QString BoardName() {
+  return TTexts::tr("盤");
+}
+QString BoardSpoken(int Row, int Col, uint8_t Kind, uint8_t Number, uint8_t Mark, bool Lit) {
+  QString What;
+  if (Kind == ckHasira) {
+    What = Number <= 4 ? TTexts::tr("柱，数字 %1").arg(Number) : TTexts::tr("数字のない柱");
+  } else {
+    What = TTexts::tr("白マス");
+    if (Mark == mkLamp) What += TTexts::tr("，●あり");
+    if (Mark == mkCross) What += TTexts::tr("，×あり");
+    What += Lit ? TTexts::tr("，照らされている") : TTexts::tr("，照らされていない");
+  }
+  return TTexts::tr("盤：%1行%2列，%3").arg(Row).arg(Col).arg(What);
+}
+QString BoardHelp() {
+  return TTexts::tr("Enter キーでカーソルを出し，矢印キーで動かします．パズル実行では Space キーで●を，"
+                    "X キーで×を置きます．");
+}
+QString ControlDescription(const char* Name) {
+  const std::string N = Name;
+  if (N == "ButtonOpen") return TTexts::tr("問題のファイルを開きます");
+  if (N == "ButtonNew") return TTexts::tr("大きさを選んで新しい盤を作ります");
+  if (N == "ButtonSave") return TTexts::tr("問題をファイルに保存します");
+  if (N == "ButtonKensho") return TTexts::tr("解がただ一つかを調べます");
+  if (N == "ButtonJidoSakusei") return TTexts::tr("難易度を選んで問題を作ります");
+  if (N == "ButtonInsatsu") return TTexts::tr("問題や解答を書き出し，印刷します");
+  if (N == "ButtonEditUndo") return TTexts::tr("問題の変更を取り消します");
+  if (N == "ButtonEditRedo") return TTexts::tr("取り消した変更をやり直します");
+  if (N == "ButtonOpenAll") return TTexts::tr("問題か途中のゲームを開きます");
+  if (N == "ButtonStart") return TTexts::tr("時計を動かし，最初から解き始めます");
+  if (N == "ButtonContinue") return TTexts::tr("中断したところから続けます");
+  if (N == "ButtonUndo") return TTexts::tr("最後の手を取り消します");
+  if (N == "ButtonPause") return TTexts::tr("時計を止めて盤を隠します");
+  if (N == "ButtonSaveAll") return TTexts::tr("途中のゲームを手順と時間ごと保存します");
+  if (N == "ButtonHint") return TTexts::tr("次に決められるマスとその理由を示します");
+  if (N == "ButtonIchiran") return TTexts::tr("このフォルダの問題の一覧を開きます");
+  if (N == "ButtonSetsumei") return TTexts::tr("押している間，遊び方の説明を表示します");
+  if (N == "ButtonSettei") return TTexts::tr("言語，色，対称を選びます");
+  if (N == "ButtonClose") return TTexts::tr("ゲームを終了します");
+  if (N == "RadioGroupMenu") return TTexts::tr("問題編集とパズル実行を切り替えます");
+  if (N == "RadioGroupHasira") return TTexts::tr("マスに置く柱の数字を選びます");
+  if (N == "RadioGroupSize") return TTexts::tr("新しい盤の大きさを選びます");
+  if (N == "RadioGroupNanido") return TTexts::tr("作る問題の難易度を選びます");
+  if (N == "ComboBoxTaisho") return TTexts::tr("柱を置いたとき，対称の位置にも置きます");
+  if (N == "TrackBarUnit") return TTexts::tr("盤の拡大率");
+  if (N == "ScrollBarYoko") return TTexts::tr("盤を左右に動かします");
+  if (N == "ScrollBarTate") return TTexts::tr("盤を上下に動かします");
+  return {};
+}
+
 QStringList SymmetryItems() {
   return {TTexts::tr("なし"), TTexts::tr("点対称"), TTexts::tr("左右対称"), TTexts::tr("上下対称")};
 }

@@ -107,6 +107,15 @@ QString TimesSign();
 QString ShelfFolder();
 // The editor's symmetry choices, in order: none, point, left-right, up-down.
 QStringList SymmetryItems();
+// What the board tells assistive technology: its name with the cell under
+// the cell cursor (row, column, what stands there, lit or not), and how it
+// is played when no hint's words show.
+QString BoardSpoken(int Row, int Col, uint8_t Kind, uint8_t Number, uint8_t Mark, bool Lit);
+QString BoardName();
+QString BoardHelp();
+// A sentence for each control, for assistive technology, in the order of
+// ControlNames' names.
+QString ControlDescription(const char* Name);
 // 設定: its title and the names of its choices.
 QString SettingsTitle();
 QString SettingsLanguage();

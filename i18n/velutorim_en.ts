@@ -1050,6 +1050,170 @@ Please check the file name.</translation>
         <source>対称：</source>
         <translation>Symmetry:</translation>
     </message>
+    <message>
+        <source>対称の置き方</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>拡大・縮小</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>横の位置</source>
+        <translation>Horizontal position</translation>
+    </message>
+    <message>
+        <source>縦の位置</source>
+        <translation>Vertical position</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>柱，数字 %1</source>
+        <translation>pillar, number %1</translation>
+    </message>
+    <message>
+        <source>数字のない柱</source>
+        <translation>pillar without a number</translation>
+    </message>
+    <message>
+        <source>白マス</source>
+        <translation>white cell</translation>
+    </message>
+    <message>
+        <source>，●あり</source>
+        <translation>, lamp</translation>
+    </message>
+    <message>
+        <source>，×あり</source>
+        <translation>, cross</translation>
+    </message>
+    <message>
+        <source>，照らされている</source>
+        <translation>, lit</translation>
+    </message>
+    <message>
+        <source>，照らされていない</source>
+        <translation>, not lit</translation>
+    </message>
+    <message>
+        <source>盤：%1行%2列，%3</source>
+        <translation>Board: row %1, column %2, %3</translation>
+    </message>
+    <message>
+        <source>Enter キーでカーソルを出し，矢印キーで動かします．パズル実行では Space キーで●を，X キーで×を置きます．</source>
+        <translation>Enter shows the cursor and the arrow keys move it. In Play, Space puts a lamp (●) and X a cross (×).</translation>
+    </message>
+    <message>
+        <source>問題のファイルを開きます</source>
+        <translation>Opens a puzzle file</translation>
+    </message>
+    <message>
+        <source>大きさを選んで新しい盤を作ります</source>
+        <translation>Makes a new board of the size chosen</translation>
+    </message>
+    <message>
+        <source>問題をファイルに保存します</source>
+        <translation>Saves the puzzle to a file</translation>
+    </message>
+    <message>
+        <source>解がただ一つかを調べます</source>
+        <translation>Checks that the puzzle has exactly one solution</translation>
+    </message>
+    <message>
+        <source>難易度を選んで問題を作ります</source>
+        <translation>Makes a puzzle of the difficulty chosen</translation>
+    </message>
+    <message>
+        <source>問題や解答を書き出し，印刷します</source>
+        <translation>Exports and prints puzzles and solutions</translation>
+    </message>
+    <message>
+        <source>問題の変更を取り消します</source>
+        <translation>Undoes a change to the puzzle</translation>
+    </message>
+    <message>
+        <source>取り消した変更をやり直します</source>
+        <translation>Redoes a change undone</translation>
+    </message>
+    <message>
+        <source>問題か途中のゲームを開きます</source>
+        <translation>Opens a puzzle or a saved game</translation>
+    </message>
+    <message>
+        <source>時計を動かし，最初から解き始めます</source>
+        <translation>Starts the clock and the puzzle from the beginning</translation>
+    </message>
+    <message>
+        <source>中断したところから続けます</source>
+        <translation>Goes on from where the game was paused</translation>
+    </message>
+    <message>
+        <source>最後の手を取り消します</source>
+        <translation>Takes back the last move</translation>
+    </message>
+    <message>
+        <source>時計を止めて盤を隠します</source>
+        <translation>Stops the clock and hides the board</translation>
+    </message>
+    <message>
+        <source>途中のゲームを手順と時間ごと保存します</source>
+        <translation>Saves the game with its moves and time</translation>
+    </message>
+    <message>
+        <source>次に決められるマスとその理由を示します</source>
+        <translation>Shows the next cell that can be decided, and why</translation>
+    </message>
+    <message>
+        <source>このフォルダの問題の一覧を開きます</source>
+        <translation>Opens the list of this folder&apos;s puzzles</translation>
+    </message>
+    <message>
+        <source>押している間，遊び方の説明を表示します</source>
+        <translation>Shows how to play while it is held down</translation>
+    </message>
+    <message>
+        <source>言語，色，対称を選びます</source>
+        <translation>Chooses the language, the colours and the symmetry</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Quits the game</translation>
+    </message>
+    <message>
+        <source>問題編集とパズル実行を切り替えます</source>
+        <translation>Switches between editing and playing</translation>
+    </message>
+    <message>
+        <source>マスに置く柱の数字を選びます</source>
+        <translation>Chooses the pillar&apos;s number for the cell</translation>
+    </message>
+    <message>
+        <source>新しい盤の大きさを選びます</source>
+        <translation>Chooses the size of the new board</translation>
+    </message>
+    <message>
+        <source>作る問題の難易度を選びます</source>
+        <translation>Chooses the difficulty of the puzzle to make</translation>
+    </message>
+    <message>
+        <source>柱を置いたとき，対称の位置にも置きます</source>
+        <translation>Puts a pillar at the symmetric place too</translation>
+    </message>
+    <message>
+        <source>盤の拡大率</source>
+        <translation>The board&apos;s zoom</translation>
+    </message>
+    <message>
+        <source>盤を左右に動かします</source>
+        <translation>Moves the board left and right</translation>
+    </message>
+    <message>
+        <source>盤を上下に動かします</source>
+        <translation>Moves the board up and down</translation>
+    </message>
 </context>
 <context>
     <name>velutorim::rules</name>

@@ -1,6 +1,7 @@
 // The window's keys in their order of precedence: an open chooser, the cell
 // cursor while it shows, then the window's own keys; and the command
 // buttons' shortcuts.
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 
@@ -94,6 +95,60 @@ TEST_F(Keys, TheCursorPlaysLampsAndCrossesAsClicksDo) {
   EXPECT_EQ(Game().Board(3, 3).Mark, mkCross) << "no cursor: Space is nobody's";
   Key(Qt::Key_Left);
   EXPECT_LT(Form->Navigator().CenterX(), X);
+}
+
+// Assistive technology hears the board through Qt's accessibility
+// interfaces: the cell under the cursor (row, column, what stands there,
+// lit or not) as the cursor moves and the cell changes, and the hint's words
+// when they show; every control of the menu has a name and a description.
+TEST_F(Keys, TheBoardTellsTheCellUnderTheCursorAndTheHint) {
+  Start();
+  QAccessibleInterface* Board = QAccessible::queryAccessibleInterface(Image());
+  ASSERT_NE(Board, nullptr);
+  EXPECT_EQ(Board->text(QAccessible::Name), QStringLiteral("盤"));
+  EXPECT_FALSE(Board->text(QAccessible::Description).isEmpty()) << "how the board is played";
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_Left, Qt::ShiftModifier);
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Left);
+  ASSERT_EQ(Cursor(), (TCellRef{1, 1}));
+  const std::pair<int, const char*> Steps[] = {
+      {Qt::Key_Right, "盤：1行2列，柱，数字 0"},
+      {Qt::Key_Left, "盤：1行1列，白マス，照らされていない"},
+      {Qt::Key_Down, "盤：2行1列，白マス，照らされていない"},
+      {Qt::Key_Space, "盤：2行1列，白マス，●あり，照らされている"},
+      {Qt::Key_Right, "盤：2行2列，白マス，照らされている"},
+      {Qt::Key_Down, "盤：3行2列，白マス，照らされていない"},
+      {Qt::Key_X, "盤：3行2列，白マス，×あり，照らされていない"},
+  };
+  for (const auto& [Code, Said] : Steps) {
+    Key(Code);
+    EXPECT_EQ(Board->text(QAccessible::Name).toStdString(), std::string(Said));
+  }
+  ClickButton("ButtonHint");
+  Form->Desk().Solver().Finish();
+  ASSERT_FALSE(Form->Desk().Strip().isEmpty());
+  EXPECT_EQ(Board->text(QAccessible::Description), Form->Desk().Strip());
+
+  Dialogs.Answers = {true};  // the game is left for the editor
+  ChooseMenu(0);
+  ASSERT_EQ(Form->Desk().Menu(), 0);
+  for (QAbstractButton* B : Find<QWidget>("PanelMain")->findChildren<QAbstractButton*>()) {
+    if (!B->isVisible()) continue;
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(B);
+    EXPECT_FALSE(I->text(QAccessible::Name).isEmpty()) << B->objectName().toStdString();
+    if (qobject_cast<QPushButton*>(B)) {
+      EXPECT_FALSE(I->text(QAccessible::Description).isEmpty())
+          << B->objectName().toStdString() << " " << B->text().toStdString();
+    }
+  }
+  for (const char* Name : {"ComboBoxTaisho", "TrackBarUnit", "RadioGroupMenu"}) {
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Find<QWidget>(Name));
+    EXPECT_FALSE(I->text(QAccessible::Name).isEmpty() && Name != std::string("RadioGroupMenu"))
+        << Name;
+    EXPECT_FALSE(I->text(QAccessible::Description).isEmpty()) << Name;
+  }
 }
 
 TEST_F(Keys, TheCursorOpensThePillarChooserInTheEditor) {
