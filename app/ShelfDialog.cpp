@@ -186,7 +186,11 @@ class TShelfChart : public QWidget {
       X += Line + M.horizontalAdvance(Word) + 14;
     }
     const int Top = 2 * Line + 4, Bottom = height() - Line - 2;
-    if (Summary_.Groups.empty() || Bottom - Top < 10) return;
+    if (Summary_.Groups.empty()) {
+      P.drawText(QRect(0, Top, width(), Bottom - Top), Qt::AlignCenter, texts::ShelfNoTimes());
+      return;
+    }
+    if (Bottom - Top < 10) return;
     int32_t Most = 1;
     for (const TShelfSummary::TGroup& G : Summary_.Groups)
       Most = std::max(Most, G.Best[G.Best.size() / 2]);

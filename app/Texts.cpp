@@ -259,6 +259,9 @@ QString ShelfSummary(const TShelfSummary& S) {
 QString ShelfChartTitle() {
   return TTexts::tr("大きさと難易度ごとの最高記録（棒：中央値，線：いちばん速い記録）");
 }
+QString ShelfNoTimes() {
+  return TTexts::tr("解いた問題の記録はまだありません");
+}
 QString ShelfReading(size_t Read, size_t Total) {
   return TTexts::tr("ファイルを読んでいます　%1／%2").arg(Read).arg(Total);
 }

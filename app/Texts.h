@@ -128,6 +128,7 @@ QString ShelfSizeFilter();
 QString ShelfGradeFilter();
 QString ShelfSummary(const TShelfSummary& Summary);
 QString ShelfChartTitle();
+QString ShelfNoTimes();
 QString ShelfReading(size_t Read, size_t Total);
 QString ShelfGrading(size_t Graded, size_t ToGrade);
 QString NewPuzzleButton();

@@ -1214,6 +1214,10 @@ Please check the file name.</translation>
         <source>盤を上下に動かします</source>
         <translation>Moves the board up and down</translation>
     </message>
+    <message>
+        <source>解いた問題の記録はまだありません</source>
+        <translation>No best times yet</translation>
+    </message>
 </context>
 <context>
     <name>velutorim::rules</name>
