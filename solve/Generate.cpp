@@ -79,6 +79,17 @@ constexpr int PillarSlack = 4;
 constexpr int WindowRadius = 10;
 // Removals that passed on their windows, checked on the whole board at once.
 constexpr size_t BatchSize = 16;
+// Boards of at least this many cells (100 x 100 and up) take wider windows
+// and larger batches. There a check of the whole board costs far more than
+// one of a window, and one removal in a hundred or so that its window lets
+// through fails on the whole board and is found by halving its batch: the
+// whole-board checks were four fifths of the time at 252 x 252. Wider
+// windows let fewer of those through (at 252 x 252, 547 whole-board checks
+// instead of 1,235) for a little more per window; on smaller boards the
+// windows' cost outweighs it.
+constexpr int LargeFrom = 100 * 100;
+constexpr int LargeWindowRadius = 14;
+constexpr size_t LargeBatchSize = 32;
 // Hard boards of at least this many cells (10 x 10 and up) rank their lamps
 // flat (see TDraft::Flat): ranked by count, one attempt in three or so came
 // out settled by pairs combined through a third cell, and each attempt on
@@ -449,7 +460,11 @@ class TWindow {
 class TGenerator {
  public:
   TGenerator(const TGenerateRequest& Request, const TBudget& Budget, const TProgress& Progress)
-      : Request_(Request), Budget_(Budget), Clock_(Budget), Bar_(Progress) {}
+      : Request_(Request),
+        Budget_(Budget),
+        Clock_(Budget),
+        Bar_(Progress),
+        Large_(Request.Rows * Request.Cols >= LargeFrom) {}
 
   // Attempts with seeds drawn from the request's, until one makes a puzzle.
   std::optional<TGenerated> Run() {
@@ -504,25 +519,28 @@ class TGenerator {
 
   // The deductions up to Depth on a puzzle; with Unknown, the grid cells
   // they leave unknown.
+  // The layout and state are kept from one check to the next: on the
+  // largest boards making them anew cost a third of each check.
   TOutcome Check(const TPuzzle& P, TDepth Depth, std::vector<size_t>* Unknown = nullptr) {
-    const TLayout L(P);
-    TState S(L);
-    const TOutcome Outcome = Deduce(S, Depth, Clock_);
+    WholeLayout_.Assign(P);
+    WholeState_.Reset();
+    const TOutcome Outcome = Deduce(WholeState_, Depth, Clock_);
     if (Unknown) {
       Unknown->clear();
-      for (int w = 0; w < L.NWhite(); ++w)
-        if (S.Known(w) == TKnown::Unknown) Unknown->push_back(static_cast<size_t>(L.White(w).Grid));
+      for (int w = 0; w < WholeLayout_.NWhite(); ++w)
+        if (WholeState_.Known(w) == TKnown::Unknown)
+          Unknown->push_back(static_cast<size_t>(WholeLayout_.White(w).Grid));
     }
     return Outcome;
   }
 
   // The same on the window around one pillar.
   TOutcome CheckNear(const TDraft& D, size_t Center, TDepth Depth) {
-    Window_.Build(D.P, D.Lamps, Center, WindowRadius);
-    const TLayout L(Window_.Board());
-    TState S(L);
-    if (!S.ApplyMarks(Window_.Marks())) return TOutcome::Broken;
-    return Deduce(S, Depth, Clock_);
+    Window_.Build(D.P, D.Lamps, Center, Large_ ? LargeWindowRadius : WindowRadius);
+    NearLayout_.Assign(Window_.Board());
+    NearState_.Reset();
+    if (!NearState_.ApplyMarks(Window_.Marks())) return TOutcome::Broken;
+    return Deduce(NearState_, Depth, Clock_);
   }
 
   // Pillars are added where the deductions up to Depth get stuck on the
@@ -563,7 +581,8 @@ class TGenerator {
         D.P.Cells[i] = Was;
         Kept.push_back(i);
       }
-      if (Pending_.size() < BatchSize && Next + 1 < Work.size()) continue;
+      if (Pending_.size() < (Large_ ? LargeBatchSize : BatchSize) && Next + 1 < Work.size())
+        continue;
       const int Undone = Confirm(D.P, Depth);
       if (Undone < 0) return false;
       if (Undone > 0) Work.insert(Work.end(), Kept.begin(), Kept.end());
@@ -630,7 +649,10 @@ class TGenerator {
   const TBudget& Budget_;
   TBudgetClock Clock_;
   TProgressBar Bar_;
+  const bool Large_;  // a board of LargeFrom cells or more
   TWindow Window_;
+  TLayout WholeLayout_, NearLayout_;
+  TState WholeState_{WholeLayout_}, NearState_{NearLayout_};
   std::vector<std::pair<size_t, uint8_t>> Pending_;  // removals not yet confirmed: cell, number
   int WithoutPairs_ = 0;  // normal puzzles made so far that needed no pair
 };

@@ -5,7 +5,13 @@
 
 namespace velutorim {
 
-TLayout::TLayout(const TPuzzle& P) : Rows_(P.Rows), Cols_(P.Cols) {
+TLayout::TLayout(const TPuzzle& P) {
+  Assign(P);
+}
+
+void TLayout::Assign(const TPuzzle& P) {
+  Rows_ = P.Rows;
+  Cols_ = P.Cols;
   if (Rows_ < 1 || Rows_ > MaxBoardSize || Cols_ < 1 || Cols_ > MaxBoardSize)
     throw std::invalid_argument("board size " + std::to_string(Rows_) + " x " +
                                 std::to_string(Cols_) + " is outside 1.." +
@@ -22,6 +28,10 @@ TLayout::TLayout(const TPuzzle& P) : Rows_(P.Rows), Cols_(P.Cols) {
     NWhites += Cell == TPuzzle::White ? 1 : 0;
     NNums += Cell <= 4 ? 1 : 0;
   }
+  Whites_.clear();
+  Numbers_.clear();
+  SegCells_.clear();
+  SegBegin_.clear();
   Whites_.reserve(NWhites);
   Numbers_.reserve(NNums);
   SegCells_.reserve(2 * NWhites);

@@ -16,6 +16,11 @@ class TLayout {
   // Throws std::invalid_argument for a size outside 1..252 or a cell count
   // that does not match it.
   explicit TLayout(const TPuzzle& Puzzle);
+  // An empty board, to be given one by Assign.
+  TLayout() = default;
+  // The layout of another puzzle in place, keeping the storage: a state
+  // over it is Reset before use.
+  void Assign(const TPuzzle& Puzzle);
 
   struct TWhite {
     int16_t Row, Col;  // 1-based
@@ -36,7 +41,7 @@ class TLayout {
   int Rows() const { return Rows_; }
   int Cols() const { return Cols_; }
   int NWhite() const { return static_cast<int>(Whites_.size()); }
-  int NSegs() const { return static_cast<int>(SegBegin_.size()) - 1; }
+  int NSegs() const { return SegBegin_.empty() ? 0 : static_cast<int>(SegBegin_.size()) - 1; }
   int NNumbers() const { return static_cast<int>(Numbers_.size()); }
 
   const TWhite& White(int Cell) const { return Whites_[static_cast<size_t>(Cell)]; }
@@ -58,7 +63,7 @@ class TLayout {
   }
 
  private:
-  int Rows_, Cols_;
+  int Rows_ = 0, Cols_ = 0;
   std::vector<int32_t> WhiteOf_;  // per grid cell: white index or -1
   std::vector<TWhite> Whites_;
   std::vector<TNumber> Numbers_;

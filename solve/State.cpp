@@ -19,6 +19,27 @@ const T& At(const std::vector<T>& V, int I) {
 }  // namespace
 
 TState::TState(const TLayout& Layout) : L_(Layout) {
+  Reset();
+}
+
+void TState::Reset() {
+  Rules_ = TRules{};
+  Clock_ = nullptr;
+  InPattern_ = false;
+  StampNow_ = 0;
+  CausesKnown_ = true;
+  CauseNow_ = 0;
+  Level_ = 0;
+  Conflict_ = TConflict::None;
+  ConflictAt_ = TCellRef{0, 0};
+  ConflictAnchor_ = -1;
+  Trail_.clear();
+  Queue_.clear();
+  PatternQueue_.clear();
+  Agreed_.clear();
+  CauseLists_.clear();
+  CausePool_.clear();
+  TrialCauses_.clear();
   const size_t W = static_cast<size_t>(L_.NWhite());
   const size_t S = static_cast<size_t>(L_.NSegs());
   const size_t N = static_cast<size_t>(L_.NNumbers());

@@ -70,6 +70,9 @@ class TState {
   int Unlit(int I) const { return Unlit_[static_cast<size_t>(I)]; }
 
   void SetRules(TRules Rules) { Rules_ = Rules; }
+  // Back to nothing known over the layout as it is now (after its Assign),
+  // keeping the storage.
+  void Reset();
   TRules Rules() const { return Rules_; }
   // While a clock is set, Propagate polls it between the items it takes up
   // (never inside a pattern's tries) and stops with the conflict Stopped

@@ -4,7 +4,11 @@
 
 #include <functional>
 
+#include <tuple>
+
 #include "Boards.h"
+#include "HandMade.h"
+#include "solve/Grade.h"
 #include "solve/Budget.h"
 #include "solve/Layout.h"
 #include "solve/Search.h"
@@ -54,6 +58,40 @@ TEST(SearchCost, TrialsAllocateNothing) {
   }
   EXPECT_EQ(Allocations() - Before, 0);
   EXPECT_GT(Contradictions, 0);
+}
+
+// A layout given another puzzle in place, and its state reset, deduce just
+// what fresh ones do, whatever they held before (a larger board, a smaller
+// one, one left half way); given a board no larger than before they
+// allocate nothing.
+TEST(SearchCost, ALayoutAndStateKeptDeduceAsFreshOnes) {
+  TLayout Kept;
+  TState KeptState(Kept);
+  const auto Grade = [](TState& S) {
+    TBudgetClock Clock(TBudget{});
+    return S.Settle() ? GradeFrom(S, Clock) : TGrade{};
+  };
+  for (const THandMade& H : HandMadePuzzles()) {
+    const TPuzzle P = HandMadePuzzle(H);
+    Kept.Assign(P);
+    KeptState.Reset();
+    const TGrade Again = Grade(KeptState);
+    const TLayout L(P);
+    TState Fresh(L);
+    const TGrade First = Grade(Fresh);
+    EXPECT_EQ(std::tuple(Again.LogicOnly, Again.Level, Again.Steps, Again.Hardest),
+              std::tuple(First.LogicOnly, First.Level, First.Steps, First.Hardest))
+        << H.Name;
+    ASSERT_EQ(Kept.NWhite(), L.NWhite()) << H.Name;
+    for (int w = 0; w < L.NWhite(); ++w) EXPECT_EQ(KeptState.Known(w), Fresh.Known(w)) << H.Name;
+  }
+  const TPuzzle Last = HandMadePuzzle(HandMadePuzzles().back());
+  Kept.Assign(Last);
+  KeptState.Reset();
+  const long Before = Allocations();
+  Kept.Assign(Last);
+  KeptState.Reset();
+  EXPECT_EQ(Allocations() - Before, 0);
 }
 
 }  // namespace
