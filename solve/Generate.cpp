@@ -79,14 +79,17 @@ constexpr int PillarSlack = 4;
 constexpr int WindowRadius = 10;
 // Removals that passed on their windows, checked on the whole board at once.
 constexpr size_t BatchSize = 16;
-// Boards of at least this many cells (100 x 100 and up) take wider windows
-// and larger batches. There a check of the whole board costs far more than
-// one of a window, and one removal in a hundred or so that its window lets
-// through fails on the whole board and is found by halving its batch: the
-// whole-board checks were four fifths of the time at 252 x 252. Wider
-// windows let fewer of those through (at 252 x 252, 547 whole-board checks
-// instead of 1,235) for a little more per window; on smaller boards the
-// windows' cost outweighs it.
+// Easy and normal boards of at least this many cells (100 x 100 and up)
+// take wider windows and larger batches. There a check of the whole board
+// costs far more than one of a window, and one removal in a hundred or so
+// that its window lets through fails on the whole board and is found by
+// halving its batch: the whole-board checks were four fifths of the time at
+// 252 x 252. Wider windows let fewer of those through (at 252 x 252, 547
+// whole-board checks instead of 1,235) for a little more per window; on
+// smaller boards the windows' cost outweighs it. Hard boards keep the
+// narrow windows: with the wide ones the puzzles made there came out
+// faster, but one 100 x 100 seed in three made a puzzle whose count of
+// solutions took 90 s.
 constexpr int LargeFrom = 100 * 100;
 constexpr int LargeWindowRadius = 14;
 constexpr size_t LargeBatchSize = 32;
@@ -464,7 +467,7 @@ class TGenerator {
         Budget_(Budget),
         Clock_(Budget),
         Bar_(Progress),
-        Large_(Request.Rows * Request.Cols >= LargeFrom) {}
+        Large_(Request.Rows * Request.Cols >= LargeFrom && Request.Level < 3) {}
 
   // Attempts with seeds drawn from the request's, until one makes a puzzle.
   std::optional<TGenerated> Run() {
@@ -649,7 +652,7 @@ class TGenerator {
   const TBudget& Budget_;
   TBudgetClock Clock_;
   TProgressBar Bar_;
-  const bool Large_;  // a board of LargeFrom cells or more
+  const bool Large_;  // an easy or normal board of LargeFrom cells or more
   TWindow Window_;
   TLayout WholeLayout_, NearLayout_;
   TState WholeState_{WholeLayout_}, NearState_{NearLayout_};
