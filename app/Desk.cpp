@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -527,26 +528,36 @@ void TDesk::NewFromShelf(const QString& Folder, const TShelfChoice& Choice) {
 }
 
 // Saves a new puzzle in Folder under the next free name of its size's
-// series; the name is taken by making the file (never over one made
-// meanwhile by another window), then the puzzle is written into it.
+// series. It is written whole under a hidden temporary name first, then
+// linked to its own name, which fails rather than replace a file another
+// window made meanwhile (the next name is taken then): no moment leaves a
+// half-written or empty puzzle file, whenever the program stops.
 QString TDesk::SaveNewPuzzle(const QString& Folder, const TRecords& Records, const TPuzzle& Puzzle) {
+  const QString Temporary = QDir(Folder).absoluteFilePath(
+      QStringLiteral(".velutorim-new-%1.tmp").arg(QCoreApplication::applicationPid()));
+  WritePuzzleFile(Puzzle, Temporary);
   for (int Tries = 0;; ++Tries) {
     const QString Name = TFileCommands::FreeName(Folder, Records, Puzzle.Rows, Puzzle.Cols);
     const QString File = QDir(Folder).absoluteFilePath(Name + QStringLiteral(".txt"));
-    const int Fd = ::open(QFile::encodeName(File).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (Fd < 0) {
-      const int Error = errno;
-      if (Error == EEXIST && Tries < 100) continue;  // made meanwhile: the next name
-      ThrowFileError(filetexts::CannotSave(QDir::toNativeSeparators(File).toStdString()), Error);
+    const QByteArray From = QFile::encodeName(Temporary), To = QFile::encodeName(File);
+    if (::link(From.constData(), To.constData()) == 0) {
+      QFile::remove(Temporary);
+      return File;
     }
-    ::close(Fd);
-    try {
-      WritePuzzleFile(Puzzle, File);
-    } catch (...) {
-      QFile::remove(File);
-      throw;
+    int Error = errno;
+    if (Error == EPERM || Error == EOPNOTSUPP) {
+      // A file system without links: the name is taken by making the file,
+      // then the puzzle renamed over it.
+      const int Fd = ::open(To.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (Fd >= 0) {
+        ::close(Fd);
+        if (::rename(From.constData(), To.constData()) == 0) return File;
+      }
+      Error = errno;
     }
-    return File;
+    if (Error == EEXIST && Tries < 100) continue;  // made meanwhile: the next name
+    QFile::remove(Temporary);
+    ThrowFileError(filetexts::CannotSave(QDir::toNativeSeparators(File).toStdString()), Error);
   }
 }
 

@@ -20,7 +20,6 @@
 #include "app/FileCommands.h"
 #include "app/PuzzleEditor.h"
 #include "app/Seams.h"
-#include "i18n/Language.h"
 #include "app/Session.h"
 #include "app/SolverCommands.h"
 #include "board/Game.h"

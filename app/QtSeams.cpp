@@ -23,9 +23,7 @@
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QStyle>
-#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>

@@ -194,7 +194,7 @@ class TShelfChart : public QWidget {
     int32_t Most = 1;
     for (const TShelfSummary::TGroup& G : Summary_.Groups)
       Most = std::max(Most, G.Best[G.Best.size() / 2]);
-    const int Slot = std::max(M.horizontalAdvance(QStringLiteral("252×252")) + 8, 44);
+    const int Slot = std::max(M.horizontalAdvance(texts::ShelfSize(252, 252)) + 8, 44);
     for (size_t i = 0; i < Summary_.Groups.size(); ++i) {
       const TShelfSummary::TGroup& G = Summary_.Groups[i];
       const int Left = static_cast<int>(i) * Slot;
@@ -402,7 +402,8 @@ void TShelfDialog::FitColumns() {
   QStringList States;
   for (const TShelfState S : {TShelfState::Untouched, TShelfState::Started, TShelfState::Solved})
     States << texts::ShelfState(S, true) << texts::ShelfState(S, false);
-  const int Header = M.horizontalAdvance(TTexts::tr("▲")) + 24;
+  // Room beside a head's caption for the sort arrow and the margins.
+  const int Header = M.height() + 24;
   Table_->setColumnWidth(ColName, std::clamp(Name + 16, M.horizontalAdvance(Heads[ColName]) + Header, 260));
   Table_->setColumnWidth(ColSize, std::max(Wide({texts::ShelfSize(252, 252)}), M.horizontalAdvance(Heads[ColSize]) + Header));
   Table_->setColumnWidth(ColGrade, std::max(Wide(Grades), M.horizontalAdvance(Heads[ColGrade]) + Header));
@@ -417,10 +418,7 @@ void TShelfDialog::Poll() {
     AddSizes();
     Summarize();
   }
-  if (!Table_->selectionModel()->hasSelection()) Select(0);
-  ShowFault();
-  Open_->setEnabled(Filter_->rowCount() > 0);
-  Next_->setEnabled(Filter_->rowCount() > 0);
+  KeepSelection();
   const TShelfScan::TCount C = List_.Count();
   const bool Reading = C.Read < C.Total;
   const bool Working = !C.Done && (Reading || C.Graded < C.ToGrade);
@@ -482,7 +480,15 @@ void TShelfDialog::ApplyFilter() {
                                        : std::pair(0, 0);
   Filter_->Set(Size.first, Size.second,
                G >= 0 && G < 4 ? std::optional(ShelfLevels[G]) : std::nullopt);
+  KeepSelection();
+}
+
+// Whatever rows show now: one of them selected (the first when none is),
+// its reason shown if it cannot be read, and the buttons that need a row
+// enabled while there is one.
+void TShelfDialog::KeepSelection() {
   if (!Table_->selectionModel()->hasSelection()) Select(0);
+  ShowFault();
   Open_->setEnabled(Filter_->rowCount() > 0);
   Next_->setEnabled(Filter_->rowCount() > 0);
 }

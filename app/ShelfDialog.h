@@ -42,6 +42,7 @@ class TShelfDialog : public QDialog {
   void FitColumns();
   void Select(int Row);
   void ShowFault();
+  void KeepSelection();
   // The entry of a row of the table as shown.
   const TShelfEntry& EntryAt(int Row) const;
 

@@ -387,10 +387,6 @@
         <translation>Print several puzzles…</translation>
     </message>
     <message>
-        <source>▲</source>
-        <translation>▲</translation>
-    </message>
-    <message>
         <source>保存してませんが，新しい問題を作りますか ? </source>
         <translation>Not saved. Make a new puzzle anyway?</translation>
     </message>

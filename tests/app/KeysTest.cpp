@@ -143,12 +143,15 @@ TEST_F(Keys, TheBoardTellsTheCellUnderTheCursorAndTheHint) {
           << B->objectName().toStdString() << " " << B->text().toStdString();
     }
   }
-  for (const char* Name : {"ComboBoxTaisho", "TrackBarUnit", "RadioGroupMenu"}) {
+  // Controls without a caption of their own are named for it.
+  for (const char* Name : {"ComboBoxTaisho", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"}) {
     QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Find<QWidget>(Name));
-    EXPECT_FALSE(I->text(QAccessible::Name).isEmpty() && Name != std::string("RadioGroupMenu"))
-        << Name;
+    EXPECT_FALSE(I->text(QAccessible::Name).isEmpty()) << Name;
     EXPECT_FALSE(I->text(QAccessible::Description).isEmpty()) << Name;
   }
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find<QWidget>("RadioGroupMenu"))
+                   ->text(QAccessible::Description)
+                   .isEmpty());
 }
 
 TEST_F(Keys, TheCursorOpensThePillarChooserInTheEditor) {

@@ -280,6 +280,9 @@ TEST_F(Shelf, TheNextIsOfTheSameDifficultyAndANewOneIsSavedAndOpened) {
   Finish();
   ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors.front().toStdString();
   EXPECT_EQ(Records().MondaiName, QStringLiteral("Velutorim02"));
+  EXPECT_TRUE(QDir().entryList({QStringLiteral(".velutorim-new-*")}, QDir::Files | QDir::Hidden)
+                  .isEmpty())
+      << "the puzzle written whole under another name first leaves nothing behind";
   const TPuzzle Made = ReadPuzzleFile(Path("Velutorim02.txt"), false);
   EXPECT_EQ(Made, Game().Puzzle(false)) << "saved as it stands on the board";
   EXPECT_EQ(Made.Rows, 3);
