@@ -137,9 +137,24 @@ void FindAmbiguous(TState& S, TSearch& Search, TBudgetClock& Clock, const TLamps
     if (Differs[static_cast<size_t>(w)]) R.Ambiguous.push_back(L.Ref(w));
 }
 
-// The search for solutions, whose length is not known beforehand, moves the
-// bar with the budget it spends; what follows it counts its own work on the
-// rest of the bar.
+// A board without solution: the numbers to blame, from a state settled for
+// the search as the culprits' tries are.
+void NoSolution(const TPuzzle& Puzzle, const TLayout& L, TBudgetClock& Clock,
+                const TBudget& Budget, double Setup, TProgressBar& Bar, TCheck& R) {
+  R.Verdict = TVerdict::vdNone;
+  TState Root(L);
+  if (!SettleWithin(Root, Clock) && Root.Conflict() == TState::TConflict::Stopped) return;
+  R.Culprits = FindCulprits(Puzzle, L, Root, Clock, Budget, Setup, Bar);
+}
+
+// The grader runs first: deductions are true in every solution, so when
+// they settle every cell the board has that one solution and no search is
+// needed (on hard boards the search can take seconds where the grade takes
+// a fraction of one). It has half the time left, so that a board it cannot
+// grade in time still gets its count. Otherwise the search starts from
+// where the deductions stopped, with the cells they settled as givens; its
+// length is not known beforehand, so it moves the bar with the budget it
+// spends, and what follows counts its own work on the rest of the bar.
 TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& Options,
              TProgressBar& Bar) {
   TCheck R;
@@ -149,13 +164,49 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   if (Clock.Expired()) return R;
   const TLayout L(Puzzle);
   TState S(L);
-  const bool Settled = SettleWithin(S, Clock);
+  S.SetClock(&Clock);
+  bool Settled = S.Settle();
+  S.SetClock(nullptr);
   // What a culprit try costs at least: the board built and settled anew.
   const double Setup = Clock.SecondsSpent();
+  if (!Settled && S.Conflict() == TState::TConflict::Stopped) return R;
+  // The steps are handed back for a board with one solution only.
+  const size_t StepsBefore = Options.GradeSteps ? Options.GradeSteps->size() : 0;
+  const auto NoGrade = [&] {
+    R.Grade = {};
+    if (Options.GradeSteps) Options.GradeSteps->resize(StepsBefore);
+  };
+  if (Settled) {
+    TBudget Half = Budget;
+    Half.Seconds = Clock.SecondsLeft() / 2;
+    TBudgetClock GradeClock(Half);
+    const TGrade Grade = GradeFrom(
+        S, GradeClock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
+    if (Grade.LogicOnly) {
+      TLamps Lamps(Puzzle.Cells.size(), 0);
+      for (int w = 0; w < L.NWhite(); ++w)
+        Lamps[static_cast<size_t>(L.White(w).Grid)] = S.Known(w) == TKnown::Lamp ? 1 : 0;
+      if (IsSolution(Puzzle, Lamps)) {
+        R.Verdict = TVerdict::vdUnique;
+        R.Solution = std::move(Lamps);
+        R.Grade = Grade;
+        return R;
+      }
+    }
+    R.Grade = Grade;
+    Settled = !S.Failed();
+    if (Settled) {
+      Bar.NextPart();
+      Settled = SettleWithin(S, Clock);
+      if (!Settled && S.Conflict() == TState::TConflict::Stopped) {
+        NoGrade();
+        return TCheck{};
+      }
+    }
+  }
   if (!Settled) {
-    if (S.Conflict() == TState::TConflict::Stopped) return R;
-    R.Verdict = TVerdict::vdNone;
-    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget, Setup, Bar);
+    NoGrade();
+    NoSolution(Puzzle, L, Clock, Budget, Setup, Bar, R);
     return R;
   }
   TSearch Search(S, Clock);
@@ -164,24 +215,19 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   Clock.ShowSpentOn(&Bar);
   const TSearch::TEnd End = Search.FindTwo(First, Second, Count);
   Clock.ShowSpentOn(nullptr);
-  if (End == TSearch::TEnd::Budget) return R;
+  if (End == TSearch::TEnd::Budget) {
+    NoGrade();
+    return TCheck{};
+  }
   Bar.NextPart();
   if (Count == 0) {
-    R.Verdict = TVerdict::vdNone;
-    R.Culprits = FindCulprits(Puzzle, L, S, Clock, Budget, Setup, Bar);
+    NoGrade();
+    NoSolution(Puzzle, L, Clock, Budget, Setup, Bar, R);
   } else if (Count == 1) {
     R.Verdict = TVerdict::vdUnique;
     R.Solution = std::move(First);
-    TState Fresh(L);
-    Fresh.SetClock(&Clock);
-    const bool Settled = Fresh.Settle();
-    Fresh.SetClock(nullptr);
-    if (Settled)
-      R.Grade = GradeFrom(
-          Fresh, Clock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
-    else
-      R.Grade.OutOfBudget = true;
   } else {
+    NoGrade();
     R.Verdict = TVerdict::vdMultiple;
     if (Options.EveryAmbiguous) {
       FindAmbiguous(S, Search, Clock, First, Second, R, Bar);

@@ -1,6 +1,7 @@
 #include "solve/Deduce.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "solve/Layout.h"
@@ -12,6 +13,64 @@ namespace velutorim {
 namespace {
 
 using TList = std::vector<TDeduction>;
+using TSweep = TDeduceMemo::TSweep;
+
+// The most cells the memo reads to tell whether one constraint's
+// surroundings changed: beyond, on long open runs, the walk would cost
+// about what the trial does, and the constraint is tried again.
+constexpr int MaxWalk = 1024;
+
+}  // namespace
+
+TDeduceMemo::TDeduceMemo(const TLayout& L)
+    : L_(L),
+      SegStamp_(static_cast<size_t>(L.NSegs()), 0),
+      NumStamp_(static_cast<size_t>(L.NNumbers()), 0),
+      PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {}
+
+void TDeduceMemo::Changed(const TState& S, size_t Mark) {
+  ++Round_;
+  for (size_t i = Mark; i < S.Mark(); ++i) {
+    const TLayout::TWhite& W = L_.White(S.Changed(i));
+    SegStamp_[static_cast<size_t>(W.RowSeg)] = Round_;
+    SegStamp_[static_cast<size_t>(W.ColSeg)] = Round_;
+    for (int k = 0; k < W.NNumbers; ++k)
+      NumStamp_[static_cast<size_t>(W.Numbers[static_cast<size_t>(k)])] = Round_;
+  }
+}
+
+bool TDeduceMemo::MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const {
+  const uint32_t Since = Done_[static_cast<size_t>(Sweep)];
+  if (Since == 0) return true;
+  const auto Newer = [&](int32_t Seg) { return SegStamp_[static_cast<size_t>(Seg)] > Since; };
+  int Left = MaxWalk;
+  for (int i = 0; i < NCells; ++i) {
+    const TLayout::TWhite& C = L_.White(Cells[i]);
+    // The runs the trial's cells light or empty ...
+    for (const int32_t Run : {C.RowSeg, C.ColSeg}) {
+      if (Newer(Run)) return true;
+      for (const int32_t* y = L_.SegBegin(Run); y != L_.SegEnd(Run); ++y) {
+        const TLayout::TWhite& Y = L_.White(*y);
+        // ... the numbers beside their cells ...
+        for (int k = 0; k < Y.NNumbers; ++k)
+          if (NumStamp_[static_cast<size_t>(Y.Numbers[static_cast<size_t>(k)])] > Since)
+            return true;
+        // ... the runs crossing them, whose unlit cells are checked ...
+        const int32_t Cross = Run == Y.RowSeg ? Y.ColSeg : Y.RowSeg;
+        if (Newer(Cross)) return true;
+        for (const int32_t* x = L_.SegBegin(Cross); x != L_.SegEnd(Cross); ++x) {
+          if (--Left < 0) return true;
+          // ... and the other run of each, which holds its other lighters.
+          const TLayout::TWhite& X = L_.White(*x);
+          if (Newer(Cross == X.RowSeg ? X.ColSeg : X.RowSeg)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+namespace {
 
 void Add(const TState& S, TList& Out, int Cell, bool Lamp, TRule Rule,
          std::vector<TCellRef> Because) {
@@ -38,11 +97,18 @@ void Level1(const TState& S, TList& Out) {
 }
 
 // False when the state has no solution.
-bool Level2(TState& S, TList& Out, TBudgetClock& Clock) {
+bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
   const TLayout& L = S.Layout();
   for (int n = 0; n < L.NNumbers() && !Clock.Expired(); ++n) {
     const int Need = L.Number(n).Count - S.Lamps(n);
     if (Need <= 0 || Need >= S.Unknowns(n)) continue;
+    if (Memo) {
+      std::array<int32_t, 4> Free{};
+      int U = 0;
+      for (const int32_t c : L.Number(n).Cells)
+        if (c >= 0 && S.Known(c) == TKnown::Unknown) Free[static_cast<size_t>(U++)] = c;
+      if (!Memo->MayDiffer(TSweep::Singles, Free.data(), U)) continue;
+    }
     std::vector<TCellRef> Because{L.NumberRef(n)};
     if (!S.TryPattern(n, &Because)) return false;
     if (S.Agreed().empty()) continue;
@@ -55,6 +121,8 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock) {
   }
   for (int w = 0; w < L.NWhite() && !Clock.Expired(); ++w) {
     if (S.Known(w) != TKnown::Unknown) continue;
+    const int32_t Cell = w;
+    if (Memo && !Memo->MayDiffer(TSweep::Singles, &Cell, 1)) continue;
     const size_t M = S.Mark();
     if (!S.Place(w) || !S.Propagate())
       Add(S, Out, w, false,
@@ -62,22 +130,36 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock) {
           {S.ConflictAt()});
     S.Undo(M);
   }
+  if (Memo && !Clock.Spent()) Memo->SweepDone(TSweep::Singles);
   return true;
 }
 
 // Two constraints at once, when one at a time gives nothing. False when the
 // state has no solution.
-bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock) {
+bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
   const TLayout& L = S.Layout();
   TPairSweep Sweep(L);
+  using TWays = TPairSweep::TWays;
+  // A pair is tried again when either of its constraints may now differ.
+  std::vector<uint8_t>* Answers = Memo ? &Memo->PairAnswers() : nullptr;
+  if (Answers) std::fill(Answers->begin(), Answers->end(), 0);
+  const auto Same = [&](int Id, const TWays& W) {
+    uint8_t& A = (*Answers)[static_cast<size_t>(Id)];
+    if (A == 0) A = Memo->MayDiffer(TSweep::Pairs, W.Cells.data(), W.NCells) ? 2 : 1;
+    return A == 1;
+  };
   const TPairSweep::TEnd End = Sweep.Run(
       S, Clock,
-      [&](const TState::TWays& A, const TState::TWays& B, const std::vector<TCellRef>& Because) {
+      [&](const TWays& A, const TWays& B, const std::vector<TCellRef>& Because) {
         const TRule Rule = TPairSweep::RuleOf(A, B);
         for (const auto& [Cell, Value] : S.Agreed())
           Add(S, Out, Cell, Value == TKnown::Lamp, Rule, Because);
         return true;
+      },
+      [&](int IdA, const TWays& A, int IdB, const TWays& B) {
+        return Answers && Same(IdA, A) && Same(IdB, B);
       });
+  if (Memo && End == TPairSweep::TEnd::Done) Memo->SweepDone(TSweep::Pairs);
   return End != TPairSweep::TEnd::Contradiction;
 }
 
@@ -206,7 +288,8 @@ bool Tidy(TState& S, TList& Out) {
 
 }  // namespace
 
-std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock, bool FirstOnly) {
+std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock, bool FirstOnly,
+                                   TDeduceMemo* Memo) {
   TList Out;
   if (S.Failed()) return Out;
   const TState::TRules Outer = S.Rules();
@@ -217,7 +300,8 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
     if (Level == 1)
       Level1(S, Out);
     else if (Level == 2)
-      Possible = Level2(S, Out, Clock) && (!Out.empty() || Level2Pairs(S, Out, Clock));
+      Possible =
+          Level2(S, Out, Clock, Memo) && (!Out.empty() || Level2Pairs(S, Out, Clock, Memo));
     else
       Possible = Level3(S, Out, Clock, FirstOnly);
     if (!Possible || (!Out.empty() && !Tidy(S, Out))) {

@@ -2,6 +2,9 @@
 // its rule and the cells it rests on.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "solve/Budget.h"
@@ -10,7 +13,44 @@
 
 namespace velutorim {
 
+class TLayout;
 class TState;
+
+// What a grader keeps from one round of deductions to the next, so that
+// the sweeps of level 2 skip the constraints whose surroundings have not
+// changed since they last gave nothing. A trial of level 2 (a lamp, a
+// number's ways, two constraints' ways together) sets its cells, empties
+// the runs they light, and checks the numbers beside those and the unlit
+// cells of the runs crossing them, whose lighters lie on a third run: its
+// outcome can only change when a cell on one of those runs, or beside one
+// of those numbers, does. Every run and number is stamped with the round of
+// its last change, and a constraint is tried again only when one within
+// that reach has a stamp newer than the last sweep. The deductions of each
+// round are exactly those of a full sweep.
+class TDeduceMemo {
+ public:
+  explicit TDeduceMemo(const TLayout& Layout);
+
+  // The cells the state's trail holds from Mark on changed in a new round.
+  void Changed(const TState& State, size_t Mark);
+
+  // Whether a trial on these unknown cells may end otherwise than at the
+  // last complete sweep of its kind: always so before the first.
+  enum class TSweep : uint8_t { Singles, Pairs };
+  bool MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const;
+  // A sweep of the kind went over every constraint of the state as it stands.
+  void SweepDone(TSweep Sweep) { Done_[static_cast<size_t>(Sweep)] = Round_; }
+  // The per-constraint answers of one pair sweep, by the sweep's ids
+  // (numbers, then unlit cells): 0 not asked yet, 1 the same, 2 may differ.
+  std::vector<uint8_t>& PairAnswers() { return PairAnswers_; }
+
+ private:
+  const TLayout& L_;
+  std::vector<uint32_t> SegStamp_, NumStamp_;
+  uint32_t Round_ = 1;
+  std::array<uint32_t, 2> Done_{0, 0};  // 0: no complete sweep yet
+  std::vector<uint8_t> PairAnswers_;
+};
 
 // The deductions available from this state at the lowest level that has any
 // (levels 1..MaxLevel, MaxLevel at most 3), about cells that are Unknown after
@@ -22,7 +62,9 @@ std::vector<TDeduction> NextDeductions(const TPuzzle& Puzzle, const TMarks& Mark
 
 // The same on a state the other parts of the solver hold: it must be quiet
 // (propagated) and is left as it was. With FirstOnly, at most the first one.
+// With Memo, the level-2 sweeps skip what it shows unchanged; the caller
+// reports every change to the state between calls through Memo->Changed.
 std::vector<TDeduction> DeduceFrom(TState& State, int MaxLevel, TBudgetClock& Clock,
-                                   bool FirstOnly);
+                                   bool FirstOnly, TDeduceMemo* Memo = nullptr);
 
 }  // namespace velutorim

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "solve/Count.h"
 #include "solve/Layout.h"
 #include "solve/Lighting.h"
 #include "solve/Pairs.h"
@@ -487,7 +486,7 @@ class TGenerator {
   // A layout and its solution; the layout repaired until the deductions of
   // the level asked for reach the solution with every pillar numbered; as
   // many numbers taken away as they allow. A board that the levels below
-  // also settle, or that the grader and the count do not confirm, is no
+  // also settle, or that the grader does not confirm, is no
   // puzzle of this level: nothing. Nor, at level 2, is one that a player
   // solves with one constraint at a time, as long as the board has let
   // other attempts find a pair to reason about.
@@ -514,7 +513,9 @@ class TGenerator {
          WithoutPairs_++ < MaxWithoutPairs))
       return std::nullopt;
     Bar_.Set(0.95);
-    if (CountSolutions(D.P, Rest()).Verdict != TVerdict::vdUnique) return std::nullopt;
+    // Deductions hold in every solution: the grader settling every cell
+    // proves that the board has one, which is ours when our lamps solve it.
+    if (!IsSolution(D.P, D.Lamps)) return std::nullopt;
     Made.Puzzle = std::move(D.P);
     Made.Solution = std::move(D.Lamps);
     return Made;

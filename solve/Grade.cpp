@@ -16,14 +16,17 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
   const double Open = S.NUnknown();
   int Hardest = -1;  // the rank of G.Hardest once a deduction is applied
   S.SetRules({});
+  TDeduceMemo Memo(L);
   while (!S.Failed()) {
-    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
+    const size_t Mark = S.Mark();
+    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false, &Memo);
     if (Next.empty()) break;
     for (const TDeduction& D : Next) {
       const int Cell = L.WhiteAt(D.Cell.Row, D.Cell.Col);
       if (!(D.Lamp ? S.Place(Cell) : S.Exclude(Cell))) break;
     }
     if (!S.Propagate()) break;
+    Memo.Changed(S, Mark);
     G.Steps += static_cast<int>(Next.size());
     G.Level = std::max(G.Level, Next.front().Level);
     for (const TDeduction& D : Next)

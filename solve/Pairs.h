@@ -21,6 +21,7 @@ namespace velutorim {
 
 class TPairSweep {
  public:
+  using TWays = TState::TWays;
   // Unlit cells with more cells left to light them than this are not
   // reasoned about: their ways are too many to keep in mind.
   static constexpr int MaxLighters = 4;
@@ -48,12 +49,17 @@ class TPairSweep {
   // (the pairs after it see the change) and returns false to stop. On a
   // contradiction, Because() holds the pair's cells and their conflicts.
   template <typename F>
-  TEnd Run(TState& S, TBudgetClock& Clock, F&& Found);
+  TEnd Run(TState& S, TBudgetClock& Clock, F&& Found) {
+    return Run(S, Clock, Found, [](int, const TWays&, int, const TWays&) { return false; });
+  }
+  // The same, leaving out the pairs for which Skip(IdA, A, IdB, B) is true
+  // (ids: the numbers, then the number count plus an unlit cell).
+  template <typename F, typename G>
+  TEnd Run(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip);
 
   const std::vector<TCellRef>& Because() const { return Because_; }
 
  private:
-  using TWays = TState::TWays;
   int IdOf(const TState& S, const TWays& W) const {
     return W.Kind == TWays::TKind::Number ? W.Anchor : S.Layout().NNumbers() + W.Anchor;
   }
@@ -163,8 +169,8 @@ void TPairSweep::Partners(const TState& S, const TWays& A, F&& Visit) {
   }
 }
 
-template <typename F>
-TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found) {
+template <typename F, typename G>
+TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip) {
   Open(S);
   TWays A, B;
   // Each pair is met from the constraint that comes first.
@@ -184,7 +190,7 @@ TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found) {
         Since = S.Mark();
       }
       if (!Going) return false;
-      if (!WaysOf(S, IdB, B)) return true;
+      if (!WaysOf(S, IdB, B) || Skip(IdA, A, IdB, B)) return true;
       Because_.clear();
       if (!S.TryJoint(A, B, &Because_)) {
         Tidy(S, A, B);

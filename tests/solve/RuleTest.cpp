@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "HandMade.h"
 #include "Referee.h"
 #include "TiedPuzzles.h"
+#include "solve/Layout.h"
 #include "solve/Solver.h"
+#include "solve/State.h"
 
 namespace velutorim::test {
 namespace {
@@ -252,6 +255,60 @@ TEST(Rules, PositionsTiedThroughThirdCellsNeedNoTrial) {
                 G.Hardest == rlLighterPair)
         << RuleName(G.Hardest);
   }
+}
+
+// The grader keeps what each sweep of level 2 found between rounds and
+// tries again only the constraints whose surroundings changed. Its rounds
+// must be those of sweeping the whole board every time: the same
+// deductions, in the same order, with the same reasons, on boards of every
+// kind (generated at each level, hand-made, random with any number of
+// solutions, sparse ones that need the deeper rules).
+TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
+  std::vector<TPuzzle> Boards;
+  for (const int Level : {1, 2, 3})
+    for (const int16_t Side : {12, 20, 28})
+      for (const uint64_t Seed : {1u, 2u})
+        if (const auto G = GeneratePuzzle({Side, static_cast<int16_t>(Side + 3), Level, Seed},
+                                          TBudget{60}))
+          Boards.push_back(G->Puzzle);
+  for (const THandMade& H : HandMadePuzzles()) Boards.push_back(HandMadePuzzle(H));
+  for (const THandMade& H : TiedPuzzles()) Boards.push_back(HandMadePuzzle(H));
+  std::mt19937 Rng(7);
+  for (int i = 0; i < 40; ++i) Boards.push_back(RandomBoard(Rng, 9, 9, 40));
+  for (int i = 0; i < 10; ++i) Boards.push_back(SparseUniqueBoard(Rng, 7, 7));
+  ASSERT_GE(Boards.size(), 70u);
+
+  int LevelTwo = 0;
+  for (size_t b = 0; b < Boards.size(); ++b) {
+    SCOPED_TRACE("board " + std::to_string(b));
+    const TPuzzle& P = Boards[b];
+    std::vector<TDeduction> Steps;
+    const TGrade G = GradePuzzle(P, TBudget{60}, &Steps);
+
+    // Every round from a sweep of the whole board.
+    const TLayout L(P);
+    TState S(L);
+    std::vector<TDeduction> Swept;
+    TBudgetClock Clock(TBudget{60});
+    if (S.Settle()) {
+      S.SetRules({});
+      while (!S.Failed()) {
+        const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
+        if (Next.empty()) break;
+        for (const TDeduction& D : Next) {
+          const int Cell = L.WhiteAt(D.Cell.Row, D.Cell.Col);
+          if (!(D.Lamp ? S.Place(Cell) : S.Exclude(Cell))) break;
+        }
+        if (!S.Propagate()) break;
+        Swept.insert(Swept.end(), Next.begin(), Next.end());
+      }
+    }
+    ASSERT_FALSE(G.OutOfBudget);
+    EXPECT_EQ(Steps, Swept);
+    EXPECT_EQ(G.LogicOnly, !S.Failed() && S.NUnknown() == 0);
+    LevelTwo += G.Level >= 2 ? 1 : 0;
+  }
+  EXPECT_GE(LevelTwo, 20) << "boards whose sweeps of level 2 run again and again";
 }
 
 }  // namespace
