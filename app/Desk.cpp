@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Desk.h"
 
 #include <fcntl.h>

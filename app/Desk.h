@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desk: every use case of the game in one place without a widget. It owns
 // the game, the session (mode, clock, phase, unsaved flag), the puzzle editor
 // and its history, the file and solver commands, the helped-games list, the

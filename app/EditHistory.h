@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's history of changes to the puzzle, for undo and redo: each step
 // is a set of cells changed together (a pillar with its symmetric partner) or
 // a whole new puzzle (自動作成) with its name. It also knows whether the

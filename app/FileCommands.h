@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file commands: new boards' names, opening and saving puzzles and games,
 // the puzzle's name and its best time, and the recording of a solve. Files
 // are read whole and checked before anything changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's key table: the window sees every key first and hands it on in
 // one order of precedence.
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's controls: what they are, where they stand, what they say.
 #include <QApplication>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, closing, the help text, the handlers of the controls and the
 // board, and what the desk reports shown on them.
 #include "app/FormMain.h"

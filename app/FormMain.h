@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its controls, their layout, the handlers their events run
 // and the key table. Every use case is one call on the desk, which owns the
 // game and all its state; the window shows what the desk reports (the board

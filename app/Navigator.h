@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving the view over the board: fitting it, the zoom slider, the scroll
 // bars, dragging with Ctrl held, the wheel and the arrow keys; and the cell
 // cursor of the keyboard, which the view follows. The view is centred on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The formats a puzzle is written in for paper, in the order the export
 // dialog offers them, each with its file name extension.
 #pragma once

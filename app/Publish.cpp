@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Publish.h"
 
 #include <QBuffer>

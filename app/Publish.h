@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A puzzle, or its solution, drawn for paper: white cells, black pillars
 // with white numbers, a thin grid, lamps of a solution as black discs, and
 // none of the colours of play. Written as PNG, SVG or PDF, and printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's changes to the puzzle: the pillar chooser's choice on a cell
 // and, with symmetry on, on its partner, as one step of the history; undo
 // and redo of those steps. No widget: the window shows what it changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/QtSeams.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real clock, dialogs, pointer and progress box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's three doors to the outside world: the clock, the dialogs and
 // the mouse pointer. Each has a Qt implementation (QtSeams.h) and tests put in
 // scripted ones, so nothing in a test waits on a modal dialog or the clock.

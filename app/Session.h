@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as the window plays it, without a widget: the mode, the clock, the
 // unsaved-changes flag, whether a hint helped this attempt, and the phase of
 // play, which gives the enabled command buttons from one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A player's shelf: the puzzles of a folder, each with its size, how hard it
 // is, its best time, how far the player has got with it and when it was last
 // played.

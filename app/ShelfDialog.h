@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 問題一覧: the list of a folder's puzzles, filled in as they are read and
 // graded, with its summary, its chart of best times, filters, and the buttons
 // that open one, go to the next, make a new one or list another folder.

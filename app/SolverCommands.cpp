@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SolverCommands.h"
 
 #include <algorithm>

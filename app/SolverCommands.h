@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver's commands: the editor's check, a new puzzle, a solution and
 // the player's hint, each run on the worker on a copy of the board, with a
 // budget, progress and 中止. Each hands its result to a callback on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every sentence the window shows: questions, messages, verdicts, the hint's
 // words around each rule's reason, error texts of the window, and the help.
 // Captions of controls stand with the controls (FormLayout.cpp); each rule's

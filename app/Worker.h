@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long work (the editor's check, a new puzzle, a hint) off the user-interface
 // thread: one job at a time on a copy of what it needs, with a cancel flag;
 // progress shown after half a second, following what the job reports (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program entry: the application, the main window (which installs the
 // language it speaks), and the event loop until the window is closed.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cell of the board, the move of the move log and their small enumerations.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/Game.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game: the board of cells inside its frame ring, the move log, the rules
 // of lamp and cross moves, undo and the solved test. Standard library only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzle as a value: its grid of cells and, for a game in progress or an
 // answer, the moves and the time. The readers produce it, the writers and the
 // solver take it, and the game is set up from it in one step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error a range or overflow check raises. The message is shown to the user
 // by the window's handler guard, so it is Japanese text in UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velutorim-check: tells for each puzzle file whether it has exactly one
 // solution, how hard it is, and where it goes wrong.
 #include <QString>
@@ -22,7 +23,9 @@ namespace velutorim {
 namespace {
 
 constexpr const char* Usage =
-    "usage: velutorim-check [--lamps] [--steps] [--cells] [--budget SECONDS] FILE...\n"
+    "usage: velutorim-check [--lamps] [--steps] [--cells] [--budget SECONDS]\n"
+    "                       [--lang ja|en] FILE...\n"
+    "       velutorim-check --version | --help\n"
     "\n"
     "Reads each puzzle file (a problem or a saved game; a game's moves are\n"
     "ignored) and prints one line for it:\n"
@@ -59,6 +62,7 @@ constexpr const char* Usage =
     "                    (default 10), kept within about 10 ms\n"
     "  --lang ja|en      the language of the technique names (default ja, as\n"
     "                    the game writes them)\n"
+    "  --version         print the program's version and exit\n"
     "  --help            print this and exit\n"
     "\n"
     "Exit status: 0 when every file is unique, 1 when any is not, 2 when a file\n"
@@ -247,6 +251,9 @@ int main(int argc, char** argv) {
       OptionsDone = true;
     } else if (Arg == "--help") {
       std::fputs(Usage, stdout);
+      return OutputWritten() ? 0 : 2;
+    } else if (Arg == "--version") {
+      std::printf("velutorim-check %s\n", VELUTORIM_VERSION);
       return OutputWritten() ? 0 : 2;
     } else if (Arg == "--lamps") {
       O.Lamps = true;

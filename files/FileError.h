@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Errors of the file layer. The message is Japanese UTF-8 text that the window
 // shows as it stands, so it names the file or the line and says what is wrong.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Locks the system holds on an open file for as long as it stays open: an
 // open file description lock. It needs no write access to the folder, no
 // lock file and no process id, it is dropped by the system when the process

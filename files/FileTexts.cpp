@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FileTexts.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every sentence the file layer writes into its errors, and the words of the
 // records title: UTF-8, in Japanese as the window shows them. The readers and
 // writers build their messages from these and hold no text of their own.

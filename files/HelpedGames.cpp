@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/HelpedGames.h"
 
 #include <QCryptographicHash>

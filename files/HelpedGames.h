@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The games that were saved after a hint, kept by a hash of their text, so
 // that such a game opens helped again and its solve keeps no best time. The
 // game file itself stays as it is.

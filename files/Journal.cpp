@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/Journal.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The journal of a running window: what is needed to bring back a game or an
 // edit that was not saved when the program died. It lives in the program's
 // data folder, one file per window, and holds a head (the kind of work, the

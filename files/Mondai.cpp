@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/Mondai.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzle text format shared by problems, games in progress and answer
 // files: text to a puzzle value and back. It knows nothing of the window.
 #pragma once

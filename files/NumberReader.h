@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one rule by which every number of the file formats is read.
 #pragma once
 

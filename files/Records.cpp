@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/Records.h"
 
 #include <fcntl.h>

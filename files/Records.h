@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle names and the best-time records: the name taken from a file name, the
 // sorted records list with one fixed-column line per name, the records file in
 // the working directory, and the recording of a solve with its answer file.

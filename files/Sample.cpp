@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/Sample.h"
 
 #include "files/Mondai.h"

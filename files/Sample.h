@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in 17 x 17 puzzle that the game shows at start-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A list of text lines, filled from a file whole and written back whole: the
 // puzzle text buffer and the records list. Lines are byte strings (puzzle files
 // are ASCII, the records file is in the locale's encoding).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language the game speaks: Japanese as its texts are written, or a
 // translation of them kept with the code (English), chosen by the user or
 // by the system's locale.

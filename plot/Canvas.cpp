@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/Canvas.h"
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small canvas over a bitmap: pen, brush and font state, lines, rectangle
 // fills, flood fills, pixel reads and text. Lines and fills are written pixel
 // by pixel so the picture is exact and the same on every system; only text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions to 32-bit integers that refuse to wrap: rounding a coordinate
 // to a whole pixel, and narrowing the result of 64-bit integer arithmetic.
 // Pixels, origins and scroll positions are all 32-bit, and a value that does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/MyImage2.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TMyImage2: a widget that fills its parent and shows a bitmap, with a 2-D
 // world coordinate system mapped onto the bitmap's pixels by an origin, a
 // scale and a 2 x 3 axis matrix. Everything is drawn in world coordinates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/MyImage3.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TMyImage3: the plotting image with the state of a three-dimensional view: an
 // eye frame built from a view direction and an up direction, and the
 // coefficients of a parallel projection of the world axes onto the drawing

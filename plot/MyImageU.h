@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plotting image classes. TMyImage is the class of the board view.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/BoardColors.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours and symbols of the board picture, in palettes: the default one,
 // and one for colour-blind players. The window chooses the palette; the view
 // draws in whichever is current.

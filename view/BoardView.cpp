@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/BoardView.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the board onto the board view in world coordinates: cell (r, c) of an
 // R x C board covers x from 2c-2-C to 2c-C and y from 2r-2-R to 2r-R, so the
 // board is centred on the world origin with every cell 2 x 2 units. The view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/CellLook.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a board cell shows: its fill and a text in a colour, numbered so that
 // pictures of cells can be kept by number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "view/CellPictures.h"
 
 #include <algorithm>

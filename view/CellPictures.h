@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of single board cells, each drawn once by the canvas operations a
 // cell's own redraw uses, on a small canvas of its own, and kept to be copied:
 // a full redraw copies scan lines of them instead of outlining, filling and

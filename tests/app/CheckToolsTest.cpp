@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The author's tools on the desk: the check's box with its solution marks
 // and suggested numbers, its words for the difficulty, and publishing (files
 // for paper and printing through the print dialog). In the window: the

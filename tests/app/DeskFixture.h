@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desk without a window: a scripted clock and dialogs, progress that
 // records, and a listener that records what it was told, working in a
 // temporary folder. Its verbs are the use cases as the window calls them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real file dialogs, driven through their own controls: typed patterns
 // filter the list, the open dialog's default extension, and filter captions.
 #include <gtest/gtest.h>

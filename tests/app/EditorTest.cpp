@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The author's editor: undo and redo of every change to the puzzle, symmetry,
 // the pillar chooser's keys and boards of any size.
 #include <QComboBox>

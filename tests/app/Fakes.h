@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted stand-ins for the outside world: a clock the test moves, dialogs
 // that answer from queues and record what they were asked, a pointer that
 // records where it was sent, and progress that records what it showed.

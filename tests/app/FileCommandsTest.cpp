@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New puzzles, saving, opening, solving and best times on the desk; the title
 // bar, the counters, the size chooser and the drawing of an opened game in the
 // window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window, offscreen, with a scripted clock, scripted dialogs and
 // a recording mouse pointer, working in a temporary folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game window that works for a while and is then killed by the test that
 // started it: usage  journal_child DATA-FOLDER WORK-FOLDER play|edit|solve N
 // It plays N crosses (play: three seconds each, the clock ticking after each)

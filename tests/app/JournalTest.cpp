@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nothing is lost when the program dies: a window killed in the middle of a
 // game or an edit is brought back by the next start, as far as its journal
 // goes. The desk offers and resumes the work; the window shows it as paused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What must be kept survives: leaving the work on purpose leaves no journal,
 // a solve is on the disk before it is congratulated, another window holding
 // the records is waited for (or the solve kept until it can be written), a

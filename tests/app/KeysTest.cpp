@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's keys in their order of precedence: an open chooser, the cell
 // cursor while it shows, then the window's own keys; and the command
 // buttons' shortcuts.

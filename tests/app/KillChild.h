@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the game window in a child process and kills it with SIGKILL, so that
 // the tests see what a crash, a power cut or a kill leaves on the disk.
 #pragma once

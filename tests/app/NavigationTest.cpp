@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fitting, zooming and panning the board view.
 #include <QApplication>
 #include <QWheelEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modes, buttons, the clock and moves on the desk; clicks, the pause cover
 // and the pillar chooser in the window.
 #include "app/Texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzles drawn for paper and written as PNG, SVG and PDF, read back and
 // compared with the drawing; printing through a printer that writes PDF.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session without a window: the phases of an attempt and the buttons
 // they enable, the clock, moves with the completion check, undo and redo.
 #include "app/Session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 問題一覧: the puzzles of the working folder with what the records, the
 // saved games and the helped list say of each; the one chosen opens.
 #include <sys/stat.h>

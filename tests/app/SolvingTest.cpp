@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver's use cases on the desk: the editor's check and new puzzles,
 // hints with their marks and reasons, redo, the refused lamp, long work
 // refusing commands and cancelled. In the window: the marks drawn in their

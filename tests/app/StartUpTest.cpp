@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, the help text and closing.
 #include <QFile>
 #include <QFileInfo>

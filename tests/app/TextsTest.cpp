@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's sentences break only between words, wherever a line ends:
 // never before punctuation or a small kana, never after an opening bracket.
 #include "app/Texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker: progress opens after the delay and follows what the job
 // reports (a busy bar until it reports), its cancel stops the job, and the
 // result comes back on the user-interface thread; the Qt progress box.

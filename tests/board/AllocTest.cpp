@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A move touches only its rays and allocates nothing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small boards written as text for rule tests, and a recording observer.
 //   '.' white cell, '0'..'4' numbered pillar, '#' unnumbered pillar,
 //   'L' white cell with a lamp placed by a move, 'x' white cell with a cross.

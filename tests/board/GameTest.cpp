@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building, editing, resetting and loading the board; the Ok rule and the solved test.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lamp and cross moves, the light they spread, the move log and undo.
 #include <gtest/gtest.h>
 

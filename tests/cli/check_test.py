@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: MIT
 """Runs velutorim-check on puzzle files written to a temporary folder and
 checks its lines, its lamp, step and cell listings, its errors and its exit
 codes.
 
-usage: check_test.py PATH_TO_VELUTORIM_CHECK"""
+usage: check_test.py PATH_TO_VELUTORIM_CHECK
+(VELUTORIM_VERSION in the environment: the version it must report)"""
 
 import os
 import re
@@ -224,6 +226,14 @@ class CheckTest(unittest.TestCase):
                 self.assertEqual(out, [])
                 self.assertTrue(err)
 
+    def test_version(self):
+        one = self.write("one.txt", puzzle(*self.CORNER))
+        # The version wherever it stands, and nothing checked.
+        for args in (["--version"], ["--version", one], [one, "--version"]):
+            with self.subTest(args=args):
+                self.assertEqual(self.run_check(*args),
+                                 (0, [f"velutorim-check {os.environ['VELUTORIM_VERSION']}"], []))
+
     def test_file_named_like_an_option(self):
         odd = self.write("-odd.txt", puzzle(*self.CORNER))
         code, out, _ = self.run_check("--", odd)
@@ -255,8 +265,8 @@ class CheckTest(unittest.TestCase):
         code, out, err = self.run_check("--help")
         self.assertEqual(code, 0)
         text = "\n".join(out)
-        for word in ("--lamps", "--steps", "--cells", "--budget", "unique", "multiple", "none",
-                     "undecided", "Exit status"):
+        for word in ("--lamps", "--steps", "--cells", "--budget", "--lang", "--version", "unique",
+                     "multiple", "none", "undecided", "Exit status"):
             self.assertIn(word, text)
         self.assertEqual(err, [])
 

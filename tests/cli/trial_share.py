@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Measures the share of puzzles that need a trial (level 3) or more: runs
 velutorim-check on every puzzle file of a folder and counts its unique lines
 by group (the file name up to its size: hand_, tied_, gen_L1_, gen_L2_, gen_L3_ as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the real game window under an X server with xdotool and checks it
 with screenshots (ImageMagick) and the files the game writes."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Real-window sessions of the game, run under xvfb-run by CTest.
 
 usage: session.py GAME_BINARY OUTPUT_FOLDER CHECKER_BINARY"""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults of the disk and of what files hold: every one gives a clear Japanese
 // error, and no existing file loses its content.
 #include <gtest/gtest.h>

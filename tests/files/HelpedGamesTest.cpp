@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list of games saved after a hint.
 #include "files/HelpedGames.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The journal of unsaved work: written as it happens, read back up to its last
 // whole line, replayed onto a game, and found again when its window is gone.
 #include "files/Journal.h"

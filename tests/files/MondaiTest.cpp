@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing the puzzle text format.
 #include "files/Mondai.h"
 

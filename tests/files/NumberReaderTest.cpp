@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/NumberReader.h"
 
 #include <gtest/gtest.h>

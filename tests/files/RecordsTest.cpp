@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle names, record lookup, the records file and recording a solve.
 #include "files/Records.h"
 

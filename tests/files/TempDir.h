@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh temporary folder that is the working directory for one test.
 #pragma once
 

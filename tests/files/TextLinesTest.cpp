@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/TextLines.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the checker from puzzle text to verdict. Whatever the bytes, the
 // reader refuses them or gives a board on which the answers hold up: every
 // solution shown obeys the rules, a second one differs from the first, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the journal reader and its replay, which run at every start on
 // whatever a crash (or a damaged disk) left: whatever the bytes, the reader
 // gives a journal or a format error, and the replay leaves a game that holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the puzzle text reader with the replay of its moves. Whatever the
 // bytes, reading either refuses them with TFormatError or builds a game whose
 // board keeps the rules' invariants and whose saved text reads back the same.

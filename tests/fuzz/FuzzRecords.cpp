@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the records list reader and the record lookup: whatever the records
 // file holds, a lookup either finds the name's own line or inserts one where
 // it belongs, and never takes another name's line.

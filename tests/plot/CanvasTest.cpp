@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing operations on small bitmaps, checked pixel by pixel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding to 32-bit pixels and the overflow check, shared by the plotting
 // image and the window.
 #include "plot/Checked32.h"

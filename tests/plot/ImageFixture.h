@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plotting image of a chosen size inside a parent widget, for offscreen tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The world-to-screen mapping and its inverse.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three-dimensional view state.
 #include <gtest/gtest.h>
 

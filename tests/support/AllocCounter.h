@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts the program's heap allocations, for tests that show a piece of code
 // allocates nothing. Linking AllocCounter.cpp replaces the global operator
 // new, so it goes into its own test executable (and not under the

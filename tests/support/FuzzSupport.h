@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the libFuzzer targets share: a check that stops the run on a broken
 // invariant.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest entry for suites that need a QApplication (widgets, fonts).
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board picture, checked by sampling pixels of drawn boards.
 #include "view/BoardView.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frames laid over cells are told apart at a glance: from each other and
 // from the board's own colours (glyphs and fills), as distances in CIELAB.
 // The colour-blind palette keeps them apart for eyes lacking one kind of cone
