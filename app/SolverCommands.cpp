@@ -100,9 +100,9 @@ void TSolverCommands::Hint(const TPuzzle& Puzzle, const TMarks& Marks,
   if (Puzzle == SolutionPuzzle_ && !SolutionCache_.empty()) Known = SolutionCache_;
   Run<THint>(
       texts::SearchingHint(),
-      [Puzzle, Marks, Known, Seconds = Budgets_.Hint](const TWorker::TJob& J) {
+      [Puzzle, Marks, Known, Keep = HintKeep_, Seconds = Budgets_.Hint](const TWorker::TJob& J) {
         return FindHint(Puzzle, Marks, Known ? &*Known : nullptr,
-                        TBudget{Seconds, UINT64_MAX, &J.Stop});
+                        TBudget{Seconds, UINT64_MAX, &J.Stop}, Keep.get());
       },
       [this, Puzzle, Done = std::move(Done)](THint Found) {
         if (!Found.Solution.empty()) {

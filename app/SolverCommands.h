@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/Worker.h"
@@ -75,6 +76,8 @@ class TSolverCommands {
   TBudgets Budgets_;
   TPuzzle SolutionPuzzle_;  // the puzzle SolutionCache_ solves
   TLamps SolutionCache_;
+  // What the last hint leaves for the next, shared with the job that uses it.
+  std::shared_ptr<THintKeep> HintKeep_ = std::make_shared<THintKeep>();
   uint64_t Seeds_ = 0;
 };
 

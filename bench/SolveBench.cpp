@@ -35,12 +35,12 @@ const TPuzzle& Open252() {
 }
 
 // A 50 x 64 puzzle played by the hints' own deductions: the marks when half
-// of its white cells are settled, and the marks before the deduction that
-// took longest to find on the way to the end.
+// of its white cells are settled, the marks before the deduction that took
+// longest to find on the way to the end, and the marks a round before those.
 struct TGame50x64 {
   TPuzzle P;
   TLamps Solution;
-  TMarks MidGame, Slowest;
+  TMarks MidGame, Slowest, BeforeSlowest;
 };
 
 TMarks Apply(const TPuzzle& P, TMarks M, const std::vector<TDeduction>& D) {
@@ -64,7 +64,7 @@ const TGame50x64& Game50x64() {
     G.P = MakeUniquePuzzle(50, 64, 0.2, 1.0, 1);
     G.Solution = CountSolutions(G.P, TBudget{}).First;
     const int White = TLayout(G.P).NWhite();
-    TMarks M(G.P.Cells.size(), TKnown::Unknown);
+    TMarks M(G.P.Cells.size(), TKnown::Unknown), Before = M;
     double Slowest = 0;
     for (;;) {
       const auto Start = std::chrono::steady_clock::now();
@@ -75,8 +75,10 @@ const TGame50x64& Game50x64() {
       if (Seconds > Slowest) {
         Slowest = Seconds;
         G.Slowest = M;
+        G.BeforeSlowest = Before;
       }
       if (G.MidGame.empty() && Settled(G.P, M) * 2 >= White) G.MidGame = M;
+      Before = M;
       M = Apply(G.P, M, D);
     }
     return G;
@@ -190,6 +192,23 @@ void Hint_FindCachedSlowest50x64(benchmark::State& State) {
   FindNext(State, Game50x64().Slowest, &Game50x64().Solution);
 }
 BENCHMARK(Hint_FindCachedSlowest50x64)->Unit(benchmark::kMicrosecond);
+
+// The same hint as the window asks it, with what the hint a round earlier
+// left: only the cells the round's moves touched are looked at again.
+void Hint_KeptSlowest50x64(benchmark::State& State) {
+  const TGame50x64& G = Game50x64();
+  for (auto _ : State) {
+    State.PauseTiming();
+    THintKeep Keep;
+    if (FindHint(G.P, G.BeforeSlowest, &G.Solution, TBudget{}, &Keep).Kind !=
+        THint::TKind::hkDeduction)
+      State.SkipWithError("no hint a round before");
+    State.ResumeTiming();
+    const THint H = FindHint(G.P, G.Slowest, &G.Solution, TBudget{}, &Keep);
+    if (H.Kind != THint::TKind::hkDeduction) State.SkipWithError("no hint");
+  }
+}
+BENCHMARK(Hint_KeptSlowest50x64)->Unit(benchmark::kMicrosecond);
 
 // A hard 50 x 64 puzzle played by the hints' deductions up to the first
 // state where only a trial goes on: the hint there carries its chain.

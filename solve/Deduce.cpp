@@ -28,15 +28,32 @@ TDeduceMemo::TDeduceMemo(const TLayout& L)
       NumStamp_(static_cast<size_t>(L.NNumbers()), 0),
       PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {}
 
+void TDeduceMemo::Stamp(int Cell) {
+  const TLayout::TWhite& W = L_.White(Cell);
+  SegStamp_[static_cast<size_t>(W.RowSeg)] = Round_;
+  SegStamp_[static_cast<size_t>(W.ColSeg)] = Round_;
+  for (int k = 0; k < W.NNumbers; ++k)
+    NumStamp_[static_cast<size_t>(W.Numbers[static_cast<size_t>(k)])] = Round_;
+}
+
 void TDeduceMemo::Changed(const TState& S, size_t Mark) {
   ++Round_;
-  for (size_t i = Mark; i < S.Mark(); ++i) {
-    const TLayout::TWhite& W = L_.White(S.Changed(i));
-    SegStamp_[static_cast<size_t>(W.RowSeg)] = Round_;
-    SegStamp_[static_cast<size_t>(W.ColSeg)] = Round_;
-    for (int k = 0; k < W.NNumbers; ++k)
-      NumStamp_[static_cast<size_t>(W.Numbers[static_cast<size_t>(k)])] = Round_;
-  }
+  for (size_t i = Mark; i < S.Mark(); ++i) Stamp(S.Changed(i));
+}
+
+void TDeduceMemo::Changed(const std::vector<int32_t>& Cells) {
+  ++Round_;
+  for (const int32_t Cell : Cells) Stamp(Cell);
+}
+
+// A deduction's cell lies on a run its constraint's trial reads (it is one
+// of the trial's cells, or lit by one), so stamping the cell brings the
+// constraint back.
+void TDeduceMemo::SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found) {
+  Done_[static_cast<size_t>(Sweep)] = Round_;
+  if (Found.empty()) return;
+  ++Round_;
+  for (const TDeduction& D : Found) Stamp(L_.WhiteAt(D.Cell.Row, D.Cell.Col));
 }
 
 bool TDeduceMemo::MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const {
@@ -130,7 +147,7 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
           {S.ConflictAt()});
     S.Undo(M);
   }
-  if (Memo && !Clock.Spent()) Memo->SweepDone(TSweep::Singles);
+  if (Memo && !Clock.Spent()) Memo->SweepDone(TSweep::Singles, Out);
   return true;
 }
 
@@ -159,7 +176,7 @@ bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) 
       [&](int IdA, const TWays& A, int IdB, const TWays& B) {
         return Answers && Same(IdA, A) && Same(IdB, B);
       });
-  if (Memo && End == TPairSweep::TEnd::Done) Memo->SweepDone(TSweep::Pairs);
+  if (Memo && End == TPairSweep::TEnd::Done) Memo->SweepDone(TSweep::Pairs, Out);
   return End != TPairSweep::TEnd::Contradiction;
 }
 

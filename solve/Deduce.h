@@ -33,18 +33,25 @@ class TDeduceMemo {
 
   // The cells the state's trail holds from Mark on changed in a new round.
   void Changed(const TState& State, size_t Mark);
+  // The same for cells listed by the caller (a state built anew, compared
+  // with the last one the memo saw).
+  void Changed(const std::vector<int32_t>& Cells);
 
   // Whether a trial on these unknown cells may end otherwise than at the
   // last complete sweep of its kind: always so before the first.
   enum class TSweep : uint8_t { Singles, Pairs };
   bool MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const;
-  // A sweep of the kind went over every constraint of the state as it stands.
-  void SweepDone(TSweep Sweep) { Done_[static_cast<size_t>(Sweep)] = Round_; }
+  // A sweep of the kind went over every constraint of the state as it
+  // stands and found these deductions: the constraints that gave them are
+  // tried again next time, whether or not the caller applies them.
+  void SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found);
   // The per-constraint answers of one pair sweep, by the sweep's ids
   // (numbers, then unlit cells): 0 not asked yet, 1 the same, 2 may differ.
   std::vector<uint8_t>& PairAnswers() { return PairAnswers_; }
 
  private:
+  void Stamp(int Cell);
+
   const TLayout& L_;
   std::vector<uint32_t> SegStamp_, NumStamp_;
   uint32_t Round_ = 1;

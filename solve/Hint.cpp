@@ -1,6 +1,7 @@
 #include "solve/Hint.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "solve/Count.h"
 #include "solve/Deduce.h"
@@ -9,11 +10,30 @@
 
 namespace velutorim {
 
+THintKeep::THintKeep() = default;
+THintKeep::~THintKeep() = default;
+
 THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solution,
-               const TBudget& Budget) {
+               const TBudget& Budget, THintKeep* Keep) {
   THint H;
   TBudgetClock Clock(Budget);  // started first: the layout of a large board takes time
-  const TLayout L(Puzzle);
+  std::unique_lock<std::mutex> Using;
+  if (Keep) {
+    Using = std::unique_lock<std::mutex>(Keep->InUse_, std::try_to_lock);
+    if (!Using) Keep = nullptr;
+  }
+  // The kept layout and memo serve while the puzzle's cells are the same.
+  std::optional<TLayout> Own;
+  if (Keep && (!Keep->Layout_ || Keep->Puzzle_.Rows != Puzzle.Rows ||
+               Keep->Puzzle_.Cols != Puzzle.Cols || Keep->Puzzle_.Cells != Puzzle.Cells)) {
+    Keep->Puzzle_ = TPuzzle(Puzzle.Rows, Puzzle.Cols, Puzzle.Cells);
+    Keep->Memo_.reset();
+    Keep->Layout_ = std::make_unique<TLayout>(Puzzle);
+    Keep->Memo_ = std::make_unique<TDeduceMemo>(*Keep->Layout_);
+    Keep->Was_.assign(static_cast<size_t>(Keep->Layout_->NWhite()), TKnown::Unknown);
+  }
+  if (!Keep) Own.emplace(Puzzle);
+  const TLayout& L = Keep ? *Keep->Layout_ : *Own;
   TState S(L);
   const bool Consistent = S.ApplyMarks(Marks);  // throws for marks of the wrong size
 
@@ -57,7 +77,18 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
     // Every deduction of the lowest level that gives one: the first in
     // row-major order, except that of several trials the one with the
     // shortest chain is the easiest to follow.
-    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
+    TDeduceMemo* Memo = nullptr;
+    if (Keep) {
+      std::vector<int32_t> Moved;
+      for (int w = 0; w < L.NWhite(); ++w)
+        if (S.Known(w) != Keep->Was_[static_cast<size_t>(w)]) {
+          Moved.push_back(w);
+          Keep->Was_[static_cast<size_t>(w)] = S.Known(w);
+        }
+      Memo = Keep->Memo_.get();
+      Memo->Changed(Moved);
+    }
+    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false, Memo);
     if (!Next.empty()) {
       H.Kind = THint::TKind::hkDeduction;
       H.Deduction = std::move(

@@ -1,6 +1,7 @@
 // The player's hint on states the referee tests do not reach.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,65 @@ TEST(Hint, BoardsOfNoSizeAreRefused) {
     EXPECT_THROW(CountSolutions(P, TBudget{}), std::invalid_argument);
     EXPECT_THROW(CheckPuzzle(P, TBudget{}), std::invalid_argument);
   }
+}
+
+// A hint that carries work over from the last one is the hint worked out
+// afresh: along whole games played by the hints on generated puzzles, with
+// moves taken back and wrong lamps put down and removed now and then, and
+// a puzzle changed in the middle.
+TEST(Hint, KeptWorkGivesTheSameHints) {
+  THintKeep Keep;
+  int Games = 0, Steps = 0;
+  for (const int Level : {2, 3})
+    for (const uint64_t Seed : {1u, 2u}) {
+      const auto G = GeneratePuzzle({20, 26, Level, Seed}, TBudget{60});
+      ASSERT_TRUE(G);
+      const TPuzzle& P = G->Puzzle;
+      TMarks Marks(P.Cells.size(), TKnown::Unknown);
+      std::vector<size_t> Played;
+      std::mt19937 Rng(static_cast<unsigned>(Seed) * 10 + static_cast<unsigned>(Level));
+      bool Solved = false;
+      for (int Step = 0; Step < 2000 && !Solved; ++Step) {
+        SCOPED_TRACE("level " + std::to_string(Level) + " seed " + std::to_string(Seed) +
+                     " step " + std::to_string(Step));
+        const THint Fresh = FindHint(P, Marks, &G->Solution, TBudget{60});
+        const THint Kept = FindHint(P, Marks, &G->Solution, TBudget{60}, &Keep);
+        ASSERT_EQ(Kept.Kind, Fresh.Kind);
+        ASSERT_EQ(Kept.Cell, Fresh.Cell);
+        ASSERT_EQ(Kept.Deduction, Fresh.Deduction);
+        ++Steps;
+        switch (Fresh.Kind) {
+          case THint::TKind::hkNothing:
+            Solved = true;
+            continue;
+          case THint::TKind::hkWrongLamp:
+          case THint::TKind::hkWrongCross:
+            Marks[P.IndexOf(Fresh.Cell.Row, Fresh.Cell.Col)] = TKnown::Unknown;
+            continue;
+          case THint::TKind::hkDeduction:
+            break;
+          default:
+            FAIL() << "no hint";
+        }
+        const size_t At = P.IndexOf(Fresh.Deduction.Cell.Row, Fresh.Deduction.Cell.Col);
+        Marks[At] = Fresh.Deduction.Lamp ? TKnown::Lamp : TKnown::NoLamp;
+        Played.push_back(At);
+        if (Step % 7 == 6) {
+          const size_t Back = std::uniform_int_distribution<size_t>(0, Played.size() - 1)(Rng);
+          Marks[Played[Back]] = TKnown::Unknown;
+        }
+        if (Step % 11 == 10) {
+          const size_t Wrong = std::uniform_int_distribution<size_t>(0, P.Cells.size() - 1)(Rng);
+          if (P.Cells[Wrong] == TPuzzle::White && Marks[Wrong] == TKnown::Unknown &&
+              !G->Solution[Wrong])
+            Marks[Wrong] = TKnown::Lamp;
+        }
+      }
+      EXPECT_TRUE(Solved);
+      ++Games;
+    }
+  EXPECT_EQ(Games, 4);
+  EXPECT_GT(Steps, 400);
 }
 
 }  // namespace
