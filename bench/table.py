@@ -141,10 +141,54 @@ rows += [
               f"; level {runs['Hint_NextSlowest50x64']['level']:.0f}"),
     solve_row("Hint: slowest state, the next hint with the kept solution",
               "Hint_FindCachedSlowest50x64", "Hint_PropagateSlowest50x64", "report"),
+    solve_row("Hint: slowest state, with what the hint a round before left",
+              "Hint_KeptSlowest50x64", "Hint_PropagateSlowest50x64", "≤ 4 ms"),
     solve_row("Hint: a \"what if\" hint with its chain, hard 50 × 64 puzzle",
               "Hint_ChainTrial50x64", "Hint_PropagateTrial50x64", "within a frame (16.7 ms)",
               f"; {runs['Hint_ChainTrial50x64']['chain_steps']:.0f} steps"),
 ]
+
+# The check (bench/CheckBench.cpp) of stored generated puzzles and of the
+# hand-made ones, each beside a SAT solver asked the same in the same process
+# (or the count where none was installed), and the hand-made ones beside the
+# count alone.
+per_arg = {}
+for b in bench["benchmarks"]:
+    if b.get("aggregate_name", "median") != "median":
+        continue
+    name = b.get("run_name", b["name"])
+    if "/" in name:
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        per_arg[name] = (b["real_time"] * scale, b.get("label", ""))
+
+if "Check_Stored/0" in per_arg:
+    reference = per_arg["Check_ReferenceStored/0"][1] or "reference"
+    against = "the SAT solver" if reference == "sat" else "the count"
+    hard = [per_arg[f"Check_Stored/{i}"][0] / per_arg[f"Check_ReferenceStored/{i}"][0]
+            for i in range(3)]
+    worst = max(range(3), key=lambda i: hard[i])
+    rows.append(("Check: hard 100 × 100 puzzles made by the generator, worst of three",
+                 duration(per_arg[f"Check_Stored/{worst}"][0]),
+                 f"{hard[worst]:.1f} × {against} (the others {', '.join(f'{hard[i]:.1f}' for i in range(3) if i != worst)})",
+                 "≤ 2 ×"))
+    large = [per_arg[f"Check_Stored/{i}"][0] / per_arg[f"Check_ReferenceStored/{i}"][0]
+             for i in range(3, 6)]
+    rows.append(("Check: 252 × 252 puzzles made by the generator, easy, normal, hard",
+                 ", ".join(duration(per_arg[f"Check_Stored/{i}"][0]) for i in range(3, 6)),
+                 f"{sum(large) / 3:.2f} × {against} on average ({', '.join(f'{r:.2f}' for r in large)})",
+                 "≤ 1 × on average"))
+    checks = [per_arg[f"Check_HandMade/{i}"][0] for i in range(12)]
+    refs = [per_arg[f"Check_ReferenceHandMade/{i}"][0] for i in range(12)]
+    counts = [per_arg[f"Check_CountHandMade/{i}"][0] for i in range(12)]
+    rows.append(("Check: the 12 hand-made puzzles of the tests, count and grade",
+                 f"{sum(checks) / 1e3:.0f} µs in all",
+                 f"{sum(checks) / sum(refs):.2f} × {against}; each at most "
+                 f"{max(c / r for c, r in zip(checks, refs)):.1f} × it",
+                 "≤ 1 ×"))
+    rows.append(("Check: the same, each beside its count alone",
+                 f"{max(checks) / 1e3:.0f} µs the slowest",
+                 f"at most {max(c / n for c, n in zip(checks, counts)):.1f} × its count; "
+                 f"{sum(checks) / sum(counts):.1f} × in all", "≤ 1 × each"))
 
 # The checker's budget on a 252 x 252 board without solution: the worst
 # overrun of the budget over the runs (culprit search included).

@@ -78,20 +78,20 @@ constexpr int PillarSlack = 4;
 constexpr int WindowRadius = 10;
 // Removals that passed on their windows, checked on the whole board at once.
 constexpr size_t BatchSize = 16;
-// Easy and normal boards of at least this many cells (100 x 100 and up)
-// take wider windows and larger batches. There a check of the whole board
-// costs far more than one of a window, and one removal in a hundred or so
-// that its window lets through fails on the whole board and is found by
-// halving its batch: the whole-board checks were four fifths of the time at
-// 252 x 252. Wider windows let fewer of those through (at 252 x 252, 547
-// whole-board checks instead of 1,235) for a little more per window; on
-// smaller boards the windows' cost outweighs it. Hard boards keep the
-// narrow windows: with the wide ones the puzzles made there came out
-// faster, but one 100 x 100 seed in three made a puzzle whose count of
-// solutions took 90 s.
+// Boards of at least this many cells (100 x 100 and up) take wider windows
+// and larger batches. There a check of the whole board costs far more than
+// one of a window, and one removal in a hundred or so that its window lets
+// through fails on the whole board and is found by halving its batch: the
+// whole-board checks were four fifths of the time at 252 x 252. Wider
+// windows let fewer of those through (at 252 x 252 easy, 547 whole-board
+// checks instead of 1,235) for a little more per window; on smaller boards
+// the windows' cost outweighs it. Hard boards, whose whole-board checks
+// run trials, gain from wider ones still.
 constexpr int LargeFrom = 100 * 100;
 constexpr int LargeWindowRadius = 14;
 constexpr size_t LargeBatchSize = 32;
+constexpr int LargeHardWindowRadius = 20;
+constexpr size_t LargeHardBatchSize = 64;
 // Hard boards of at least this many cells (10 x 10 and up) rank their lamps
 // flat (see TDraft::Flat): ranked by count, one attempt in three or so came
 // out settled by pairs combined through a third cell, and each attempt on
@@ -466,7 +466,13 @@ class TGenerator {
         Budget_(Budget),
         Clock_(Budget),
         Bar_(Progress),
-        Large_(Request.Rows * Request.Cols >= LargeFrom && Request.Level < 3) {}
+        Large_(Request.Rows * Request.Cols >= LargeFrom),
+        Radius_(!Large_ ? WindowRadius
+                : Request.Level == 3 ? LargeHardWindowRadius
+                                     : LargeWindowRadius),
+        Batch_(!Large_ ? BatchSize
+               : Request.Level == 3 ? LargeHardBatchSize
+                                    : LargeBatchSize) {}
 
   // Attempts with seeds drawn from the request's, until one makes a puzzle.
   std::optional<TGenerated> Run() {
@@ -540,7 +546,7 @@ class TGenerator {
 
   // The same on the window around one pillar.
   TOutcome CheckNear(const TDraft& D, size_t Center, TDepth Depth) {
-    Window_.Build(D.P, D.Lamps, Center, Large_ ? LargeWindowRadius : WindowRadius);
+    Window_.Build(D.P, D.Lamps, Center, Radius_);
     NearLayout_.Assign(Window_.Board());
     NearState_.Reset();
     if (!NearState_.ApplyMarks(Window_.Marks())) return TOutcome::Broken;
@@ -585,7 +591,7 @@ class TGenerator {
         D.P.Cells[i] = Was;
         Kept.push_back(i);
       }
-      if (Pending_.size() < (Large_ ? LargeBatchSize : BatchSize) && Next + 1 < Work.size())
+      if (Pending_.size() < Batch_ && Next + 1 < Work.size())
         continue;
       const int Undone = Confirm(D.P, Depth);
       if (Undone < 0) return false;
@@ -653,7 +659,9 @@ class TGenerator {
   const TBudget& Budget_;
   TBudgetClock Clock_;
   TProgressBar Bar_;
-  const bool Large_;  // an easy or normal board of LargeFrom cells or more
+  const bool Large_;  // a board of LargeFrom cells or more
+  const int Radius_;    // of the windows
+  const size_t Batch_;  // removals checked on the whole board at once
   TWindow Window_;
   TLayout WholeLayout_, NearLayout_;
   TState WholeState_{WholeLayout_}, NearState_{NearLayout_};
