@@ -183,8 +183,14 @@ TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& 
   int Count = 0;
   bool OutOfBudget = false;
   bool Alive = true;  // the state holds no contradiction
+  Soft_ = false;
   for (;;) {
     if (Alive && S_.NUnlit() > 0) {
+      if (Clock_.Nodes() >= SoftNodes_) {
+        Soft_ = true;
+        End = TEnd::Budget;
+        break;
+      }
       if (!Clock_.TakeNode()) {
         End = TEnd::Budget;
         break;
@@ -223,9 +229,50 @@ TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& 
   return End;
 }
 
+bool TSearch::Probe() {
+  const TLayout& L = S_.Layout();
+  for (bool Changed = true; Changed;) {
+    Changed = false;
+    for (int w = 0; w < L.NWhite(); ++w) {
+      if (S_.Known(w) != TKnown::Unknown) continue;
+      if (!Clock_.TakeNode()) return true;
+      for (const bool Lamp : {true, false}) {
+        const size_t M = S_.Mark();
+        const bool Holds = (Lamp ? S_.Place(w) : S_.Exclude(w)) && S_.Propagate();
+        S_.Undo(M);
+        if (Holds) continue;
+        if (!(Lamp ? S_.Exclude(w) : S_.Place(w)) || !S_.Propagate()) return false;
+        Changed = true;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+TSearch::TEnd TSearch::RunProbing(int Limit, const std::function<void(const TLamps&)>& Found) {
+  SoftNodes_ = ProbeAfter_ > UINT64_MAX - Clock_.Nodes() ? UINT64_MAX : Clock_.Nodes() + ProbeAfter_;
+  TEnd End = Run(Limit, Found);
+  SoftNodes_ = UINT64_MAX;
+  if (!Soft_) return End;
+  Soft_ = false;
+  const TState::TRules Outer = S_.Rules();
+  S_.SetRules(SearchRules);
+  const size_t M = S_.Mark();
+  if (!Probe())
+    End = TEnd::Exhausted;
+  else if (Clock_.Spent())
+    End = TEnd::Budget;
+  else
+    End = Run(Limit, Found);
+  S_.Undo(M);
+  S_.SetRules(Outer);
+  return End;
+}
+
 TSearch::TEnd TSearch::FindTwo(TLamps& First, TLamps& Second, int& Count) {
   Count = 0;
-  TEnd End = Run(1, [&](const TLamps& Lamps) {
+  TEnd End = RunProbing(1, [&](const TLamps& Lamps) {
     First = Lamps;
     ++Count;
   });
@@ -254,7 +301,7 @@ TSearch::TEnd TSearch::FindTwo(TLamps& First, TLamps& Second, int& Count) {
     if (!First[static_cast<size_t>(L.White(w).Grid)] || S_.Known(w) == TKnown::Lamp) continue;
     const size_t M = S_.Mark();
     if (S_.Exclude(w) && S_.Propagate())
-      End = Run(1, [&](const TLamps& Lamps) {
+      End = RunProbing(1, [&](const TLamps& Lamps) {
         Second = Lamps;
         ++Count;
       });

@@ -61,6 +61,15 @@ class TSearch {
   // decision, as plain depth-first search does (to compare the two).
   void SetBackjumping(bool On) { Backjumping_ = On; }
 
+  // The nodes a search of FindTwo spends before it stops to try each open
+  // cell both ways where it started (a value that runs into a contradiction
+  // settles the cell the other way, as a trial does), and starts again from
+  // what that settled. Most boards are decided well within them; a hard
+  // one, where a wrong early decision shows only deep down, was decided in
+  // 436,000 nodes without the trials.
+  static constexpr uint64_t ProbeAfter = 2000;
+  void SetProbeAfter(uint64_t Nodes) { ProbeAfter_ = Nodes; }
+
  private:
   struct TFrame {
     int32_t Cell;
@@ -88,6 +97,12 @@ class TSearch {
     int AllBelow_ = 0;
   };
 
+  // Run, stopping after ProbeAfter nodes to probe and start again.
+  TEnd RunProbing(int Limit, const std::function<void(const TLamps&)>& Found);
+  // Tries each unknown cell both ways, settling those where one way runs
+  // into a contradiction, until none does. False when both ways of a cell
+  // do (no solution below the state); the clock may stop it sooner.
+  bool Probe();
   int Choose() const;
   void PopFrame();
   bool Backjump(bool& OutOfBudget);
@@ -106,6 +121,9 @@ class TSearch {
   uint32_t SeenNow_ = 0;
   TLamps Lamps_;
   bool Backjumping_ = true;
+  uint64_t ProbeAfter_ = ProbeAfter;
+  uint64_t SoftNodes_ = UINT64_MAX;  // Run stops here, for RunProbing
+  bool Soft_ = false;                 // it did
 };
 
 }  // namespace velutorim

@@ -321,6 +321,45 @@ TEST(Referee, SearchFindsEverySolution) {
   }
 }
 
+// Trying every open cell both ways before the search goes on (at once
+// here, rather than after ProbeAfter nodes) settles cells, never loses a
+// solution: the count to two is the referee's, and the solutions found are
+// solutions; on boards of every kind, those with no solution included.
+TEST(Referee, ProbingKeepsTheCount) {
+  std::vector<TPuzzle> Boards;
+  for (const TCase& Case : Table()) Boards.push_back(ParseBoard(Case.Rows).Puzzle);
+  for (const TPuzzle& P : RandomBoards()) Boards.push_back(P);
+  int Probed = 0;
+  for (const TPuzzle& P : Boards) {
+    SCOPED_TRACE("board:" + Text(P));
+    const std::vector<TLamps> All = AllSolutions(P, 3);
+    const TLayout L(P);
+    TState S(L);
+    TBudgetClock Clock(TBudget{});
+    if (!SettleForSearch(S)) {
+      EXPECT_TRUE(All.empty());
+      continue;
+    }
+    TSearch Search(S, Clock);
+    Search.SetProbeAfter(0);
+    TLamps First, Second;
+    int Count = 0;
+    const TSearch::TEnd End = Search.FindTwo(First, Second, Count);
+    ASSERT_EQ(Count, static_cast<int>(std::min<size_t>(All.size(), 2)));
+    EXPECT_EQ(End, All.size() >= 2 ? TSearch::TEnd::Limit : TSearch::TEnd::Exhausted);
+    const auto Among = [&](const TLamps& X) { return IsSolution(P, X); };
+    if (Count >= 1) {
+      EXPECT_TRUE(Among(First));
+    }
+    if (Count == 2) {
+      EXPECT_TRUE(Among(Second));
+      EXPECT_NE(First, Second);
+    }
+    Probed += S.NUnknown() > 0 ? 1 : 0;
+  }
+  EXPECT_GT(Probed, 50) << "boards left open by the rules, where the trials have work";
+}
+
 // On boards too big for the referee, with few solutions, backjumping must
 // find exactly what plain depth-first search finds (boards where that takes
 // too long are left out).

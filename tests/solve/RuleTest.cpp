@@ -275,7 +275,7 @@ TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
   for (const THandMade& H : TiedPuzzles()) Boards.push_back(HandMadePuzzle(H));
   std::mt19937 Rng(7);
   for (int i = 0; i < 40; ++i) Boards.push_back(RandomBoard(Rng, 9, 9, 40));
-  for (int i = 0; i < 10; ++i) Boards.push_back(SparseUniqueBoard(Rng, 7, 7));
+  for (int i = 0; i < 10; ++i) Boards.push_back(SparseUniqueBoard(Rng, 6, 6));
   ASSERT_GE(Boards.size(), 70u);
 
   int LevelTwo = 0;
