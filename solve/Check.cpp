@@ -137,24 +137,16 @@ void FindAmbiguous(TState& S, TSearch& Search, TBudgetClock& Clock, const TLamps
     if (Differs[static_cast<size_t>(w)]) R.Ambiguous.push_back(L.Ref(w));
 }
 
-// A board without solution: the numbers to blame, from a state settled for
-// the search as the culprits' tries are.
-void NoSolution(const TPuzzle& Puzzle, const TLayout& L, TBudgetClock& Clock,
-                const TBudget& Budget, double Setup, TProgressBar& Bar, TCheck& R) {
-  R.Verdict = TVerdict::vdNone;
-  TState Root(L);
-  if (!SettleWithin(Root, Clock) && Root.Conflict() == TState::TConflict::Stopped) return;
-  R.Culprits = FindCulprits(Puzzle, L, Root, Clock, Budget, Setup, Bar);
-}
-
-// The grader runs first: deductions are true in every solution, so when
-// they settle every cell the board has that one solution and no search is
-// needed (on hard boards the search can take seconds where the grade takes
-// a fraction of one). It has half the time left, so that a board it cannot
-// grade in time still gets its count. Otherwise the search starts from
-// where the deductions stopped, with the cells they settled as givens; its
-// length is not known beforehand, so it moves the bar with the budget it
-// spends, and what follows counts its own work on the rest of the bar.
+// The search's rules run first, once: a board they find impossible goes
+// straight to its culprits. Then the grader: deductions are true in every
+// solution, so when they settle every cell the board has that one solution
+// and no search is needed (on hard boards the search can take seconds where
+// the grade takes a fraction of one). It has half the time left, so that a
+// board it cannot grade in time still gets its count. Otherwise the search
+// starts from where the deductions stopped, with the cells they settled as
+// givens; its length is not known beforehand, so it moves the bar with the
+// budget it spends, and what follows counts its own work on the rest of
+// the bar.
 TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& Options,
              TProgressBar& Bar) {
   TCheck R;
@@ -163,12 +155,23 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   TBudgetClock Clock(Budget);
   if (Clock.Expired()) return R;
   const TLayout L(Puzzle);
-  TState S(L);
-  S.SetClock(&Clock);
-  bool Settled = S.Settle();
-  S.SetClock(nullptr);
+  // The culprits' tries settle their boards as this one is.
+  TState Root(L);
+  bool Settled = SettleWithin(Root, Clock);
   // What a culprit try costs at least: the board built and settled anew.
   const double Setup = Clock.SecondsSpent();
+  const auto NoSolution = [&] {
+    R.Verdict = TVerdict::vdNone;
+    R.Culprits = FindCulprits(Puzzle, L, Root, Clock, Budget, Setup, Bar);
+  };
+  if (!Settled) {
+    if (Root.Conflict() != TState::TConflict::Stopped) NoSolution();
+    return R;
+  }
+  TState S(L);
+  S.SetClock(&Clock);
+  Settled = S.Settle();
+  S.SetClock(nullptr);
   if (!Settled && S.Conflict() == TState::TConflict::Stopped) return R;
   // The steps are handed back for a board with one solution only.
   const size_t StepsBefore = Options.GradeSteps ? Options.GradeSteps->size() : 0;
@@ -206,7 +209,7 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   }
   if (!Settled) {
     NoGrade();
-    NoSolution(Puzzle, L, Clock, Budget, Setup, Bar, R);
+    NoSolution();
     return R;
   }
   TSearch Search(S, Clock);
@@ -222,7 +225,7 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   Bar.NextPart();
   if (Count == 0) {
     NoGrade();
-    NoSolution(Puzzle, L, Clock, Budget, Setup, Bar, R);
+    NoSolution();
   } else if (Count == 1) {
     R.Verdict = TVerdict::vdUnique;
     R.Solution = std::move(First);
