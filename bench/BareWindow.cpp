@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baseline of the start-up measure: the least a Qt Widgets program that
 // speaks Japanese does before its first paint. It loads Qt's Japanese
 // translation and the IPA Gothic font the game uses, and shows one label in

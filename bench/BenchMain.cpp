@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmark entry: a headless QApplication for the drawing cases.
 #include <benchmark/benchmark.h>
 #include <QApplication>

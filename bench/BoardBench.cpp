@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules: one lamp move on the largest board, and the replay of a full
 // move log when a game is opened.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's check (count and grade) of puzzles the generator made, kept
 // in the tests' data, and of the hand-made puzzles of the tests, each beside
 // a SAT solver asked the same in the same process when one was found at

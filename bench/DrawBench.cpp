@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing: a full redraw, a click that plays a lamp and redraws its cells,
 // and one step of a view drag (the whole board drawn, within a 60 Hz frame);
 // each against one fill of the same bitmap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator: puzzles of the game's sizes, ten seeds each, every seed
 // timed on its own; beside each, the grading of the puzzle it made, the
 // least a generator has to do, since it must confirm its result once. And

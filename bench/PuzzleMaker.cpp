@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/PuzzleMaker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzles with one solution made from a seed, of the density people publish,
 // for the solver's benchmarks.
 #pragma once

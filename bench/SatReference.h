@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A SAT solver asked what the checker answers, as the yardstick of the
 // checker's speed: a variable per white cell (a lamp there), at most one
 // lamp per run of white cells, every white cell lit by a lamp of one of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 問題一覧 over a folder of 10,000 puzzles: the time from the press of the
 // button to the list painted, beside a plain listing of the same folder.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver: deciding a 100 x 100 puzzle with one solution, answering the
 // largest board without pillars, the next hint on a 50 x 64 board in the
 // middle of a game, the first hint that needs a trial (with its chain) on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Start-up of the real program beside a bare Qt window: time from process
 start to the first painted window, and the resident memory once painted.
 The two programs take turns, so that a busy moment of the machine falls on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Turns the benchmark and start-up results into the table of the README.
 
 usage: table.py BENCH_JSON STARTUP_JSON"""

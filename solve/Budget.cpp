@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Budget.h"
 
 #include <algorithm>

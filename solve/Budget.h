@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounds on every solver entry point: time, search nodes and a cancel flag.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's check of a puzzle: how many solutions, how hard, and where it
 // goes wrong.
 #pragma once

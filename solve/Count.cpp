@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Count.h"
 
 #include "solve/Layout.h"

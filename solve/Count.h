@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How many solutions a puzzle has: none, one, or more (two of them shown).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The next deductions a player can make from a state of the board, each with
 // its rule and the cells it rests on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New puzzles from a seed: pillars symmetric about the centre, one solution,
 // and a chosen level of the deductions needed to reach it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Grade.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's hint: the next cell to settle and why, or what is wrong.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Layout.h"
 
 #include <stdexcept>

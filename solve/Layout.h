@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed shape of a puzzle as the solver walks it: white cells numbered
 // row-major, the runs of white cells one lamp lights (segments), and the
 // numbered pillars with their white neighbours.

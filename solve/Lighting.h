@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light lamps cast on a grid, for boards built around a set of lamps:
 // the generator's layouts and the benchmarks' puzzles.
 #pragma once

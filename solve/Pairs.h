@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two constraints reasoned about together, as a player pencils out the
 // combinations: two numbers, a number and an unlit cell with few cells left
 // to light it, or two such cells, whenever a cell the one may take is, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the solver knows of a puzzle's white cells, and a set of lamps: plain
 // values beside the puzzle, independent of the game's board array.
 #pragma once

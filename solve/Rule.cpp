@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Rule.h"
 
 namespace velutorim {

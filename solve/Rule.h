@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reasons a deduction gives, and the deduction itself.
 #pragma once
 

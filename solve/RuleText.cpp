@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/RuleText.h"
 
 // Marks a sentence for the translation tools, which read it as Qt's

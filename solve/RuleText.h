@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the player reads about each rule: a short name for the technique and
 // the sentence that explains it. Shared by the window and the checker; UTF-8.
 //

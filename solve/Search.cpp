@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Search.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Depth-first search for solutions below a state, with the rules as its
 // propagation: branch on a free neighbour of the number with the fewest ways
 // left to take its lamps, or else on a cell that could light the unlit cell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole solver: puzzles, deductions and their texts, counting, grading,
 // the editor's check, the player's hint and the generator.
 #pragma once

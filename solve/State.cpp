@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/State.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What is known of every white cell while the solver works, with the counts
 // the rules read kept up to date, a trail to take changes back in order, and
 // propagation of the rules to a fixpoint. Everything is sized by the board

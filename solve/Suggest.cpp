@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solve/Suggest.h"
 
 #include <algorithm>

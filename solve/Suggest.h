@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a number would help a puzzle with several solutions: single changes
 // an author could make, ranked by how many white cells they leave
 // undetermined (not the same in every solution).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search allocates nothing per node: its stack, trail and queues are
 // sized by the board before it starts.
 #include <gtest/gtest.h>

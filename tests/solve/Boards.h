@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small boards written as text for the solver's tests, and random small
 // boards from a seed.
 //   '.' white cell, '0'..'4' numbered pillar, '#' unnumbered pillar,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every entry point stops when its budget says so and answers "undecided"
 // rather than a guess.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reasons the state records for what its rules conclude: the search
 // jumps back over every decision they do not name, so each conclusion must
 // follow from its causes alone (with what held before any decision), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chain a trial (level 3) carries for the window to show it step by
 // step: the assumption first, then each consequence by a rule of level 1 or
 // 2, in an order where every step follows from the ones before it, ending

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's check: what it points at when a board has no solution, and
 // the progress it reports on the way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator: every puzzle it makes keeps its promises, checked with the
 // solver's own entry points and, on small boards, with the brute-force
 // referee; and it stops when asked to or when its budget runs out.

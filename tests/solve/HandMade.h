@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small puzzles made by hand to be solved by reasoning alone, the kind a
 // beginners' book opens with: the measuring set's hand-made part, and boards
 // on which the tests check that people's techniques solve without a trial.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's hint on states the referee tests do not reach.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light of lamps on a grid, as the generator and the benchmarks' puzzle
 // maker build boards with it, against the referee's own reading of the rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the set of puzzles on which the share that needs a trial is
 // measured (tests/cli/trial_share.py grades them with velutorim-check):
 // small puzzles made by hand to be solved by reasoning, positions that needed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The referee of the solver's tests: every set of lamps of a small board is
 // tried against the rules, written as plainly as possible and sharing no code
 // with the solver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver against the referee on small boards: a table of corner cases
 // and random boards from fixed seeds. Counts, solutions, the check, the grade,
 // every deduction at every level and the hint must agree with trying every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each rule on a small board where it is the lowest that applies, with every
 // deduction it gives and the cells it rests on; and states that contradict
 // the puzzle, which give none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names and reasons the player reads for each rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in puzzle the game starts with is a proper puzzle.
 #include <gtest/gtest.h>
 

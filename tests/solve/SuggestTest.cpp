@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suggested clues for a puzzle with several solutions: what each change
 // leaves undetermined, judged against brute force, and a generated puzzle
 // with numbers taken away brought back to one solution by following the

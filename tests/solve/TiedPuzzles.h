@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positions that needed a trial before two constraints were combined
 // through a third cell (an unlit cell with few cells left to light it,
 // which lamps of both could leave dark): puzzles the generator made as
