@@ -166,11 +166,12 @@ bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) 
     if (A == 0) A = Memo->MayDiffer(TSweep::Pairs, W.Cells.data(), W.NCells) ? 2 : 1;
     return A == 1;
   };
-  const TPairSweep::TEnd End = Sweep.Run(
+  const TPairSweep::TEnd End = Sweep.RunFixed(
       S, Clock,
-      [&](const TWays& A, const TWays& B, const std::vector<TCellRef>& Because) {
+      [&](const TWays& A, const TWays& B, const std::vector<std::pair<int32_t, TKnown>>& Agreed,
+          const std::vector<TCellRef>& Because) {
         const TRule Rule = TPairSweep::RuleOf(A, B);
-        for (const auto& [Cell, Value] : S.Agreed())
+        for (const auto& [Cell, Value] : Agreed)
           Add(S, Out, Cell, Value == TKnown::Lamp, Rule, Because);
         return true;
       },

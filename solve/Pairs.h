@@ -57,6 +57,12 @@ class TPairSweep {
   // (ids: the numbers, then the number count plus an unlit cell).
   template <typename F, typename G>
   TEnd Run(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip);
+  // The same for a Found that leaves the state as it is and reads the
+  // conclusions from its Agreed argument rather than from S.Agreed(): each
+  // way of a constraint is applied once for all its partners. The pairs,
+  // their conclusions and their order are those of Run.
+  template <typename F, typename G>
+  TEnd RunFixed(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip);
 
   const std::vector<TCellRef>& Because() const { return Because_; }
 
@@ -106,6 +112,10 @@ class TPairSweep {
   std::vector<int32_t> Ids_;
   uint32_t Now_ = 0;
   std::vector<TCellRef> Because_;
+  // RunFixed's partners of one constraint and what each pair gave.
+  std::vector<int32_t> PartnerIds_;
+  std::vector<TWays> Partners_;
+  std::vector<TState::TJoint> Joints_;
 };
 
 // The constraints that may take an unknown cell: the numbers beside it,
@@ -205,6 +215,39 @@ TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found, G&& 
       return false;
     });
     if (End != TEnd::Done) return End;
+  }
+  return TEnd::Done;
+}
+
+template <typename F, typename G>
+TPairSweep::TEnd TPairSweep::RunFixed(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip) {
+  Open(S);
+  TWays A, B;
+  for (const int IdA : Ids_) {
+    if (!WaysOf(S, IdA, A)) continue;
+    if (Clock.Expired()) return TEnd::Spent;
+    NextStamp();
+    Seen_[static_cast<size_t>(IdA)] = Now_;
+    PartnerIds_.clear();
+    Partners_.clear();
+    Partners(S, A, [&](int IdB) {
+      if (IdB < IdA || !NewPartner(IdB)) return true;
+      if (!WaysOf(S, IdB, B) || Skip(IdA, A, IdB, B)) return true;
+      PartnerIds_.push_back(IdB);
+      Partners_.push_back(B);
+      return true;
+    });
+    if (Partners_.empty()) continue;
+    if (Joints_.size() < Partners_.size()) Joints_.resize(Partners_.size());
+    S.TryJoints(A, Partners_.data(), Partners_.size(), Joints_.data());
+    for (size_t j = 0; j < Partners_.size(); ++j) {
+      TState::TJoint& J = Joints_[j];
+      if (J.Possible > 0 && J.Agreed.empty()) continue;
+      Because_.swap(J.Because);
+      Tidy(S, A, Partners_[j]);
+      if (J.Possible == 0) return TEnd::Contradiction;
+      if (!Found(A, Partners_[j], J.Agreed, Because_)) return TEnd::Contradiction;
+    }
   }
   return TEnd::Done;
 }

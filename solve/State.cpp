@@ -517,6 +517,54 @@ bool TState::TryJoint(const TWays& A, const TWays& B, std::vector<TCellRef>* Bec
   return Possible > 0;
 }
 
+void TState::TryJoints(const TWays& A, const TWays* Bs, size_t NB, TJoint* Joints) {
+  for (size_t j = 0; j < NB; ++j) {
+    Joints[j].Possible = 0;
+    Joints[j].Agreed.clear();
+    Joints[j].Because.clear();
+  }
+  const TRules Outer = Rules_;
+  const bool OuterInPattern = InPattern_;
+  Rules_ = TRules{};
+  InPattern_ = true;
+  size_t Open = NB;  // partners not yet settled on agreeing to nothing
+  for (int a = 0; a < A.NWays && Open > 0; ++a) {
+    const size_t M = Mark();
+    const bool WayHolds = ApplyWay(A, a) && Propagate();
+    for (size_t j = 0; j < NB; ++j) {
+      TJoint& J = Joints[j];
+      if (J.Settled()) continue;
+      if (!WayHolds) {
+        J.Because.push_back(ConflictAt_);
+        continue;
+      }
+      const TWays& B = Bs[j];
+      for (int b = 0; b < B.NWays && !J.Settled(); ++b) {
+        const size_t Inner = Mark();
+        if (ApplyWay(B, b) && Propagate()) {
+          // What every possible pair so far set, to the same value: the
+          // cells the first one set since M that now hold that value still
+          // (they were unknown at M, so holding it means this pair set it).
+          if (++J.Possible == 1)
+            for (size_t i = M; i < Trail_.size(); ++i)
+              J.Agreed.emplace_back(Trail_[i].Cell, Known(Trail_[i].Cell));
+          else
+            std::erase_if(J.Agreed, [&](const std::pair<int32_t, TKnown>& C) {
+              return Known(C.first) != C.second;
+            });
+        } else {
+          J.Because.push_back(ConflictAt_);
+        }
+        Undo(Inner);
+      }
+      if (J.Settled()) --Open;
+    }
+    Undo(M);
+  }
+  Rules_ = Outer;
+  InPattern_ = OuterInPattern;
+}
+
 // Keeps the causes of the pattern just tried on number n: its settled
 // neighbours and TrialCauses_. The list's index, or -1 when they are not
 // known or do not fit.

@@ -181,6 +181,17 @@ class TState {
   // possible pairs disagree everywhere. With Because, the cells where pairs
   // ran into contradictions are added to it.
   bool TryJoint(const TWays& A, const TWays& B, std::vector<TCellRef>* Because);
+  // TryJoint of A with each of several constraints at once, each way of A
+  // applied once for them all rather than once per pair: for partner j,
+  // Joints[j] ends as TryJoint(A, Bs[j], &Because) would leave Possible > 0,
+  // Agreed() and Because.
+  struct TJoint {
+    int Possible = 0;
+    std::vector<std::pair<int32_t, TKnown>> Agreed;
+    std::vector<TCellRef> Because;
+    bool Settled() const { return Possible > 0 && Agreed.empty(); }
+  };
+  void TryJoints(const TWays& A, const TWays* Bs, size_t NB, TJoint* Joints);
 
  private:
   struct TEntry {

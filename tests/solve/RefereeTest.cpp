@@ -448,6 +448,77 @@ TEST(Referee, PairsAgreeWithEveryLampSet) {
   }
 }
 
+// The sweep that applies each way of a constraint once for all its
+// partners gives what the sweep pair by pair gives: the same pairs in the
+// same order, each with the same conclusions and reasons, and the same end,
+// on states that keep a solution and on states with random marks, which
+// may have none.
+TEST(Referee, PairsOfAConstraintTriedTogetherAsOneByOne) {
+  struct TFound {
+    int KindA, AnchorA, KindB, AnchorB;
+    std::vector<std::pair<int32_t, TKnown>> Agreed;
+    std::vector<TCellRef> Because;
+    bool operator==(const TFound&) const = default;
+  };
+  int Compared = 0, Contradictions = 0;
+  unsigned Seed = 9000;
+  for (const TPuzzle& P : RandomBoards()) {
+    SCOPED_TRACE("board:" + Text(P));
+    const TLayout L(P);
+    const std::vector<TLamps> All = AllSolutions(P, 1);
+    std::mt19937 Rng(Seed++);
+    for (const double Share : {0.0, 0.3}) {
+      TMarks Marks(P.Cells.size(), TKnown::Unknown);
+      if (!All.empty()) Marks = PartialMarks(P, All.front(), Rng, Share);
+      // Now and then a few marks at random, right or wrong.
+      for (int k = 0; k < 3 && Share > 0; ++k) {
+        const size_t i = std::uniform_int_distribution<size_t>(0, Marks.size() - 1)(Rng);
+        if (P.Cells[i] == TPuzzle::White) Marks[i] = Rng() % 2 ? TKnown::Lamp : TKnown::NoLamp;
+      }
+      TState S(L);
+      if (!S.ApplyMarks(Marks) || !S.Settle()) continue;
+      TBudgetClock Clock(TBudget{});
+      const auto Record = [](std::vector<TFound>& Into, const TState::TWays& A,
+                             const TState::TWays& B,
+                             const std::vector<std::pair<int32_t, TKnown>>& Agreed,
+                             const std::vector<TCellRef>& Because) {
+        Into.push_back({static_cast<int>(A.Kind), A.Anchor, static_cast<int>(B.Kind), B.Anchor,
+                        Agreed, Because});
+        return true;
+      };
+      const auto None = [](int, const TState::TWays&, int, const TState::TWays&) {
+        return false;
+      };
+      std::vector<TFound> OneByOne, Together;
+      TPairSweep First(L), Second(L);
+      const TPairSweep::TEnd EndOne = First.Run(
+          S, Clock,
+          [&](const TState::TWays& A, const TState::TWays& B,
+              const std::vector<TCellRef>& Because) {
+            return Record(OneByOne, A, B, S.Agreed(), Because);
+          },
+          None);
+      const TPairSweep::TEnd EndTogether = Second.RunFixed(
+          S, Clock,
+          [&](const TState::TWays& A, const TState::TWays& B,
+              const std::vector<std::pair<int32_t, TKnown>>& Agreed,
+              const std::vector<TCellRef>& Because) {
+            return Record(Together, A, B, Agreed, Because);
+          },
+          None);
+      ASSERT_EQ(EndTogether, EndOne);
+      ASSERT_EQ(Together, OneByOne);
+      if (EndOne == TPairSweep::TEnd::Contradiction) {
+        EXPECT_EQ(Second.Because(), First.Because());
+        ++Contradictions;
+      }
+      Compared += OneByOne.empty() ? 0 : 1;
+    }
+  }
+  EXPECT_GT(Compared, 100) << "states where pairs conclude something";
+  EXPECT_GT(Contradictions, 5) << "states where a pair finds no way";
+}
+
 // A wrong mark is reported before anything else: the first wrong lamp in
 // row-major order, else the first cross on a lamp of the solution.
 TEST(Referee, HintFindsTheFirstWrongMark) {
