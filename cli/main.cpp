@@ -245,6 +245,18 @@ int main(int argc, char** argv) {
   bool OptionsDone = false;
   for (int i = 1; i < argc; ++i) {
     const std::string Arg = argv[i];
+    // The value of an option given as "--name value" or "--name=value";
+    // false when the argument is neither, or the value is missing.
+    std::string Value;
+    const auto ValueOf = [&](const std::string& Name) {
+      if (Arg.starts_with(Name + "=")) {
+        Value = Arg.substr(Name.size() + 1);
+        return true;
+      }
+      if (Arg != Name || i + 1 >= argc) return false;
+      Value = argv[++i];
+      return true;
+    };
     if (OptionsDone || Arg.empty() || Arg[0] != '-' || Arg == "-") {
       O.Files.push_back(Arg);
     } else if (Arg == "--") {
@@ -262,23 +274,11 @@ int main(int argc, char** argv) {
     } else if (Arg == "--cells") {
       O.Cells = true;
     } else if (Arg == "--budget" || Arg.starts_with("--budget=")) {
-      std::string Value;
-      if (Arg == "--budget") {
-        if (i + 1 >= argc) return Fail("--budget needs a number of seconds");
-        Value = argv[++i];
-      } else {
-        Value = Arg.substr(9);
-      }
+      if (!ValueOf("--budget")) return Fail("--budget needs a number of seconds");
       if (!ParseBudget(Value, O.Budget))
         return Fail("--budget needs a positive number of seconds, not '" + Value + "'");
     } else if (Arg == "--lang" || Arg.starts_with("--lang=")) {
-      std::string Value;
-      if (Arg == "--lang") {
-        if (i + 1 >= argc) return Fail("--lang needs ja or en");
-        Value = argv[++i];
-      } else {
-        Value = Arg.substr(7);
-      }
+      if (!ValueOf("--lang")) return Fail("--lang needs ja or en");
       if (Value == "en") {
         if (!English.load(QStringLiteral(":/i18n/velutorim_en.qm")))
           return Fail("the English texts are missing from this build");

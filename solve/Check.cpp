@@ -169,48 +169,35 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
     if (Root.Conflict() != TState::TConflict::Stopped) NoSolution();
     return R;
   }
+  // What the search's rules settle without contradiction, the grader's
+  // plainer settling does too: it stops only when the clock runs out.
   TState S(L);
   S.SetClock(&Clock);
   Settled = S.Settle();
   S.SetClock(nullptr);
-  if (!Settled && S.Conflict() == TState::TConflict::Stopped) return R;
-  // The steps are handed back for a board with one solution only.
-  const size_t StepsBefore = Options.GradeSteps ? Options.GradeSteps->size() : 0;
-  const auto NoGrade = [&] {
-    R.Grade = {};
-    if (Options.GradeSteps) Options.GradeSteps->resize(StepsBefore);
-  };
-  if (Settled) {
-    TBudget Half = Budget;
-    Half.Seconds = Clock.SecondsLeft() / 2;
-    TBudgetClock GradeClock(Half);
-    const TGrade Grade = GradeFrom(
-        S, GradeClock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
-    if (Grade.LogicOnly) {
-      TLamps Lamps(Puzzle.Cells.size(), 0);
-      for (int w = 0; w < L.NWhite(); ++w)
-        Lamps[static_cast<size_t>(L.White(w).Grid)] = S.Known(w) == TKnown::Lamp ? 1 : 0;
-      if (IsSolution(Puzzle, Lamps)) {
-        R.Verdict = TVerdict::vdUnique;
-        R.Solution = std::move(Lamps);
-        R.Grade = Grade;
-        return R;
-      }
-    }
-    R.Grade = Grade;
-    Settled = !S.Failed();
-    if (Settled) {
-      Bar.NextPart();
-      Settled = SettleWithin(S, Clock);
-      if (!Settled && S.Conflict() == TState::TConflict::Stopped) {
-        NoGrade();
-        return TCheck{};
-      }
+  if (!Settled) return R;
+  TBudget Half = Budget;
+  Half.Seconds = Clock.SecondsLeft() / 2;
+  TBudgetClock GradeClock(Half);
+  R.Grade = GradeFrom(
+      S, GradeClock, [&Bar](double Part) { Bar.Set(Part); }, Options.GradeSteps);
+  if (R.Grade.LogicOnly) {
+    TLamps Lamps(Puzzle.Cells.size(), 0);
+    for (int w = 0; w < L.NWhite(); ++w)
+      Lamps[static_cast<size_t>(L.White(w).Grid)] = S.Known(w) == TKnown::Lamp ? 1 : 0;
+    if (IsSolution(Puzzle, Lamps)) {
+      R.Verdict = TVerdict::vdUnique;
+      R.Solution = std::move(Lamps);
+      return R;
     }
   }
-  if (!Settled) {
-    NoGrade();
+  if (S.Failed()) {
     NoSolution();
+    return R;
+  }
+  Bar.NextPart();
+  if (!SettleWithin(S, Clock)) {
+    if (S.Conflict() != TState::TConflict::Stopped) NoSolution();
     return R;
   }
   TSearch Search(S, Clock);
@@ -219,19 +206,14 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   Clock.ShowSpentOn(&Bar);
   const TSearch::TEnd End = Search.FindTwo(First, Second, Count);
   Clock.ShowSpentOn(nullptr);
-  if (End == TSearch::TEnd::Budget) {
-    NoGrade();
-    return TCheck{};
-  }
+  if (End == TSearch::TEnd::Budget) return R;
   Bar.NextPart();
   if (Count == 0) {
-    NoGrade();
     NoSolution();
   } else if (Count == 1) {
     R.Verdict = TVerdict::vdUnique;
     R.Solution = std::move(First);
   } else {
-    NoGrade();
     R.Verdict = TVerdict::vdMultiple;
     if (Options.EveryAmbiguous) {
       FindAmbiguous(S, Search, Clock, First, Second, R, Bar);
@@ -251,7 +233,13 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
 TCheck CheckPuzzle(const TPuzzle& Puzzle, const TBudget& Budget, const TProgress& Progress,
                    const TCheckOptions& Options) {
   TProgressBar Bar(Progress);
+  // The grade, and its steps, go with a board found to have one solution.
+  const size_t StepsBefore = Options.GradeSteps ? Options.GradeSteps->size() : 0;
   TCheck R = Check(Puzzle, Budget, Options, Bar);
+  if (R.Verdict != TVerdict::vdUnique) {
+    R.Grade = {};
+    if (Options.GradeSteps) Options.GradeSteps->resize(StepsBefore);
+  }
   Bar.Done();
   return R;
 }

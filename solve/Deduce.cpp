@@ -2,7 +2,6 @@
 #include "solve/Deduce.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 #include "solve/Layout.h"
@@ -117,16 +116,11 @@ void Level1(const TState& S, TList& Out) {
 // False when the state has no solution.
 bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
   const TLayout& L = S.Layout();
+  TState::TWays Ways;
   for (int n = 0; n < L.NNumbers() && !Clock.Expired(); ++n) {
-    const int Need = L.Number(n).Count - S.Lamps(n);
-    if (Need <= 0 || Need >= S.Unknowns(n)) continue;
-    if (Memo) {
-      std::array<int32_t, 4> Free{};
-      int U = 0;
-      for (const int32_t c : L.Number(n).Cells)
-        if (c >= 0 && S.Known(c) == TKnown::Unknown) Free[static_cast<size_t>(U++)] = c;
-      if (!Memo->MayDiffer(TSweep::Singles, Free.data(), U)) continue;
-    }
+    // A number with a choice left: its ways over its unknown neighbours.
+    if (!S.NumberWays(n, Ways)) continue;
+    if (Memo && !Memo->MayDiffer(TSweep::Singles, Ways.Cells.data(), Ways.NCells)) continue;
     std::vector<TCellRef> Because{L.NumberRef(n)};
     if (!S.TryPattern(n, &Because)) return false;
     if (S.Agreed().empty()) continue;

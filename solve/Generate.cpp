@@ -467,11 +467,10 @@ class TGenerator {
         Budget_(Budget),
         Clock_(Budget),
         Bar_(Progress),
-        Large_(Request.Rows * Request.Cols >= LargeFrom),
-        Radius_(!Large_ ? WindowRadius
+        Radius_(!Large(Request) ? WindowRadius
                 : Request.Level == 3 ? LargeHardWindowRadius
                                      : LargeWindowRadius),
-        Batch_(!Large_ ? BatchSize
+        Batch_(!Large(Request) ? BatchSize
                : Request.Level == 3 ? LargeHardBatchSize
                                     : LargeBatchSize) {}
 
@@ -660,7 +659,7 @@ class TGenerator {
   const TBudget& Budget_;
   TBudgetClock Clock_;
   TProgressBar Bar_;
-  const bool Large_;  // a board of LargeFrom cells or more
+  static bool Large(const TGenerateRequest& R) { return R.Rows * R.Cols >= LargeFrom; }
   const int Radius_;    // of the windows
   const size_t Batch_;  // removals checked on the whole board at once
   TWindow Window_;

@@ -91,6 +91,11 @@ class TPairSweep {
   }
   template <typename F>
   static void Touching(const TState& S, int u, F&& Visit);
+  // The sweep's outer loop: each open constraint A in the order of ids,
+  // with the ids met so far reset to A alone; Each(IdA, A) gives Done to
+  // go on, anything else to end the sweep with it.
+  template <typename E>
+  TEnd EachFirst(TState& S, TBudgetClock& Clock, E&& Each);
   void Open(const TState& S);
   template <typename F>
   void Partners(const TState& S, const TWays& A, F&& Visit);
@@ -113,7 +118,6 @@ class TPairSweep {
   uint32_t Now_ = 0;
   std::vector<TCellRef> Because_;
   // RunFixed's partners of one constraint and what each pair gave.
-  std::vector<int32_t> PartnerIds_;
   std::vector<TWays> Partners_;
   std::vector<TState::TJoint> Joints_;
 };
@@ -180,16 +184,25 @@ void TPairSweep::Partners(const TState& S, const TWays& A, F&& Visit) {
   }
 }
 
-template <typename F, typename G>
-TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip) {
+template <typename E>
+TPairSweep::TEnd TPairSweep::EachFirst(TState& S, TBudgetClock& Clock, E&& Each) {
   Open(S);
-  TWays A, B;
+  TWays A;
   // Each pair is met from the constraint that comes first.
   for (const int IdA : Ids_) {
     if (!WaysOf(S, IdA, A)) continue;
     if (Clock.Expired()) return TEnd::Spent;
     NextStamp();
     Seen_[static_cast<size_t>(IdA)] = Now_;
+    if (const TEnd End = Each(IdA, A); End != TEnd::Done) return End;
+  }
+  return TEnd::Done;
+}
+
+template <typename F, typename G>
+TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip) {
+  TWays B;
+  return EachFirst(S, Clock, [&](int IdA, TWays& A) {
     // When Found has changed the state, A's ways are taken anew.
     size_t Since = S.Mark();
     bool Going = true;
@@ -214,42 +227,32 @@ TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found, G&& 
       End = TEnd::Contradiction;
       return false;
     });
-    if (End != TEnd::Done) return End;
-  }
-  return TEnd::Done;
+    return End;
+  });
 }
 
 template <typename F, typename G>
 TPairSweep::TEnd TPairSweep::RunFixed(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip) {
-  Open(S);
-  TWays A, B;
-  for (const int IdA : Ids_) {
-    if (!WaysOf(S, IdA, A)) continue;
-    if (Clock.Expired()) return TEnd::Spent;
-    NextStamp();
-    Seen_[static_cast<size_t>(IdA)] = Now_;
-    PartnerIds_.clear();
+  TWays B;
+  return EachFirst(S, Clock, [&](int IdA, TWays& A) {
     Partners_.clear();
     Partners(S, A, [&](int IdB) {
       if (IdB < IdA || !NewPartner(IdB)) return true;
-      if (!WaysOf(S, IdB, B) || Skip(IdA, A, IdB, B)) return true;
-      PartnerIds_.push_back(IdB);
-      Partners_.push_back(B);
+      if (WaysOf(S, IdB, B) && !Skip(IdA, A, IdB, B)) Partners_.push_back(B);
       return true;
     });
-    if (Partners_.empty()) continue;
     if (Joints_.size() < Partners_.size()) Joints_.resize(Partners_.size());
     S.TryJoints(A, Partners_.data(), Partners_.size(), Joints_.data());
     for (size_t j = 0; j < Partners_.size(); ++j) {
       TState::TJoint& J = Joints_[j];
-      if (J.Possible > 0 && J.Agreed.empty()) continue;
+      if (J.Settled()) continue;
       Because_.swap(J.Because);
       Tidy(S, A, Partners_[j]);
-      if (J.Possible == 0) return TEnd::Contradiction;
-      if (!Found(A, Partners_[j], J.Agreed, Because_)) return TEnd::Contradiction;
+      if (J.Possible == 0 || !Found(A, Partners_[j], J.Agreed, Because_))
+        return TEnd::Contradiction;
     }
-  }
-  return TEnd::Done;
+    return TEnd::Done;
+  });
 }
 
 }  // namespace velutorim

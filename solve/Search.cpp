@@ -184,15 +184,9 @@ TSearch::TEnd TSearch::Run(int Limit, const std::function<void(const TLamps&)>& 
   int Count = 0;
   bool OutOfBudget = false;
   bool Alive = true;  // the state holds no contradiction
-  Soft_ = false;
   for (;;) {
     if (Alive && S_.NUnlit() > 0) {
-      if (Clock_.Nodes() >= SoftNodes_) {
-        Soft_ = true;
-        End = TEnd::Budget;
-        break;
-      }
-      if (!Clock_.TakeNode()) {
+      if (Clock_.Nodes() >= SoftNodes_ || !Clock_.TakeNode()) {
         End = TEnd::Budget;
         break;
       }
@@ -252,11 +246,11 @@ bool TSearch::Probe() {
 }
 
 TSearch::TEnd TSearch::RunProbing(int Limit, const std::function<void(const TLamps&)>& Found) {
-  SoftNodes_ = ProbeAfter_ > UINT64_MAX - Clock_.Nodes() ? UINT64_MAX : Clock_.Nodes() + ProbeAfter_;
+  SoftNodes_ = Clock_.Nodes() + std::min(ProbeAfter_, UINT64_MAX - Clock_.Nodes());
   TEnd End = Run(Limit, Found);
   SoftNodes_ = UINT64_MAX;
-  if (!Soft_) return End;
-  Soft_ = false;
+  // Out of nodes with the clock's budget left: the soft limit stopped it.
+  if (End != TEnd::Budget || Clock_.Spent()) return End;
   const TState::TRules Outer = S_.Rules();
   S_.SetRules(SearchRules);
   const size_t M = S_.Mark();

@@ -124,7 +124,6 @@ class TSearch {
   bool Backjumping_ = true;
   uint64_t ProbeAfter_ = ProbeAfter;
   uint64_t SoftNodes_ = UINT64_MAX;  // Run stops here, for RunProbing
-  bool Soft_ = false;                 // it did
 };
 
 }  // namespace velutorim

@@ -68,6 +68,9 @@ void TState::Reset() {
   PatternQueue_.reserve(N);
   PatternQueued_.assign(N, 0);
   Agreed_.reserve(W);
+  Joint_.Agreed.reserve(W);
+  // A pair of ways meets at most one conflict: at most 6 x 6 of them.
+  Joint_.Because.reserve(36);
   Stamp_.assign(W, 0);
   StampValue_.assign(W, TKnown::Unknown);
   CauseLists_.reserve(W + 1);
@@ -485,36 +488,10 @@ bool TState::ApplyWay(const TWays& W, int Way) {
 }
 
 bool TState::TryJoint(const TWays& A, const TWays& B, std::vector<TCellRef>* Because) {
-  Agreed_.clear();
-  const TRules Outer = Rules_;
-  const bool OuterInPattern = InPattern_;
-  Rules_ = TRules{};
-  InPattern_ = true;
-  const auto Ruled = [&] {
-    if (Because) Because->push_back(ConflictAt_);
-  };
-  int Possible = 0;
-  for (int a = 0; a < A.NWays && (Possible == 0 || !Agreed_.empty()); ++a) {
-    const size_t M = Mark();
-    if (!ApplyWay(A, a) || !Propagate()) {
-      Ruled();
-      Undo(M);
-      continue;
-    }
-    for (int b = 0; b < B.NWays && (Possible == 0 || !Agreed_.empty()); ++b) {
-      const size_t Inner = Mark();
-      if (ApplyWay(B, b) && Propagate())
-        Agree(M, ++Possible);
-      else
-        Ruled();
-      Undo(Inner);
-    }
-    Undo(M);
-  }
-  Rules_ = Outer;
-  InPattern_ = OuterInPattern;
-  if (Possible == 0) Agreed_.clear();
-  return Possible > 0;
+  TryJoints(A, &B, 1, &Joint_);
+  Agreed_ = Joint_.Agreed;
+  if (Because) Because->insert(Because->end(), Joint_.Because.begin(), Joint_.Because.end());
+  return Joint_.Possible > 0;
 }
 
 void TState::TryJoints(const TWays& A, const TWays* Bs, size_t NB, TJoint* Joints) {

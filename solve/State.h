@@ -271,6 +271,7 @@ class TState {
   std::vector<uint8_t> PatternQueued_;
   bool InPattern_ = false;
   std::vector<std::pair<int32_t, TKnown>> Agreed_;
+  TJoint Joint_;  // TryJoint's, kept for its storage
   std::vector<uint32_t> Stamp_;
   std::vector<TKnown> StampValue_;
   uint32_t StampNow_ = 0;

@@ -93,6 +93,41 @@ size_t ValuesBeforeTheEnd(const std::vector<double>& Reported) {
   return Reported.empty() ? 0 : Reported.size() - 1;
 }
 
+// The grade and the steps of the solve path come with a board that has one
+// solution; a check that finds several, none or runs out of time leaves the
+// steps as they were and gives no grade, though it grades first.
+TEST(Check, GradeAndStepsOnlyForOneSolution) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    double Seconds;
+    TVerdict Verdict;
+  };
+  const std::vector<TCase> Cases = {
+      {"one solution", {"2....", "..#..", ".2.4.", "..#..", "....#"}, 10, TVerdict::vdUnique},
+      // The left part is settled by the rules, the right one goes either way.
+      {"several solutions", {"0.#..", "..#.."}, 10, TVerdict::vdMultiple},
+      {"no solution", {"0.1"}, 10, TVerdict::vdNone},
+      {"no time", {"2....", "..#..", ".2.4.", "..#..", "....#"}, 0, TVerdict::vdUndecided},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::vector<TDeduction> Steps(1);
+    TCheckOptions Options;
+    Options.GradeSteps = &Steps;
+    const TCheck R = CheckPuzzle(ParseBoard(Case.Rows).Puzzle, TBudget{Case.Seconds}, {}, Options);
+    ASSERT_EQ(R.Verdict, Case.Verdict);
+    if (Case.Verdict == TVerdict::vdUnique) {
+      EXPECT_TRUE(R.Grade.LogicOnly);
+      EXPECT_EQ(static_cast<int>(Steps.size()) - 1, R.Grade.Steps);
+    } else {
+      EXPECT_EQ(Steps.size(), 1u);
+      EXPECT_EQ(R.Grade.Level, 0);
+      EXPECT_EQ(R.Grade.Steps, 0);
+    }
+  }
+}
+
 TEST(CheckProgress, EveryWayACheckEndsReportsSteadyProgress) {
   const std::atomic<bool> Cancelled{true};
   struct TCase {
