@@ -25,6 +25,7 @@ constexpr int MaxWalk = 1024;
 TDeduceMemo::TDeduceMemo(const TLayout& L)
     : L_(L),
       SegStamp_(static_cast<size_t>(L.NSegs()), 0),
+      SegSettledStamp_(static_cast<size_t>(L.NSegs()), 0),
       NumStamp_(static_cast<size_t>(L.NNumbers()), 0),
       PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {}
 
@@ -36,14 +37,29 @@ void TDeduceMemo::Stamp(int Cell) {
     NumStamp_[static_cast<size_t>(W.Numbers[static_cast<size_t>(k)])] = Round_;
 }
 
+// The state only gained cells since the last round: a run of a changed
+// cell with no unknown cell left has just been settled.
 void TDeduceMemo::Changed(const TState& S, size_t Mark) {
   ++Round_;
-  for (size_t i = Mark; i < S.Mark(); ++i) Stamp(S.Changed(i));
+  for (size_t i = Mark; i < S.Mark(); ++i) {
+    const int Cell = S.Changed(i);
+    Stamp(Cell);
+    const TLayout::TWhite& W = L_.White(Cell);
+    for (const int32_t Seg : {W.RowSeg, W.ColSeg})
+      if (S.SegUnknown(Seg) == 0) SegSettledStamp_[static_cast<size_t>(Seg)] = Round_;
+  }
 }
 
+// Cells may have been taken back as well: every run of a changed cell may
+// have been settled or opened again.
 void TDeduceMemo::Changed(const std::vector<int32_t>& Cells) {
   ++Round_;
-  for (const int32_t Cell : Cells) Stamp(Cell);
+  for (const int32_t Cell : Cells) {
+    Stamp(Cell);
+    const TLayout::TWhite& W = L_.White(Cell);
+    SegSettledStamp_[static_cast<size_t>(W.RowSeg)] = Round_;
+    SegSettledStamp_[static_cast<size_t>(W.ColSeg)] = Round_;
+  }
 }
 
 // A deduction's cell lies on a run its constraint's trial reads (it is one
@@ -78,8 +94,13 @@ bool TDeduceMemo::MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) cons
         for (const int32_t* x = L_.SegBegin(Cross); x != L_.SegEnd(Cross); ++x) {
           if (--Left < 0) return true;
           // ... and the other run of each, which holds its other lighters.
+          // The trial sets no cell there, so it can only leave the cell
+          // dark when that run has no unknown cell left (a run with a
+          // lamp has none): only the run's being settled or opened again
+          // matters, not each of its changes.
           const TLayout::TWhite& X = L_.White(*x);
-          if (Newer(Cross == X.RowSeg ? X.ColSeg : X.RowSeg)) return true;
+          const int32_t Other = Cross == X.RowSeg ? X.ColSeg : X.RowSeg;
+          if (SegSettledStamp_[static_cast<size_t>(Other)] > Since) return true;
         }
       }
     }

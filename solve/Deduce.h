@@ -24,10 +24,12 @@ class TState;
 // the runs they light, and checks the numbers beside those and the unlit
 // cells of the runs crossing them, whose lighters lie on a third run: its
 // outcome can only change when a cell on one of those runs, or beside one
-// of those numbers, does. Every run and number is stamped with the round of
-// its last change, and a constraint is tried again only when one within
-// that reach has a stamp newer than the last sweep. The deductions of each
-// round are exactly those of a full sweep.
+// of those numbers, does, or when a third run is settled (the trial sets
+// nothing there, so it matters only whether an unknown cell is left). Every
+// run and number is stamped with the round of its last change, and every
+// run with the round it was settled, and a constraint is tried again only
+// when one within that reach has a stamp newer than the last sweep. The
+// deductions of each round are exactly those of a full sweep.
 class TDeduceMemo {
  public:
   explicit TDeduceMemo(const TLayout& Layout);
@@ -54,7 +56,11 @@ class TDeduceMemo {
   void Stamp(int Cell);
 
   const TLayout& L_;
-  std::vector<uint32_t> SegStamp_, NumStamp_;
+  std::vector<uint32_t> SegStamp_;
+  // The round in which each run was last settled (no unknown cell left)
+  // or opened again.
+  std::vector<uint32_t> SegSettledStamp_;
+  std::vector<uint32_t> NumStamp_;
   uint32_t Round_ = 1;
   std::array<uint32_t, 2> Done_{0, 0};  // 0: no complete sweep yet
   std::vector<uint8_t> PairAnswers_;

@@ -312,5 +312,80 @@ TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
   EXPECT_GE(LevelTwo, 20) << "boards whose sweeps of level 2 run again and again";
 }
 
+// A trial can leave a cell dark through a run it sets nothing on, once that
+// run has no unknown cell left. Here the 2's way with lamps on both its
+// sides lights the two cells of the row below that could still light the
+// crossed-out cell at the end of that row; the only other one, under it,
+// is crossed out afterwards, far from the 2 and from every run its lamps
+// light. That way then fails, and the lamp above the 2 follows.
+TEST(Rules, KeptSweepsSeeARunSettledFarAway) {
+  const TBoard B = ParseBoard({"..x.x....",
+                               "...2.....",
+                               "...#.....",
+                               "...#..#..",
+                               ".#.x.xx#.",
+                               "..#.#....",
+                               "......x..",
+                               "......x.."});
+  const TLayout L(B.Puzzle);
+  TState S(L);
+  ASSERT_TRUE(S.ApplyMarks(B.Marks) && S.Settle());
+  S.SetRules({});
+  TDeduceMemo Memo(L);
+  TBudgetClock Clock(TBudget{60});
+  ASSERT_TRUE(DeduceFrom(S, 2, Clock, false, &Memo).empty());
+  const size_t Mark = S.Mark();
+  ASSERT_TRUE(S.Exclude(L.WhiteAt(6, 7)) && S.Propagate());  // row 6, column 7
+  Memo.Changed(S, Mark);
+  const std::vector<TDeduction> Full = DeduceFrom(S, 2, Clock, false);
+  const auto Above = std::find_if(Full.begin(), Full.end(),
+                                  [](const TDeduction& D) { return D.Cell == TCellRef{1, 4}; });
+  ASSERT_NE(Above, Full.end());
+  EXPECT_TRUE(Above->Lamp);
+  EXPECT_EQ(Above->Rule, rlNumberPattern);
+  EXPECT_EQ(DeduceFrom(S, 2, Clock, false, &Memo), Full);
+}
+
+// The same from states the grader never meets in that order: cells of a
+// solution settled one at a time at random, each followed by what level 1
+// gives, so that runs are settled and numbers filled anywhere on the board
+// between two sweeps. After every change the sweeps of level 2 with the
+// memo give what full sweeps give.
+TEST(Rules, KeptSweepsFollowAnyChange) {
+  std::mt19937 Rng(11);
+  std::uniform_real_distribution<double> U(0, 1);
+  int Compared = 0;
+  for (int b = 0; b < 600; ++b) {
+    SCOPED_TRACE("board " + std::to_string(b));
+    TPuzzle P;
+    TLamps Lamps;
+    RandomLayout(Rng, 6 + b % 11, 6 + b % 13, 0.15 + 0.2 * U(Rng), P, Lamps);
+    const double Numbered = 0.2 + 0.6 * U(Rng);
+    NumberPillars(P, Lamps, [&] { return U(Rng) < Numbered; });
+    const TLayout L(P);
+    TState S(L);
+    if (!S.Settle()) continue;
+    S.SetRules({});
+    TDeduceMemo Memo(L);
+    std::vector<int> Order(static_cast<size_t>(L.NWhite()));
+    for (size_t i = 0; i < Order.size(); ++i) Order[i] = static_cast<int>(i);
+    std::shuffle(Order.begin(), Order.end(), Rng);
+    for (const int w : Order) {
+      TBudgetClock Kept(TBudget{60}), Full(TBudget{60});
+      const std::vector<TDeduction> WithMemo = DeduceFrom(S, 2, Kept, false, &Memo);
+      ASSERT_EQ(WithMemo, DeduceFrom(S, 2, Full, false));
+      Compared += !WithMemo.empty() && WithMemo.front().Level == 2 ? 1 : 0;
+      if (S.Known(w) != TKnown::Unknown) continue;
+      const size_t Mark = S.Mark();
+      S.SetRules({.Level1 = true});
+      const bool Lamp = Lamps[static_cast<size_t>(L.White(w).Grid)] != 0;
+      ASSERT_TRUE((Lamp ? S.Place(w) : S.Exclude(w)) && S.Propagate());
+      S.SetRules({});
+      Memo.Changed(S, Mark);
+    }
+  }
+  EXPECT_GE(Compared, 1000) << "states with deductions of level 2 to compare";
+}
+
 }  // namespace
 }  // namespace velutorim::test
