@@ -27,7 +27,9 @@ class TPairSweep {
   // reasoned about: their ways are too many to keep in mind.
   static constexpr int MaxLighters = 4;
 
-  explicit TPairSweep(const TLayout& L) : Seen_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {
+  explicit TPairSweep(const TLayout& L)
+      : Seen_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+        RunSeen_(static_cast<size_t>(L.NSegs()), 0) {
     Ids_.reserve(Seen_.size());
     Because_.reserve(64);
   }
@@ -90,7 +92,7 @@ class TPairSweep {
     Because_.insert(Because_.begin(), {RA, RB});
   }
   template <typename F>
-  static void Touching(const TState& S, int u, F&& Visit);
+  void Touching(const TState& S, int u, F&& Visit);
   // The sweep's outer loop: each open constraint A in the order of ids,
   // with the ids met so far reset to A alone; Each(IdA, A) gives Done to
   // go on, anything else to end the sweep with it.
@@ -102,6 +104,7 @@ class TPairSweep {
   void NextStamp() {
     if (++Now_ == 0) {
       std::fill(Seen_.begin(), Seen_.end(), 0);
+      std::fill(RunSeen_.begin(), RunSeen_.end(), 0);
       Now_ = 1;
     }
   }
@@ -114,6 +117,8 @@ class TPairSweep {
   }
 
   std::vector<uint32_t> Seen_;
+  // The runs whose cells were all visited since NextStamp.
+  std::vector<uint32_t> RunSeen_;
   std::vector<int32_t> Ids_;
   uint32_t Now_ = 0;
   std::vector<TCellRef> Because_;
@@ -123,15 +128,21 @@ class TPairSweep {
 };
 
 // The constraints that may take an unknown cell: the numbers beside it,
-// and the cells of its row and column runs, which it could light.
+// and the cells of its row and column runs, which it could light. A run
+// already visited since NextStamp is not visited again: its cells have all
+// been met, and the callers take each id once.
 template <typename F>
 void TPairSweep::Touching(const TState& S, int u, F&& Visit) {
   const TLayout& L = S.Layout();
   const int N = L.NNumbers();
   const TLayout::TWhite& W = L.White(u);
   for (int k = 0; k < W.NNumbers; ++k) Visit(static_cast<int>(W.Numbers[static_cast<size_t>(k)]));
-  for (const int32_t Seg : {W.RowSeg, W.ColSeg})
+  for (const int32_t Seg : {W.RowSeg, W.ColSeg}) {
+    uint32_t& Seen = RunSeen_[static_cast<size_t>(Seg)];
+    if (Seen == Now_) continue;
+    Seen = Now_;
     for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y) Visit(N + *y);
+  }
 }
 
 // Every open constraint has an unknown cell among those it may take: the
