@@ -15,9 +15,9 @@ namespace {
 using TList = std::vector<TDeduction>;
 using TSweep = TDeduceMemo::TSweep;
 
-// The most cells the memo reads to tell whether one constraint's
-// surroundings changed: beyond, on long open runs, the walk would cost
-// about what the trial does, and the constraint is tried again.
+// The most cells the memo reads to tell whether what a trial reads through
+// one run changed: beyond, on long open runs, the walk would cost about
+// what the trial does, and the run counts as changed.
 constexpr int MaxWalk = 1024;
 
 }  // namespace
@@ -27,6 +27,10 @@ TDeduceMemo::TDeduceMemo(const TLayout& L)
       SegStamp_(static_cast<size_t>(L.NSegs()), 0),
       SegSettledStamp_(static_cast<size_t>(L.NSegs()), 0),
       NumStamp_(static_cast<size_t>(L.NNumbers()), 0),
+      AskedAt_{std::vector<uint32_t>(static_cast<size_t>(L.NSegs()), 0),
+               std::vector<uint32_t>(static_cast<size_t>(L.NSegs()), 0)},
+      Answer_{std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0),
+              std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0)},
       PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {}
 
 void TDeduceMemo::Stamp(int Cell) {
@@ -67,45 +71,58 @@ void TDeduceMemo::Changed(const std::vector<int32_t>& Cells) {
 // constraint back.
 void TDeduceMemo::SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found) {
   Done_[static_cast<size_t>(Sweep)] = Round_;
-  if (Found.empty()) return;
+  // A new round either way: the answers kept by run were given for the
+  // sweep before.
   ++Round_;
   for (const TDeduction& D : Found) Stamp(L_.WhiteAt(D.Cell.Row, D.Cell.Col));
 }
 
 bool TDeduceMemo::MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const {
-  const uint32_t Since = Done_[static_cast<size_t>(Sweep)];
-  if (Since == 0) return true;
-  const auto Newer = [&](int32_t Seg) { return SegStamp_[static_cast<size_t>(Seg)] > Since; };
-  int Left = MaxWalk;
+  if (Done_[static_cast<size_t>(Sweep)] == 0) return true;
   for (int i = 0; i < NCells; ++i) {
     const TLayout::TWhite& C = L_.White(Cells[i]);
-    // The runs the trial's cells light or empty ...
-    for (const int32_t Run : {C.RowSeg, C.ColSeg}) {
-      if (Newer(Run)) return true;
-      for (const int32_t* y = L_.SegBegin(Run); y != L_.SegEnd(Run); ++y) {
-        const TLayout::TWhite& Y = L_.White(*y);
-        // ... the numbers beside their cells ...
-        for (int k = 0; k < Y.NNumbers; ++k)
-          if (NumStamp_[static_cast<size_t>(Y.Numbers[static_cast<size_t>(k)])] > Since)
-            return true;
-        // ... the runs crossing them, whose unlit cells are checked ...
-        const int32_t Cross = Run == Y.RowSeg ? Y.ColSeg : Y.RowSeg;
-        if (Newer(Cross)) return true;
-        for (const int32_t* x = L_.SegBegin(Cross); x != L_.SegEnd(Cross); ++x) {
-          if (--Left < 0) return true;
-          // ... and the other run of each, which holds its other lighters.
-          // The trial sets no cell there, so it can only leave the cell
-          // dark when that run has no unknown cell left (a run with a
-          // lamp has none): only the run's being settled or opened again
-          // matters, not each of its changes.
-          const TLayout::TWhite& X = L_.White(*x);
-          const int32_t Other = Cross == X.RowSeg ? X.ColSeg : X.RowSeg;
-          if (SegSettledStamp_[static_cast<size_t>(Other)] > Since) return true;
-        }
-      }
-    }
+    if (RunMayDiffer(Sweep, C.RowSeg) || RunMayDiffer(Sweep, C.ColSeg)) return true;
   }
   return false;
+}
+
+// What a trial reads through one of its cells' runs. The answer holds for
+// every trial of the sweep until the next change, so it is kept by run.
+bool TDeduceMemo::RunMayDiffer(TSweep Sweep, int32_t Run) const {
+  const size_t K = static_cast<size_t>(Sweep), R = static_cast<size_t>(Run);
+  if (AskedAt_[K][R] == Round_) return Answer_[K][R] != 0;
+  const uint32_t Since = Done_[K];
+  const auto Newer = [&](int32_t Seg) { return SegStamp_[static_cast<size_t>(Seg)] > Since; };
+  const auto Differs = [&] {
+    // The run the trial's cell lights or empties ...
+    if (Newer(Run)) return true;
+    int Left = MaxWalk;
+    for (const int32_t* y = L_.SegBegin(Run); y != L_.SegEnd(Run); ++y) {
+      const TLayout::TWhite& Y = L_.White(*y);
+      // ... the numbers beside its cells ...
+      for (int k = 0; k < Y.NNumbers; ++k)
+        if (NumStamp_[static_cast<size_t>(Y.Numbers[static_cast<size_t>(k)])] > Since) return true;
+      // ... the runs crossing it, whose unlit cells are checked ...
+      const int32_t Cross = Run == Y.RowSeg ? Y.ColSeg : Y.RowSeg;
+      if (Newer(Cross)) return true;
+      for (const int32_t* x = L_.SegBegin(Cross); x != L_.SegEnd(Cross); ++x) {
+        if (--Left < 0) return true;
+        // ... and the other run of each, which holds its other lighters.
+        // The trial sets no cell there, so it can only leave the cell
+        // dark when that run has no unknown cell left (a run with a
+        // lamp has none): only the run's being settled or opened again
+        // matters, not each of its changes.
+        const TLayout::TWhite& X = L_.White(*x);
+        const int32_t Other = Cross == X.RowSeg ? X.ColSeg : X.RowSeg;
+        if (SegSettledStamp_[static_cast<size_t>(Other)] > Since) return true;
+      }
+    }
+    return false;
+  };
+  const bool Out = Differs();
+  AskedAt_[K][R] = Round_;
+  Answer_[K][R] = Out ? 1 : 0;
+  return Out;
 }
 
 namespace {

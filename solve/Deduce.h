@@ -54,6 +54,7 @@ class TDeduceMemo {
 
  private:
   void Stamp(int Cell);
+  bool RunMayDiffer(TSweep Sweep, int32_t Run) const;
 
   const TLayout& L_;
   std::vector<uint32_t> SegStamp_;
@@ -61,6 +62,10 @@ class TDeduceMemo {
   // or opened again.
   std::vector<uint32_t> SegSettledStamp_;
   std::vector<uint32_t> NumStamp_;
+  // By sweep kind and run: the round in which RunMayDiffer last answered
+  // (answers hold until the next change) and its answer.
+  mutable std::array<std::vector<uint32_t>, 2> AskedAt_;
+  mutable std::array<std::vector<uint8_t>, 2> Answer_;
   uint32_t Round_ = 1;
   std::array<uint32_t, 2> Done_{0, 0};  // 0: no complete sweep yet
   std::vector<uint8_t> PairAnswers_;
