@@ -344,6 +344,8 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
   TList Out;
   if (S.Failed()) return Out;
   const TState::TRules Outer = S.Rules();
+  const bool Listed = S.ListsUnlit();
+  S.ListUnlit(false);
   S.SetRules({});
   for (int Level = 1; Level <= std::min(MaxLevel, 3) && Out.empty(); ++Level) {
     if (Clock.Expired()) break;
@@ -361,6 +363,7 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
     }
   }
   S.SetRules(Outer);
+  S.ListUnlit(Listed);
   if (FirstOnly && Out.size() > 1) Out.resize(1);
   return Out;
 }

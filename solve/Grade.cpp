@@ -17,6 +17,8 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
   const double Open = S.NUnknown();
   int Hardest = -1;  // the rank of G.Hardest once a deduction is applied
   S.SetRules({});
+  const bool Listed = S.ListsUnlit();
+  S.ListUnlit(false);
   TDeduceMemo Memo(L);
   while (!S.Failed()) {
     const size_t Mark = S.Mark();
@@ -38,6 +40,7 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
     if (Steps) Steps->insert(Steps->end(), Next.begin(), Next.end());
     Bar.Set(1 - S.NUnknown() / Open);
   }
+  S.ListUnlit(Listed);
   G.LogicOnly = !S.Failed() && S.NUnknown() == 0;
   G.OutOfBudget = !G.LogicOnly && Clock.Spent();
   return G;

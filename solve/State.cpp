@@ -27,6 +27,7 @@ void TState::Reset() {
   Rules_ = TRules{};
   Clock_ = nullptr;
   InPattern_ = false;
+  ListUnlit_ = true;
   StampNow_ = 0;
   CausesKnown_ = true;
   CauseNow_ = 0;
@@ -118,6 +119,33 @@ void TState::ClearQueue() {
   }
 }
 
+void TState::ListUnlit(bool On) {
+  if (On && !ListUnlit_) {
+    ListUnlit_ = true;
+    RelistUnlit();
+  }
+  ListUnlit_ = On;
+}
+
+// The unlit cells first, the lit ones after. The lamps on the trail took
+// their cells out of another list: undoing one of them lists anew.
+void TState::RelistUnlit() {
+  int32_t N = 0;
+  for (int w = 0; w < L_.NWhite(); ++w)
+    if (!Lit(w)) {
+      At(Unlit_, N) = w;
+      At(UnlitPos_, w) = N++;
+    }
+  NUnlit_ = N;
+  for (int w = 0; w < L_.NWhite(); ++w)
+    if (Lit(w)) {
+      At(Unlit_, N) = w;
+      At(UnlitPos_, w) = N++;
+    }
+  for (TEntry& E : Trail_)
+    if (Known(E.Cell) == TKnown::Lamp) E.Unlit = -1;
+}
+
 void TState::TakeUnlit(int Cell) {
   const int32_t Pos = At(UnlitPos_, Cell);
   const int32_t Last = At(Unlit_, NUnlit_ - 1);
@@ -185,12 +213,14 @@ bool TState::Place(int Cell, TWhy Why, int Anchor) {
   // its other segment is not in it.
   int32_t Taken = 0;
   At(SegLamp_, W.RowSeg) = Cell;
-  for (const int32_t* p = L_.SegBegin(W.RowSeg); p != L_.SegEnd(W.RowSeg); ++p)
-    if (At(SegLamp_, L_.White(*p).ColSeg) < 0) TakeUnlit(*p), ++Taken;
+  if (ListUnlit_)
+    for (const int32_t* p = L_.SegBegin(W.RowSeg); p != L_.SegEnd(W.RowSeg); ++p)
+      if (At(SegLamp_, L_.White(*p).ColSeg) < 0) TakeUnlit(*p), ++Taken;
   At(SegLamp_, W.ColSeg) = Cell;
-  for (const int32_t* p = L_.SegBegin(W.ColSeg); p != L_.SegEnd(W.ColSeg); ++p)
-    if (At(SegLamp_, L_.White(*p).RowSeg) < 0) TakeUnlit(*p), ++Taken;
-  Trail_[Entry].Unlit = Taken;
+  if (ListUnlit_)
+    for (const int32_t* p = L_.SegBegin(W.ColSeg); p != L_.SegEnd(W.ColSeg); ++p)
+      if (At(SegLamp_, L_.White(*p).RowSeg) < 0) TakeUnlit(*p), ++Taken;
+  Trail_[Entry].Unlit = ListUnlit_ ? Taken : -1;
   QueuePatterns(Cell);
   if (Failed()) return false;
   for (const int32_t Seg : {W.RowSeg, W.ColSeg})
@@ -200,6 +230,7 @@ bool TState::Place(int Cell, TWhy Why, int Anchor) {
 }
 
 void TState::Undo(size_t Mark) {
+  bool Relist = false;
   while (Trail_.size() > Mark) {
     const TEntry E = Trail_.back();
     Trail_.pop_back();
@@ -219,9 +250,13 @@ void TState::Undo(size_t Mark) {
       // latest taken first: counting them back in restores the set.
       At(SegLamp_, W.RowSeg) = -1;
       At(SegLamp_, W.ColSeg) = -1;
-      NUnlit_ += E.Unlit;
+      if (E.Unlit >= 0)
+        NUnlit_ += E.Unlit;
+      else
+        Relist = true;  // placed while the list was not kept
     }
   }
+  if (Relist && ListUnlit_) RelistUnlit();
   while (!CauseLists_.empty() && CauseLists_.back().TrailPos >= static_cast<int32_t>(Mark))
     CauseLists_.pop_back();
   CausePool_.resize(CauseLists_.empty() ? 0 : static_cast<size_t>(CauseLists_.back().End));

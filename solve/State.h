@@ -66,9 +66,14 @@ class TState {
   int Unknowns(int Number) const { return NumUnknown_[static_cast<size_t>(Number)]; }
   int SegUnknown(int Seg) const { return SegUnknown_[static_cast<size_t>(Seg)]; }
   int NUnknown() const { return NUnknown_; }
-  // The unlit cells, in no particular order.
+  // The unlit cells, in no particular order, while the list is kept.
   int NUnlit() const { return NUnlit_; }
   int Unlit(int I) const { return Unlit_[static_cast<size_t>(I)]; }
+  // Keeping the list costs a little on every lamp, along both its runs;
+  // the deductions never read it and leave it off. Turning it on again
+  // lists the unlit cells anew.
+  bool ListsUnlit() const { return ListUnlit_; }
+  void ListUnlit(bool On);
 
   void SetRules(TRules Rules) { Rules_ = Rules; }
   // Back to nothing known over the layout as it is now (after its Assign),
@@ -196,7 +201,7 @@ class TState {
  private:
   struct TEntry {
     int32_t Cell;
-    int32_t Unlit;  // for a lamp: the cells it took out of the unlit set
+    int32_t Unlit;  // for a lamp: the cells it took out of the unlit list, -1 unlisted
   };
 
   void Fail(TConflict Kind, TCellRef At, int Anchor) {
@@ -235,6 +240,7 @@ class TState {
   bool Settable(int Cell, TKnown Value);
   void SetEmpty(int Cell, TWhy Why, int Anchor);
   void TakeUnlit(int Cell);
+  void RelistUnlit();
   void Queue(int Item);
   void QueuePatterns(int Cell);
   void ClearQueue();
@@ -262,6 +268,7 @@ class TState {
   std::vector<uint8_t> NumLamps_, NumUnknown_;
   std::vector<int32_t> Unlit_, UnlitPos_;
   int NUnlit_ = 0;
+  bool ListUnlit_ = true;
   int NUnknown_ = 0;
   std::vector<TEntry> Trail_;
   // Segments (0..NSegs-1) and numbers (NSegs + n) to check, each at most once.

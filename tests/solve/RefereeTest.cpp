@@ -570,5 +570,46 @@ TEST(Referee, HintReportsBoardsWithoutOneSolution) {
   }
 }
 
+
+// The list of unlit cells the search reads is left off while deductions
+// run. Lamps placed and taken back with it on or off, in any order, leave
+// it listing exactly the cells no lamp lights whenever it is on.
+TEST(Referee, UnlitListKeptOrListedAnew) {
+  std::mt19937 Rng(5);
+  for (int b = 0; b < 60; ++b) {
+    SCOPED_TRACE("board " + std::to_string(b));
+    const TPuzzle P = RandomBoard(Rng, 8, 8, 40);
+    const TLayout L(P);
+    if (L.NWhite() == 0) continue;
+    TState S(L);
+    std::vector<size_t> Marks;
+    for (int Step = 0; Step < 80; ++Step) {
+      const int Roll = std::uniform_int_distribution<int>(0, 9)(Rng);
+      if (Roll == 0) {
+        S.ListUnlit(!S.ListsUnlit());
+      } else if (Roll <= 2 && !Marks.empty()) {
+        const size_t To = std::uniform_int_distribution<size_t>(0, Marks.size() - 1)(Rng);
+        S.Undo(Marks[To]);
+        Marks.resize(To);
+      } else {
+        const int w = std::uniform_int_distribution<int>(0, L.NWhite() - 1)(Rng);
+        if (S.Known(w) != TKnown::Unknown) continue;
+        Marks.push_back(S.Mark());
+        if (Roll <= 5 ? !S.Place(w) : !S.Exclude(w)) {
+          S.Undo(Marks.back());
+          Marks.pop_back();
+        }
+      }
+      if (!S.ListsUnlit()) continue;
+      std::vector<int> Listed, Dark;
+      for (int i = 0; i < S.NUnlit(); ++i) Listed.push_back(S.Unlit(i));
+      for (int w = 0; w < L.NWhite(); ++w)
+        if (!S.Lit(w)) Dark.push_back(w);
+      std::sort(Listed.begin(), Listed.end());
+      ASSERT_EQ(Listed, Dark) << "step " << Step;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velutorim::test
