@@ -170,6 +170,7 @@ TOutcome ApplyPairs(TState& S, TBudgetClock& Clock) {
 // rest of level 2 is quiet.
 TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
   const int MaxLevel = Depth.Level;
+  S.ListUnlit(false);  // no search runs on these states
   // Level 1 first: the number patterns are then tried only where it left
   // something open.
   S.SetRules(Level1Rules);
