@@ -126,12 +126,19 @@ bool NeedsPairs(TRule Hardest) {
 constexpr std::pair<int, int> Steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 // Sets the cell one way and propagates under Rules; true when that runs into
-// a contradiction. The state is left as it was.
-bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules) {
+// a contradiction. The state is left as it was. With Holds, a trial without
+// contradiction marks what it set there (bit 1 a lamp, bit 2 empty).
+bool TrialFails(TState& S, int Cell, bool Lamp, TState::TRules Rules,
+                std::vector<uint8_t>* Holds = nullptr) {
   const TState::TRules Outer = S.Rules();
   S.SetRules(Rules);
   const size_t M = S.Mark();
   const bool Fails = !(Lamp ? S.Place(Cell) : S.Exclude(Cell)) || !S.Propagate();
+  if (!Fails && Holds)
+    for (size_t i = M; i < S.Mark(); ++i) {
+      const int c = S.Changed(i);
+      (*Holds)[static_cast<size_t>(c)] |= S.Known(c) == TKnown::Lamp ? 1 : 2;
+    }
   S.Undo(M);
   S.SetRules(Outer);
   return Fails;
@@ -182,6 +189,7 @@ TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
   }
   const int NWhite = S.Layout().NWhite();
   int Next2 = 0;
+  std::vector<uint8_t> Holds;
   while (S.NUnknown() > 0) {
     if (MaxLevel < 2) return TOutcome::Stuck;
     for (int Quiet = 0; Quiet < NWhite && S.NUnknown() > 0; ++Quiet, Next2 = (Next2 + 1) % NWhite) {
@@ -205,12 +213,18 @@ TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
     }
     if (MaxLevel < 3) break;
     bool Found = false;
+    // A value that a trial without contradiction implied cannot fail on
+    // its own (what it implies is part of what that trial implied) as long
+    // as the state stays as it is: it is not tried.
+    Holds.assign(static_cast<size_t>(NWhite), 0);
     for (int w = 0; w < NWhite; ++w) {
       if (S.Known(w) != TKnown::Unknown) continue;
       if (!Clock.TakeNode()) return TOutcome::Spent;
       for (const bool Lamp : {true, false}) {
-        if (!TrialFails(S, w, Lamp, Level2Rules)) continue;
+        if (Holds[static_cast<size_t>(w)] & (Lamp ? 1 : 2)) continue;
+        if (!TrialFails(S, w, Lamp, Level2Rules, &Holds)) continue;
         if (!(Lamp ? S.Exclude(w) : S.Place(w)) || !S.Propagate()) return TOutcome::Broken;
+        std::fill(Holds.begin(), Holds.end(), 0);
         Found = true;
         break;
       }
