@@ -529,50 +529,76 @@ bool TState::TryJoint(const TWays& A, const TWays& B, std::vector<TCellRef>* Bec
   return Joint_.Possible > 0;
 }
 
+// The combinations are tried in two passes. The first takes each way of A
+// with one way of each partner that holds with it, starting from a
+// different way of the partner each time: a pair that agrees on nothing
+// (most of them) is settled after two or three combinations rather than
+// after every way of the partner with the first way of A. The second tries
+// the combinations left. What a pair ends with (whether any combination
+// holds, what they all agree on, where they ran into contradictions) does
+// not depend on the order; Agreed is left in the order of cells.
 void TState::TryJoints(const TWays& A, const TWays* Bs, size_t NB, TJoint* Joints) {
   for (size_t j = 0; j < NB; ++j) {
     Joints[j].Possible = 0;
     Joints[j].Agreed.clear();
     Joints[j].Because.clear();
+    Joints[j].Tried = 0;
   }
   const TRules Outer = Rules_;
   const bool OuterInPattern = InPattern_;
   Rules_ = TRules{};
   InPattern_ = true;
   size_t Open = NB;  // partners not yet settled on agreeing to nothing
-  for (int a = 0; a < A.NWays && Open > 0; ++a) {
-    const size_t M = Mark();
-    const bool WayHolds = ApplyWay(A, a) && Propagate();
-    for (size_t j = 0; j < NB; ++j) {
-      TJoint& J = Joints[j];
-      if (J.Settled()) continue;
-      if (!WayHolds) {
-        J.Because.push_back(ConflictAt_);
-        continue;
-      }
-      const TWays& B = Bs[j];
-      for (int b = 0; b < B.NWays && !J.Settled(); ++b) {
-        const size_t Inner = Mark();
-        if (ApplyWay(B, b) && Propagate()) {
-          // What every possible pair so far set, to the same value: the
-          // cells the first one set since M that now hold that value still
-          // (they were unknown at M, so holding it means this pair set it).
-          if (++J.Possible == 1)
-            for (size_t i = M; i < Trail_.size(); ++i)
-              J.Agreed.emplace_back(Trail_[i].Cell, Known(Trail_[i].Cell));
-          else
-            std::erase_if(J.Agreed, [&](const std::pair<int32_t, TKnown>& C) {
-              return Known(C.first) != C.second;
-            });
-        } else {
-          J.Because.push_back(ConflictAt_);
-        }
-        Undo(Inner);
-      }
-      if (J.Settled()) --Open;
+  uint8_t WayFails = 0;  // the ways of A that fail on their own
+  // Way b of partner j with the way of A applied since M; true when it holds.
+  const auto Combine = [&](TJoint& J, const TWays& B, int Bit, int b, size_t M) {
+    J.Tried |= uint64_t{1} << Bit;
+    const size_t Inner = Mark();
+    const bool Holds = ApplyWay(B, b) && Propagate();
+    if (Holds) {
+      // What every possible pair so far set, to the same value: the cells
+      // the first one set since M that now hold that value still (they
+      // were unknown at M, so holding it means this pair set it).
+      if (++J.Possible == 1)
+        for (size_t i = M; i < Trail_.size(); ++i)
+          J.Agreed.emplace_back(Trail_[i].Cell, Known(Trail_[i].Cell));
+      else
+        std::erase_if(J.Agreed, [&](const std::pair<int32_t, TKnown>& C) {
+          return Known(C.first) != C.second;
+        });
+    } else {
+      J.Because.push_back(ConflictAt_);
     }
-    Undo(M);
+    Undo(Inner);
+    return Holds;
+  };
+  for (int Pass = 0; Pass < 2 && Open > 0; ++Pass) {
+    for (int a = 0; a < A.NWays && Open > 0; ++a) {
+      if (WayFails >> a & 1) continue;
+      const size_t M = Mark();
+      const bool WayHolds = ApplyWay(A, a) && Propagate();
+      if (!WayHolds) WayFails |= static_cast<uint8_t>(1u << a);
+      for (size_t j = 0; j < NB; ++j) {
+        TJoint& J = Joints[j];
+        if (J.Settled()) continue;
+        if (!WayHolds) {
+          J.Because.push_back(ConflictAt_);
+          continue;
+        }
+        const TWays& B = Bs[j];
+        for (int k = 0; k < B.NWays && !J.Settled(); ++k) {
+          const int b = Pass == 0 ? (a + k) % B.NWays : k;
+          const int Bit = a * B.NWays + b;
+          if (J.Tried >> Bit & 1) continue;
+          if (Combine(J, B, Bit, b, M) && Pass == 0) break;
+        }
+        if (J.Settled()) --Open;
+      }
+      Undo(M);
+    }
   }
+  for (size_t j = 0; j < NB; ++j)
+    if (!Joints[j].Agreed.empty()) std::sort(Joints[j].Agreed.begin(), Joints[j].Agreed.end());
   Rules_ = Outer;
   InPattern_ = OuterInPattern;
 }

@@ -194,6 +194,7 @@ class TState {
     int Possible = 0;
     std::vector<std::pair<int32_t, TKnown>> Agreed;
     std::vector<TCellRef> Because;
+    uint64_t Tried = 0;  // the combinations tried, bit a * B.NWays + b
     bool Settled() const { return Possible > 0 && Agreed.empty(); }
   };
   void TryJoints(const TWays& A, const TWays* Bs, size_t NB, TJoint* Joints);
