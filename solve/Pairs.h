@@ -73,9 +73,18 @@ class TPairSweep {
     return W.Kind == TWays::TKind::Number ? W.Anchor : S.Layout().NNumbers() + W.Anchor;
   }
   bool WaysOf(const TState& S, int Id, TWays& W) const {
+    if (Frozen_) {
+      if (!HasWays_[static_cast<size_t>(Id)]) return false;
+      W = FrozenWays_[static_cast<size_t>(Id)];
+      return true;
+    }
     const int N = S.Layout().NNumbers();
     return Id < N ? S.NumberWays(Id, W) : S.LighterWays(Id - N, MaxLighters, W);
   }
+  // For a sweep over a state that stays as it is: every constraint's ways
+  // worked out once, and by run the unlit cells with ways, so that
+  // gathering partners passes over the other cells of the runs.
+  void Freeze(const TState& S);
   TCellRef Ref(const TState& S, const TWays& W) const {
     return W.Kind == TWays::TKind::Number ? S.Layout().NumberRef(W.Anchor)
                                           : S.Layout().Ref(W.Anchor);
@@ -125,7 +134,31 @@ class TPairSweep {
   // RunFixed's partners of one constraint and what each pair gave.
   std::vector<TWays> Partners_;
   std::vector<TState::TJoint> Joints_;
+  // What Freeze worked out, while Frozen_.
+  bool Frozen_ = false;
+  std::vector<TWays> FrozenWays_;
+  std::vector<uint8_t> HasWays_;
+  std::vector<int32_t> OpenBegin_, OpenCells_;  // by run, its cells with ways
 };
+
+inline void TPairSweep::Freeze(const TState& S) {
+  const TLayout& L = S.Layout();
+  const size_t Ids = static_cast<size_t>(L.NNumbers() + L.NWhite());
+  Frozen_ = false;
+  FrozenWays_.resize(Ids);
+  HasWays_.resize(Ids);
+  for (size_t Id = 0; Id < Ids; ++Id)
+    HasWays_[Id] = WaysOf(S, static_cast<int>(Id), FrozenWays_[Id]) ? 1 : 0;
+  OpenBegin_.resize(static_cast<size_t>(L.NSegs()) + 1);
+  OpenCells_.clear();
+  for (int Seg = 0; Seg < L.NSegs(); ++Seg) {
+    OpenBegin_[static_cast<size_t>(Seg)] = static_cast<int32_t>(OpenCells_.size());
+    for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y)
+      if (HasWays_[static_cast<size_t>(L.NNumbers() + *y)]) OpenCells_.push_back(*y);
+  }
+  OpenBegin_.back() = static_cast<int32_t>(OpenCells_.size());
+  Frozen_ = true;
+}
 
 // The constraints that may take an unknown cell: the numbers beside it,
 // and the cells of its row and column runs, which it could light. A run
@@ -141,7 +174,15 @@ void TPairSweep::Touching(const TState& S, int u, F&& Visit) {
     uint32_t& Seen = RunSeen_[static_cast<size_t>(Seg)];
     if (Seen == Now_) continue;
     Seen = Now_;
-    for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y) Visit(N + *y);
+    if (Frozen_) {
+      // Only the cells with ways: the others are no partner.
+      const int32_t* Open = OpenCells_.data();
+      for (int32_t i = OpenBegin_[static_cast<size_t>(Seg)];
+           i < OpenBegin_[static_cast<size_t>(Seg) + 1]; ++i)
+        Visit(N + Open[i]);
+    } else {
+      for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y) Visit(N + *y);
+    }
   }
 }
 
@@ -245,7 +286,8 @@ TPairSweep::TEnd TPairSweep::Run(TState& S, TBudgetClock& Clock, F&& Found, G&& 
 template <typename F, typename G>
 TPairSweep::TEnd TPairSweep::RunFixed(TState& S, TBudgetClock& Clock, F&& Found, G&& Skip) {
   TWays B;
-  return EachFirst(S, Clock, [&](int IdA, TWays& A) {
+  Freeze(S);
+  const TEnd End = EachFirst(S, Clock, [&](int IdA, TWays& A) {
     Partners_.clear();
     Partners(S, A, [&](int IdB) {
       if (IdB < IdA || !NewPartner(IdB)) return true;
@@ -264,6 +306,8 @@ TPairSweep::TEnd TPairSweep::RunFixed(TState& S, TBudgetClock& Clock, F&& Found,
     }
     return TEnd::Done;
   });
+  Frozen_ = false;
+  return End;
 }
 
 }  // namespace velutorim
