@@ -68,10 +68,17 @@ const TGame50x64& Game50x64() {
     TMarks M(G.P.Cells.size(), TKnown::Unknown), Before = M;
     double Slowest = 0;
     for (;;) {
-      const auto Start = std::chrono::steady_clock::now();
-      const std::vector<TDeduction> D = NextDeductions(G.P, M, 3, TBudget{});
-      const double Seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+      // The fastest of three timings: one timing on a shared machine picks
+      // whichever state a pause happened to fall on.
+      std::vector<TDeduction> D;
+      double Seconds = 1e9;
+      for (int Take = 0; Take < 3; ++Take) {
+        const auto Start = std::chrono::steady_clock::now();
+        D = NextDeductions(G.P, M, 3, TBudget{});
+        Seconds = std::min(Seconds, std::chrono::duration<double>(
+                                        std::chrono::steady_clock::now() - Start)
+                                        .count());
+      }
       if (D.empty()) break;
       if (Seconds > Slowest) {
         Slowest = Seconds;
