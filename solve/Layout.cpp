@@ -11,6 +11,13 @@ TLayout::TLayout(const TPuzzle& P) {
 }
 
 void TLayout::Assign(const TPuzzle& P) {
+  // The same white cells as the board before (a number taken away or put
+  // back, as the generator does): only the numbers are listed anew.
+  if (P.Rows == Rows_ && P.Cols == Cols_ && P.Cells.size() == WhiteOf_.size() &&
+      SameWhites(P)) {
+    AssignNumbers(P);
+    return;
+  }
   Rows_ = P.Rows;
   Cols_ = P.Cols;
   if (Rows_ < 1 || Rows_ > MaxBoardSize || Cols_ < 1 || Cols_ > MaxBoardSize)
@@ -76,7 +83,22 @@ void TLayout::Assign(const TPuzzle& P) {
     }
   }
 
-  // Numbers and their neighbours.
+  AssignNumbers(P);
+}
+
+bool TLayout::SameWhites(const TPuzzle& P) const {
+  for (size_t i = 0; i < P.Cells.size(); ++i)
+    if ((P.Cells[i] == TPuzzle::White) != (WhiteOf_[i] >= 0)) return false;
+  return true;
+}
+
+// Numbers and their neighbours.
+void TLayout::AssignNumbers(const TPuzzle& P) {
+  for (TWhite& W : Whites_) {
+    W.NNumbers = 0;
+    W.Numbers.fill(-1);
+  }
+  Numbers_.clear();
   for (int r = 1; r <= Rows_; ++r) {
     for (int c = 1; c <= Cols_; ++c) {
       const uint8_t Cell = P.At(r, c);

@@ -64,6 +64,9 @@ class TLayout {
   }
 
  private:
+  bool SameWhites(const TPuzzle& Puzzle) const;
+  void AssignNumbers(const TPuzzle& Puzzle);
+
   int Rows_ = 0, Cols_ = 0;
   std::vector<int32_t> WhiteOf_;  // per grid cell: white index or -1
   std::vector<TWhite> Whites_;

@@ -95,5 +95,39 @@ TEST(SearchCost, ALayoutAndStateKeptDeduceAsFreshOnes) {
   EXPECT_EQ(Allocations() - Before, 0);
 }
 
+// A layout given the same board with numbers taken away or put back (the
+// white cells unchanged, as the generator does) lists the numbers as a
+// fresh one does, beside each cell too, and allocates nothing.
+TEST(SearchCost, ALayoutKeptFollowsNumbersTakenAwayAndPutBack) {
+  for (const THandMade& H : HandMadePuzzles()) {
+    SCOPED_TRACE(H.Name);
+    TPuzzle P = HandMadePuzzle(H);
+    TLayout Kept(P);
+    std::vector<size_t> Numbered;
+    for (size_t i = 0; i < P.Cells.size(); ++i)
+      if (P.Cells[i] <= 4) Numbered.push_back(i);
+    const TPuzzle Full = P;
+    for (size_t k = 0; k < Numbered.size(); ++k) {
+      P.Cells[Numbered[k]] = 5;  // taken away
+      if (k % 3 == 2) P.Cells[Numbered[k - 1]] = Full.Cells[Numbered[k - 1]];  // put back
+      const long Before = Allocations();
+      Kept.Assign(P);
+      EXPECT_EQ(Allocations() - Before, 0);
+      const TLayout Fresh(P);
+      ASSERT_EQ(Kept.NNumbers(), Fresh.NNumbers());
+      for (int n = 0; n < Fresh.NNumbers(); ++n) {
+        EXPECT_EQ(Kept.NumberRef(n), Fresh.NumberRef(n));
+        EXPECT_EQ(Kept.Number(n).Count, Fresh.Number(n).Count);
+        EXPECT_EQ(Kept.Number(n).Cells, Fresh.Number(n).Cells);
+      }
+      ASSERT_EQ(Kept.NWhite(), Fresh.NWhite());
+      for (int w = 0; w < Fresh.NWhite(); ++w) {
+        EXPECT_EQ(Kept.White(w).NNumbers, Fresh.White(w).NNumbers);
+        EXPECT_EQ(Kept.White(w).Numbers, Fresh.White(w).Numbers);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velutorim::test
