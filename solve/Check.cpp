@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "solve/Layout.h"
 #include "solve/Search.h"
@@ -50,11 +51,13 @@ bool Solvable(const TPuzzle& Puzzle, TBudgetClock& Outer, const TBudget& Budget)
   return Found > 0;
 }
 
-std::vector<TCellRef> FindCulprits(const TPuzzle& P, const TLayout& L, const TState& Root,
-                                   TBudgetClock& Clock, const TBudget& Budget, double Setup,
-                                   TProgressBar& Bar) {
+// Conflict: where the search's rules ran into a contradiction on the board
+// as given, if they did.
+std::vector<TCellRef> FindCulprits(const TPuzzle& P, const TLayout& L,
+                                   std::optional<TCellRef> Conflict, TBudgetClock& Clock,
+                                   const TBudget& Budget, double Setup, TProgressBar& Bar) {
   std::vector<TCellRef> Culprits;
-  if (Root.Failed()) Culprits.push_back(Root.ConflictAt());
+  if (Conflict) Culprits.push_back(*Conflict);
   for (int n = 0; n < L.NNumbers(); ++n) {
     int Around = 0;
     for (const int32_t c : L.Number(n).Cells) Around += c >= 0 ? 1 : 0;
@@ -157,21 +160,22 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   if (Clock.Expired()) return R;
   const TLayout L(Puzzle);
   // The culprits' tries settle their boards as this one is.
-  TState Root(L);
-  bool Settled = SettleWithin(Root, Clock);
+  TState S(L);
+  bool Settled = SettleWithin(S, Clock);
   // What a culprit try costs at least: the board built and settled anew.
   const double Setup = Clock.SecondsSpent();
-  const auto NoSolution = [&] {
+  const auto NoSolution = [&](std::optional<TCellRef> Conflict) {
     R.Verdict = TVerdict::vdNone;
-    R.Culprits = FindCulprits(Puzzle, L, Root, Clock, Budget, Setup, Bar);
+    R.Culprits = FindCulprits(Puzzle, L, Conflict, Clock, Budget, Setup, Bar);
   };
   if (!Settled) {
-    if (Root.Conflict() != TState::TConflict::Stopped) NoSolution();
+    if (S.Conflict() != TState::TConflict::Stopped) NoSolution(S.ConflictAt());
     return R;
   }
   // What the search's rules settle without contradiction, the grader's
-  // plainer settling does too: it stops only when the clock runs out.
-  TState S(L);
+  // plainer settling does too: it stops only when the clock runs out. The
+  // same state serves, its storage kept.
+  S.Reset();
   S.SetClock(&Clock);
   Settled = S.Settle();
   S.SetClock(nullptr);
@@ -192,12 +196,12 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
     }
   }
   if (S.Failed()) {
-    NoSolution();
+    NoSolution(std::nullopt);
     return R;
   }
   Bar.NextPart();
   if (!SettleWithin(S, Clock)) {
-    if (S.Conflict() != TState::TConflict::Stopped) NoSolution();
+    if (S.Conflict() != TState::TConflict::Stopped) NoSolution(std::nullopt);
     return R;
   }
   TSearch Search(S, Clock);
@@ -209,7 +213,7 @@ TCheck Check(const TPuzzle& Puzzle, const TBudget& Budget, const TCheckOptions& 
   if (End == TSearch::TEnd::Budget) return R;
   Bar.NextPart();
   if (Count == 0) {
-    NoSolution();
+    NoSolution(std::nullopt);
   } else if (Count == 1) {
     R.Verdict = TVerdict::vdUnique;
     R.Solution = std::move(First);

@@ -2,6 +2,7 @@
 #include "solve/Deduce.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "solve/Layout.h"
@@ -31,7 +32,10 @@ TDeduceMemo::TDeduceMemo(const TLayout& L)
                std::vector<uint32_t>(static_cast<size_t>(L.NSegs()), 0)},
       Answer_{std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0),
               std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0)},
-      PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0) {}
+      PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+      PairSweep_(std::make_unique<TPairSweep>(L)) {}
+
+TDeduceMemo::~TDeduceMemo() = default;
 
 void TDeduceMemo::Stamp(int Cell) {
   const TLayout::TWhite& W = L_.White(Cell);
@@ -155,11 +159,12 @@ void Level1(const TState& S, TList& Out) {
 bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
   const TLayout& L = S.Layout();
   TState::TWays Ways;
+  std::vector<TCellRef> Because;
   for (int n = 0; n < L.NNumbers() && !Clock.Expired(); ++n) {
     // A number with a choice left: its ways over its unknown neighbours.
     if (!S.NumberWays(n, Ways)) continue;
     if (Memo && !Memo->MayDiffer(TSweep::Singles, Ways.Cells.data(), Ways.NCells)) continue;
-    std::vector<TCellRef> Because{L.NumberRef(n)};
+    Because.assign(1, L.NumberRef(n));
     if (!S.TryPattern(n, &Because)) return false;
     if (S.Agreed().empty()) continue;
     std::sort(Because.begin() + 1, Because.end(), [](TCellRef A, TCellRef B) {
@@ -188,7 +193,8 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
 // state has no solution.
 bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
   const TLayout& L = S.Layout();
-  TPairSweep Sweep(L);
+  std::optional<TPairSweep> Own;
+  TPairSweep& Sweep = Memo ? Memo->PairSweep() : Own.emplace(L);
   using TWays = TPairSweep::TWays;
   // A pair is tried again when either of its constraints may now differ.
   std::vector<uint8_t>* Answers = Memo ? &Memo->PairAnswers() : nullptr;

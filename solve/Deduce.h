@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solve/Budget.h"
@@ -15,6 +16,7 @@
 namespace velutorim {
 
 class TLayout;
+class TPairSweep;
 class TState;
 
 // What a grader keeps from one round of deductions to the next, so that
@@ -33,6 +35,7 @@ class TState;
 class TDeduceMemo {
  public:
   explicit TDeduceMemo(const TLayout& Layout);
+  ~TDeduceMemo();
 
   // The cells the state's trail holds from Mark on changed in a new round.
   void Changed(const TState& State, size_t Mark);
@@ -51,6 +54,8 @@ class TDeduceMemo {
   // The per-constraint answers of one pair sweep, by the sweep's ids
   // (numbers, then unlit cells): 0 not asked yet, 1 the same, 2 may differ.
   std::vector<uint8_t>& PairAnswers() { return PairAnswers_; }
+  // A sweep of pairs whose storage is kept from one round to the next.
+  TPairSweep& PairSweep() { return *PairSweep_; }
 
  private:
   void Stamp(int Cell);
@@ -69,6 +74,7 @@ class TDeduceMemo {
   uint32_t Round_ = 1;
   std::array<uint32_t, 2> Done_{0, 0};  // 0: no complete sweep yet
   std::vector<uint8_t> PairAnswers_;
+  std::unique_ptr<TPairSweep> PairSweep_;
 };
 
 // The deductions available from this state at the lowest level that has any

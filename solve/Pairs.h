@@ -72,18 +72,28 @@ class TPairSweep {
   int IdOf(const TState& S, const TWays& W) const {
     return W.Kind == TWays::TKind::Number ? W.Anchor : S.Layout().NNumbers() + W.Anchor;
   }
-  bool WaysOf(const TState& S, int Id, TWays& W) const {
-    if (Frozen_) {
-      if (!HasWays_[static_cast<size_t>(Id)]) return false;
-      W = FrozenWays_[static_cast<size_t>(Id)];
-      return true;
-    }
+  bool WaysOf(const TState& S, int Id, TWays& W) {
+    if (!Frozen_) return WaysNow(S, Id, W);
+    if (!HasFrozenWays(S, Id)) return false;
+    W = FrozenWays_[static_cast<size_t>(Id)];
+    return true;
+  }
+  bool WaysNow(const TState& S, int Id, TWays& W) const {
     const int N = S.Layout().NNumbers();
     return Id < N ? S.NumberWays(Id, W) : S.LighterWays(Id - N, MaxLighters, W);
   }
-  // For a sweep over a state that stays as it is: every constraint's ways
-  // worked out once, and by run the unlit cells with ways, so that
-  // gathering partners passes over the other cells of the runs.
+  bool HasFrozenWays(const TState& S, int Id) {
+    const size_t I = static_cast<size_t>(Id);
+    if (WaysAt_[I] != Sweep_) {
+      WaysAt_[I] = Sweep_;
+      HasWays_[I] = WaysNow(S, Id, FrozenWays_[I]) ? 1 : 0;
+    }
+    return HasWays_[I] != 0;
+  }
+  // For a sweep over a state that stays as it is: each constraint's ways
+  // worked out once, when first asked for, and by run the unlit cells with
+  // ways, listed when the run is first visited, so that gathering partners
+  // passes over the other cells of the runs.
   void Freeze(const TState& S);
   TCellRef Ref(const TState& S, const TWays& W) const {
     return W.Kind == TWays::TKind::Number ? S.Layout().NumberRef(W.Anchor)
@@ -134,29 +144,30 @@ class TPairSweep {
   // RunFixed's partners of one constraint and what each pair gave.
   std::vector<TWays> Partners_;
   std::vector<TState::TJoint> Joints_;
-  // What Freeze worked out, while Frozen_.
+  // What the frozen sweep worked out so far, stamped with Sweep_: by id,
+  // the ways; by run, its range in ListCells_ of the cells with ways.
   bool Frozen_ = false;
+  uint32_t Sweep_ = 0;
+  std::vector<uint32_t> WaysAt_, ListAt_;
   std::vector<TWays> FrozenWays_;
   std::vector<uint8_t> HasWays_;
-  std::vector<int32_t> OpenBegin_, OpenCells_;  // by run, its cells with ways
+  std::vector<int32_t> ListBegin_, ListEnd_, ListCells_;
 };
 
 inline void TPairSweep::Freeze(const TState& S) {
   const TLayout& L = S.Layout();
   const size_t Ids = static_cast<size_t>(L.NNumbers() + L.NWhite());
-  Frozen_ = false;
-  FrozenWays_.resize(Ids);
-  HasWays_.resize(Ids);
-  for (size_t Id = 0; Id < Ids; ++Id)
-    HasWays_[Id] = WaysOf(S, static_cast<int>(Id), FrozenWays_[Id]) ? 1 : 0;
-  OpenBegin_.resize(static_cast<size_t>(L.NSegs()) + 1);
-  OpenCells_.clear();
-  for (int Seg = 0; Seg < L.NSegs(); ++Seg) {
-    OpenBegin_[static_cast<size_t>(Seg)] = static_cast<int32_t>(OpenCells_.size());
-    for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y)
-      if (HasWays_[static_cast<size_t>(L.NNumbers() + *y)]) OpenCells_.push_back(*y);
+  const size_t Runs = static_cast<size_t>(L.NSegs());
+  if (WaysAt_.size() != Ids || ListAt_.size() != Runs || ++Sweep_ == 0) {
+    WaysAt_.assign(Ids, 0);
+    FrozenWays_.resize(Ids);
+    HasWays_.resize(Ids);
+    ListAt_.assign(Runs, 0);
+    ListBegin_.resize(Runs);
+    ListEnd_.resize(Runs);
+    Sweep_ = 1;
   }
-  OpenBegin_.back() = static_cast<int32_t>(OpenCells_.size());
+  ListCells_.clear();
   Frozen_ = true;
 }
 
@@ -176,10 +187,16 @@ void TPairSweep::Touching(const TState& S, int u, F&& Visit) {
     Seen = Now_;
     if (Frozen_) {
       // Only the cells with ways: the others are no partner.
-      const int32_t* Open = OpenCells_.data();
-      for (int32_t i = OpenBegin_[static_cast<size_t>(Seg)];
-           i < OpenBegin_[static_cast<size_t>(Seg) + 1]; ++i)
-        Visit(N + Open[i]);
+      const size_t R = static_cast<size_t>(Seg);
+      if (ListAt_[R] != Sweep_) {
+        ListAt_[R] = Sweep_;
+        ListBegin_[R] = static_cast<int32_t>(ListCells_.size());
+        for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y)
+          if (HasFrozenWays(S, N + *y)) ListCells_.push_back(*y);
+        ListEnd_[R] = static_cast<int32_t>(ListCells_.size());
+      }
+      for (int32_t i = ListBegin_[R]; i < ListEnd_[R]; ++i)
+        Visit(N + ListCells_[static_cast<size_t>(i)]);
     } else {
       for (const int32_t* y = L.SegBegin(Seg); y != L.SegEnd(Seg); ++y) Visit(N + *y);
     }
