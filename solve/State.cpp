@@ -93,14 +93,7 @@ int TState::Candidate(int Cell, int K) const {
   return -1;
 }
 
-void TState::Queue(int Item) {
-  if (At(Queued_, Item)) return;
-  At(Queued_, Item) = 1;
-  Queue_.push_back(Item);
-}
-
-void TState::QueuePatterns(int Cell) {
-  if (!Rules_.Pattern || InPattern_) return;
+void TState::QueueNumbersOf(int Cell) {
   const TLayout::TWhite& W = L_.White(Cell);
   for (int k = 0; k < W.NNumbers; ++k) {
     const int n = W.Numbers[static_cast<size_t>(k)];

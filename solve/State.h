@@ -243,8 +243,17 @@ class TState {
   void SetEmpty(int Cell, TWhy Why, int Anchor);
   void TakeUnlit(int Cell);
   void RelistUnlit();
-  void Queue(int Item);
-  void QueuePatterns(int Cell);
+  // Called for every cell set, so kept inline.
+  void Queue(int Item) {
+    uint8_t& Queued = Queued_[static_cast<size_t>(Item)];
+    if (Queued) return;
+    Queued = 1;
+    Queue_.push_back(Item);
+  }
+  void QueuePatterns(int Cell) {
+    if (Rules_.Pattern && !InPattern_) QueueNumbersOf(Cell);
+  }
+  void QueueNumbersOf(int Cell);
   void ClearQueue();
   void CheckSeg(int Seg);
   void CheckNumber(int Number);
