@@ -452,9 +452,6 @@ bool TState::TryPattern(int n, std::vector<TCellRef>* Because, bool CollectCause
     }
     Agree(M, ++Possible);
     Undo(M);
-    // Two possible placements that agree on nothing settle it: nothing is
-    // concluded, and the contradictions of the rest would not be read.
-    if (Agreed_.empty()) break;
   }
   Rules_ = Outer;
   InPattern_ = OuterInPattern;

@@ -156,8 +156,7 @@ class TState {
   // (empty when the number needs none or all of them); with Because, the
   // cells where placements ran into contradictions are added to it; with
   // CollectCauses, the cells outside the trials those contradictions rested
-  // on are gathered as the causes of the conclusions. Both are complete only
-  // when Agreed() is not empty: the tries stop once it is.
+  // on are gathered as the causes of the conclusions.
   bool TryPattern(int Number, std::vector<TCellRef>* Because, bool CollectCauses = false);
   const std::vector<std::pair<int32_t, TKnown>>& Agreed() const { return Agreed_; }
 
