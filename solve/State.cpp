@@ -78,10 +78,7 @@ void TState::Reset() {
   CausePool_.reserve(8 * W + 256);
   TrialCauses_.reserve(W);
   CauseSeen_.assign(W, 0);
-  Why_.assign(W, TWhy::Given);
-  Anchor_.assign(W, -1);
-  CellLevel_.assign(W, 0);
-  Pos_.assign(W, 0);
+  Records_.assign(W, TRecord{-1, 0, 0, TWhy::Given});
 }
 
 int TState::Candidate(int Cell, int K) const {
@@ -324,7 +321,7 @@ std::vector<int32_t> TState::ConflictTrail(size_t Mark) const {
   std::vector<uint8_t> Needed(Trail_.size() - Mark, 0);
   std::vector<int32_t> Work;
   const auto Need = [&](int Cell) {
-    const int32_t Pos = Pos_[static_cast<size_t>(Cell)];
+    const int32_t Pos = Records_[static_cast<size_t>(Cell)].Pos;
     if (Pos < From || Pos >= static_cast<int32_t>(Trail_.size()) ||
         Trail_[static_cast<size_t>(Pos)].Cell != Cell)
       return;
@@ -444,7 +441,7 @@ bool TState::TryPattern(int n, std::vector<TCellRef>* Because, bool CollectCause
       if (Because && ConflictAt_ != L_.NumberRef(n)) Because->push_back(ConflictAt_);
       // What ruled this placement out, outside the trial itself.
       if (CollectCauses && !ForEachConflictCause([&](int c) {
-            if (Pos_[static_cast<size_t>(c)] < static_cast<int32_t>(M)) AddCause(c);
+            if (Records_[static_cast<size_t>(c)].Pos < static_cast<int32_t>(M)) AddCause(c);
           }))
         CausesKnown_ = false;
       Undo(M);

@@ -111,9 +111,9 @@ class TState {
 
   // The search's decision level: each cell set records it.
   void SetLevel(int Level) { Level_ = Level; }
-  int LevelOf(int Cell) const { return CellLevel_[static_cast<size_t>(Cell)]; }
-  TWhy Why(int Cell) const { return Why_[static_cast<size_t>(Cell)]; }
-  int Anchor(int Cell) const { return Anchor_[static_cast<size_t>(Cell)]; }
+  int LevelOf(int Cell) const { return Records_[static_cast<size_t>(Cell)].Level; }
+  TWhy Why(int Cell) const { return Records_[static_cast<size_t>(Cell)].Why; }
+  int Anchor(int Cell) const { return Records_[static_cast<size_t>(Cell)].Anchor; }
 
   // The cells whose values a rule's conclusion about Cell rested on (set
   // before it). Given, Decision and Branch rest on nothing listed.
@@ -214,16 +214,13 @@ class TState {
   }
   void Record(int Cell, TWhy Why, int Anchor) {
     const size_t c = static_cast<size_t>(Cell);
-    Why_[c] = Why;
-    Anchor_[c] = Anchor;
-    CellLevel_[c] = Level_;
-    Pos_[c] = static_cast<int32_t>(Trail_.size());
+    Records_[c] = {Anchor, Level_, static_cast<int32_t>(Trail_.size()), Why};
   }
   // The cells beside a number that hold the value, set before Limit.
   template <typename F>
   void NumberCells(int Number, TKnown Value, int32_t Limit, F&& Visit) const {
     for (const int32_t c : L_.Number(Number).Cells)
-      if (c >= 0 && Known(c) == Value && Pos_[static_cast<size_t>(c)] < Limit) Visit(c);
+      if (c >= 0 && Known(c) == Value && Records_[static_cast<size_t>(c)].Pos < Limit) Visit(c);
   }
   // The empty cells of a cell's two segments, set before Limit.
   template <typename F>
@@ -231,7 +228,7 @@ class TState {
     const TLayout::TWhite& W = L_.White(Cell);
     for (const int32_t Seg : {W.RowSeg, W.ColSeg})
       for (const int32_t* p = L_.SegBegin(Seg); p != L_.SegEnd(Seg); ++p)
-        if (Known(*p) == TKnown::NoLamp && Pos_[static_cast<size_t>(*p)] < Limit &&
+        if (Known(*p) == TKnown::NoLamp && Records_[static_cast<size_t>(*p)].Pos < Limit &&
             (Seg == W.RowSeg || *p != Cell))
           Visit(*p);
   }
@@ -306,8 +303,15 @@ class TState {
   bool CausesKnown_ = true;
   std::vector<uint32_t> CauseSeen_;
   uint32_t CauseNow_ = 0;
-  std::vector<TWhy> Why_;
-  std::vector<int32_t> Anchor_, CellLevel_, Pos_;
+  // Why each cell was set, and when: written together on every cell set,
+  // so kept side by side.
+  struct TRecord {
+    int32_t Anchor;
+    int32_t Level;
+    int32_t Pos;  // its place on the trail
+    TWhy Why;
+  };
+  std::vector<TRecord> Records_;
   int Level_ = 0;
   TConflict Conflict_ = TConflict::None;
   TCellRef ConflictAt_{0, 0};
@@ -336,7 +340,7 @@ bool TState::OnlyLighterRule(int Cell, F&& Visit) const {
 
 template <typename F>
 void TState::ForEachCause(int Cell, F&& Visit) const {
-  const int32_t Before = Pos_[static_cast<size_t>(Cell)];
+  const int32_t Before = Records_[static_cast<size_t>(Cell)].Pos;
   const int A = Anchor(Cell);
   switch (Why(Cell)) {
     case TWhy::Lit:
