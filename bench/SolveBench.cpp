@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,11 +38,14 @@ const TPuzzle& Open252() {
 
 // A 50 x 64 puzzle played by the hints' own deductions: the marks when half
 // of its white cells are settled, the marks before the deduction that took
-// longest to find on the way to the end, and the marks a round before those.
+// longest to find on the way to the end, and the marks where the hint that
+// keeps what the hint a round before left took longest, with the marks a
+// round before those.
 struct TGame50x64 {
   TPuzzle P;
   TLamps Solution;
-  TMarks MidGame, Slowest, BeforeSlowest;
+  TMarks MidGame, Slowest, KeptSlowest, BeforeKeptSlowest;
+  int KeptSlowestLevel = 0;
 };
 
 TMarks Apply(const TPuzzle& P, TMarks M, const std::vector<TDeduction>& D) {
@@ -65,29 +69,53 @@ const TGame50x64& Game50x64() {
     G.P = MakeUniquePuzzle(50, 64, 0.2, 1.0, 1);
     G.Solution = CountSolutions(G.P, TBudget{}).First;
     const int White = TLayout(G.P).NWhite();
-    TMarks M(G.P.Cells.size(), TKnown::Unknown), Before = M;
-    double Slowest = 0;
-    for (;;) {
-      // The fastest of three timings: one timing on a shared machine picks
-      // whichever state a pause happened to fall on.
-      std::vector<TDeduction> D;
+    TMarks M(G.P.Cells.size(), TKnown::Unknown);
+    // The fastest of three timings: one timing on a shared machine picks
+    // whichever state a pause happened to fall on.
+    const auto Fastest = [](auto&& Prepare, auto&& Run) {
       double Seconds = 1e9;
       for (int Take = 0; Take < 3; ++Take) {
+        Prepare();
         const auto Start = std::chrono::steady_clock::now();
-        D = NextDeductions(G.P, M, 3, TBudget{});
+        Run();
         Seconds = std::min(Seconds, std::chrono::duration<double>(
                                         std::chrono::steady_clock::now() - Start)
                                         .count());
       }
+      return Seconds;
+    };
+    std::vector<TMarks> States;
+    std::vector<int> Levels;
+    double Slowest = 0;
+    for (;;) {
+      std::vector<TDeduction> D;
+      const double Seconds =
+          Fastest([] {}, [&] { D = NextDeductions(G.P, M, 3, TBudget{}); });
       if (D.empty()) break;
       if (Seconds > Slowest) {
         Slowest = Seconds;
         G.Slowest = M;
-        G.BeforeSlowest = Before;
       }
       if (G.MidGame.empty() && Settled(G.P, M) * 2 >= White) G.MidGame = M;
-      Before = M;
+      States.push_back(M);
+      Levels.push_back(D.front().Level);
       M = Apply(G.P, M, D);
+    }
+    Slowest = 0;
+    for (size_t i = 1; i < States.size(); ++i) {
+      std::optional<THintKeep> Keep;
+      const double Seconds = Fastest(
+          [&] {
+            Keep.emplace();
+            FindHint(G.P, States[i - 1], &G.Solution, TBudget{}, &*Keep);
+          },
+          [&] { FindHint(G.P, States[i], &G.Solution, TBudget{}, &*Keep); });
+      if (Seconds > Slowest) {
+        Slowest = Seconds;
+        G.KeptSlowest = States[i];
+        G.BeforeKeptSlowest = States[i - 1];
+        G.KeptSlowestLevel = Levels[i];
+      }
     }
     return G;
   }();
@@ -201,20 +229,27 @@ void Hint_FindCachedSlowest50x64(benchmark::State& State) {
 }
 BENCHMARK(Hint_FindCachedSlowest50x64)->Unit(benchmark::kMicrosecond);
 
-// The same hint as the window asks it, with what the hint a round earlier
-// left: only the cells the round's moves touched are looked at again.
+// The hint as the window asks it, with what the hint a round earlier left
+// (only what the round's moves touched is looked at again), at the state
+// where that takes longest, beside that state's propagation.
+void Hint_PropagateKeptSlowest50x64(benchmark::State& State) {
+  Propagate(State, Game50x64().P, Game50x64().KeptSlowest);
+}
+BENCHMARK(Hint_PropagateKeptSlowest50x64)->Unit(benchmark::kMicrosecond);
+
 void Hint_KeptSlowest50x64(benchmark::State& State) {
   const TGame50x64& G = Game50x64();
   for (auto _ : State) {
     State.PauseTiming();
     THintKeep Keep;
-    if (FindHint(G.P, G.BeforeSlowest, &G.Solution, TBudget{}, &Keep).Kind !=
+    if (FindHint(G.P, G.BeforeKeptSlowest, &G.Solution, TBudget{}, &Keep).Kind !=
         THint::TKind::hkDeduction)
       State.SkipWithError("no hint a round before");
     State.ResumeTiming();
-    const THint H = FindHint(G.P, G.Slowest, &G.Solution, TBudget{}, &Keep);
+    const THint H = FindHint(G.P, G.KeptSlowest, &G.Solution, TBudget{}, &Keep);
     if (H.Kind != THint::TKind::hkDeduction) State.SkipWithError("no hint");
   }
+  State.counters["level"] = G.KeptSlowestLevel;
 }
 BENCHMARK(Hint_KeptSlowest50x64)->Unit(benchmark::kMicrosecond);
 

@@ -32,7 +32,9 @@ TDeduceMemo::TDeduceMemo(const TLayout& L)
                std::vector<uint32_t>(static_cast<size_t>(L.NSegs()), 0)},
       Answer_{std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0),
               std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0)},
-      PairAnswers_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+      IdAskedAt_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+      IdAnswer_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+      PairsDone_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
       PairSweep_(std::make_unique<TPairSweep>(L)) {}
 
 TDeduceMemo::~TDeduceMemo() = default;
@@ -73,8 +75,18 @@ void TDeduceMemo::Changed(const std::vector<int32_t>& Cells) {
 // A deduction's cell lies on a run its constraint's trial reads (it is one
 // of the trial's cells, or lit by one), so stamping the cell brings the
 // constraint back.
-void TDeduceMemo::SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found) {
+void TDeduceMemo::SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found,
+                            const std::vector<int32_t>& PassedOver) {
   Done_[static_cast<size_t>(Sweep)] = Round_;
+  if (Sweep == TSweep::Pairs) {
+    // The ids passed over keep the sweep in which they were last all tried.
+    std::vector<uint32_t> Kept;
+    Kept.reserve(PassedOver.size());
+    for (const int32_t Id : PassedOver) Kept.push_back(PairsDone_[static_cast<size_t>(Id)]);
+    std::fill(PairsDone_.begin(), PairsDone_.end(), Round_);
+    for (size_t k = 0; k < PassedOver.size(); ++k)
+      PairsDone_[static_cast<size_t>(PassedOver[k])] = Kept[k];
+  }
   // A new round either way: the answers kept by run were given for the
   // sweep before.
   ++Round_;
@@ -82,20 +94,48 @@ void TDeduceMemo::SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found) 
 }
 
 bool TDeduceMemo::MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const {
-  if (Done_[static_cast<size_t>(Sweep)] == 0) return true;
+  return CellsMayDiffer(Sweep, Cells, NCells, Done_[static_cast<size_t>(Sweep)]);
+}
+
+bool TDeduceMemo::CellsMayDiffer(TSweep Sweep, const int32_t* Cells, int NCells,
+                                 uint32_t Since) const {
+  if (Since == 0) return true;
   for (int i = 0; i < NCells; ++i) {
     const TLayout::TWhite& C = L_.White(Cells[i]);
-    if (RunMayDiffer(Sweep, C.RowSeg) || RunMayDiffer(Sweep, C.ColSeg)) return true;
+    if (RunMayDiffer(Sweep, C.RowSeg, Since) || RunMayDiffer(Sweep, C.ColSeg, Since))
+      return true;
   }
   return false;
 }
 
-// What a trial reads through one of its cells' runs. The answer holds for
-// every trial of the sweep until the next change, so it is kept by run.
-bool TDeduceMemo::RunMayDiffer(TSweep Sweep, int32_t Run) const {
+// Since the last sweep of pairs, kept by id for the rest of the sweep.
+bool TDeduceMemo::IdMayDiffer(int Id, const int32_t* Cells, int NCells) const {
+  const size_t I = static_cast<size_t>(Id);
+  if (IdAskedAt_[I] != Round_) {
+    IdAskedAt_[I] = Round_;
+    IdAnswer_[I] = CellsMayDiffer(TSweep::Pairs, Cells, NCells, Done_[static_cast<size_t>(TSweep::Pairs)]) ? 2 : 1;
+  }
+  return IdAnswer_[I] == 2;
+}
+
+bool TDeduceMemo::PairMayDiffer(int IdA, const int32_t* CellsA, int NA, int IdB,
+                                const int32_t* CellsB, int NB) const {
+  const uint32_t Since = PairsDone_[static_cast<size_t>(IdA)];
+  if (Since == 0) return true;
+  // Most constraints were last tried in the last sweep: their answers are
+  // kept; those passed over since are asked about the changes since theirs.
+  if (Since == Done_[static_cast<size_t>(TSweep::Pairs)]) return IdMayDiffer(IdA, CellsA, NA) || IdMayDiffer(IdB, CellsB, NB);
+  return CellsMayDiffer(TSweep::Pairs, CellsA, NA, Since) ||
+         CellsMayDiffer(TSweep::Pairs, CellsB, NB, Since);
+}
+
+// What a trial reads through one of its cells' runs. The answer about the
+// changes since the last sweep holds for every trial of the sweep until the
+// next change, so it is kept by run.
+bool TDeduceMemo::RunMayDiffer(TSweep Sweep, int32_t Run, uint32_t Since) const {
   const size_t K = static_cast<size_t>(Sweep), R = static_cast<size_t>(Run);
-  if (AskedAt_[K][R] == Round_) return Answer_[K][R] != 0;
-  const uint32_t Since = Done_[K];
+  const bool Keeps = Since == Done_[K];
+  if (Keeps && AskedAt_[K][R] == Round_) return Answer_[K][R] != 0;
   const auto Newer = [&](int32_t Seg) { return SegStamp_[static_cast<size_t>(Seg)] > Since; };
   const auto Differs = [&] {
     // The run the trial's cell lights or empties ...
@@ -124,8 +164,10 @@ bool TDeduceMemo::RunMayDiffer(TSweep Sweep, int32_t Run) const {
     return false;
   };
   const bool Out = Differs();
-  AskedAt_[K][R] = Round_;
-  Answer_[K][R] = Out ? 1 : 0;
+  if (Keeps) {
+    AskedAt_[K][R] = Round_;
+    Answer_[K][R] = Out ? 1 : 0;
+  }
   return Out;
 }
 
@@ -189,21 +231,31 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
   return true;
 }
 
+// The first cell in row-major order that a combination of the ways with
+// another constraint's may set: a combination sets the cells of the two
+// ways and the cells their lamps light, on the runs of the ways' cells.
+int32_t Earliest(const TLayout& L, const TState::TWays& W) {
+  int32_t First = L.NWhite();
+  for (int i = 0; i < W.NCells; ++i) {
+    const TLayout::TWhite& C = L.White(W.Cells[static_cast<size_t>(i)]);
+    First = std::min({First, *L.SegBegin(C.RowSeg), *L.SegBegin(C.ColSeg)});
+  }
+  return First;
+}
+
 // Two constraints at once, when one at a time gives nothing. False when the
-// state has no solution.
-bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
+// state has no solution. With FirstOnly, a pair that cannot conclude on a
+// cell before the first conclusion found so far is passed over: every
+// conclusion on that cell or before it is still found, in the order of the
+// whole sweep.
+bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo,
+                 bool FirstOnly) {
   const TLayout& L = S.Layout();
   std::optional<TPairSweep> Own;
   TPairSweep& Sweep = Memo ? Memo->PairSweep() : Own.emplace(L);
   using TWays = TPairSweep::TWays;
-  // A pair is tried again when either of its constraints may now differ.
-  std::vector<uint8_t>* Answers = Memo ? &Memo->PairAnswers() : nullptr;
-  if (Answers) std::fill(Answers->begin(), Answers->end(), 0);
-  const auto Same = [&](int Id, const TWays& W) {
-    uint8_t& A = (*Answers)[static_cast<size_t>(Id)];
-    if (A == 0) A = Memo->MayDiffer(TSweep::Pairs, W.Cells.data(), W.NCells) ? 2 : 1;
-    return A == 1;
-  };
+  int32_t First = L.NWhite();       // the first cell concluded on so far
+  std::vector<int32_t> PassedOver;  // ids some of whose pairs came after it
   const TPairSweep::TEnd End = Sweep.RunFixed(
       S, Clock,
       [&](const TWays& A, const TWays& B, const std::vector<std::pair<int32_t, TKnown>>& Agreed,
@@ -211,12 +263,20 @@ bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) 
         const TRule Rule = TPairSweep::RuleOf(A, B);
         for (const auto& [Cell, Value] : Agreed)
           Add(S, Out, Cell, Value == TKnown::Lamp, Rule, Because);
+        if (!Agreed.empty()) First = std::min(First, Agreed.front().first);
         return true;
       },
       [&](int IdA, const TWays& A, int IdB, const TWays& B) {
-        return Answers && Same(IdA, A) && Same(IdB, B);
+        if (FirstOnly && std::min(Earliest(L, A), Earliest(L, B)) > First) {
+          if (PassedOver.empty() || PassedOver.back() != IdA) PassedOver.push_back(IdA);
+          return true;
+        }
+        // A pair is tried again when either of its constraints may now
+        // differ.
+        return Memo && !Memo->PairMayDiffer(IdA, A.Cells.data(), A.NCells, IdB, B.Cells.data(),
+                                            B.NCells);
       });
-  if (Memo && End == TPairSweep::TEnd::Done) Memo->SweepDone(TSweep::Pairs, Out);
+  if (Memo && End == TPairSweep::TEnd::Done) Memo->SweepDone(TSweep::Pairs, Out, PassedOver);
   return End != TPairSweep::TEnd::Contradiction;
 }
 
@@ -276,7 +336,7 @@ TDeduction TrialDeduction(const TState& S, size_t Mark, int Cell, bool Lamp) {
 // Each open cell tried both ways with the rules of levels 1-2. A value that
 // a trial without contradiction implied cannot fail on its own (what it
 // implies is part of what that trial implied), so it is not tried again.
-bool Level3(TState& S, TList& Out, TBudgetClock& Clock, bool FirstOnly) {
+bool Level3(TState& S, TList& Out, TBudgetClock& Clock) {
   const TLayout& L = S.Layout();
   const TState::TRules Outer = S.Rules();
   S.SetRules({true, true, true});
@@ -302,7 +362,6 @@ bool Level3(TState& S, TList& Out, TBudgetClock& Clock, bool FirstOnly) {
     const bool LampFails = !(Holds[static_cast<size_t>(w)] & 1) && Trial(w, true);
     const bool EmptyFails = !(Holds[static_cast<size_t>(w)] & 2) && Trial(w, false);
     Possible = !(LampFails && EmptyFails);
-    if (FirstOnly && !Out.empty()) break;
   }
   S.SetRules(Outer);
   return Possible;
@@ -345,8 +404,9 @@ bool Tidy(TState& S, TList& Out) {
 
 }  // namespace
 
-std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock, bool FirstOnly,
+std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock, TWanted Wanted,
                                    TDeduceMemo* Memo) {
+  const bool FirstOnly = Wanted == TWanted::FirstBeforeTrials;
   TList Out;
   if (S.Failed()) return Out;
   const TState::TRules Outer = S.Rules();
@@ -359,10 +419,10 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
     if (Level == 1)
       Level1(S, Out);
     else if (Level == 2)
-      Possible =
-          Level2(S, Out, Clock, Memo) && (!Out.empty() || Level2Pairs(S, Out, Clock, Memo));
+      Possible = Level2(S, Out, Clock, Memo) &&
+                 (!Out.empty() || Level2Pairs(S, Out, Clock, Memo, FirstOnly));
     else
-      Possible = Level3(S, Out, Clock, FirstOnly);
+      Possible = Level3(S, Out, Clock);
     if (!Possible || (!Out.empty() && !Tidy(S, Out))) {
       Out.clear();
       break;
@@ -370,7 +430,7 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
   }
   S.SetRules(Outer);
   S.ListUnlit(Listed);
-  if (FirstOnly && Out.size() > 1) Out.resize(1);
+  if (FirstOnly && Out.size() > 1 && Out.front().Level < 3) Out.resize(1);
   return Out;
 }
 
@@ -380,7 +440,7 @@ std::vector<TDeduction> NextDeductions(const TPuzzle& Puzzle, const TMarks& Mark
   TState S(L);
   TBudgetClock Clock(Budget);
   if (!S.ApplyMarks(Marks) || !S.Settle()) return {};
-  return DeduceFrom(S, MaxLevel, Clock, false);
+  return DeduceFrom(S, MaxLevel, Clock, TWanted::Every);
 }
 
 }  // namespace velutorim

@@ -49,17 +49,25 @@ class TDeduceMemo {
   bool MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const;
   // A sweep of the kind went over every constraint of the state as it
   // stands and found these deductions: the constraints that gave them are
-  // tried again next time, whether or not the caller applies them.
-  void SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found);
-  // The per-constraint answers of one pair sweep, by the sweep's ids
-  // (numbers, then unlit cells): 0 not asked yet, 1 the same, 2 may differ.
-  std::vector<uint8_t>& PairAnswers() { return PairAnswers_; }
+  // tried again next time, whether or not the caller applies them. A sweep
+  // of pairs may have passed over the pairs met from some constraints (by
+  // the sweep's ids: the numbers, then the unlit cells): those are tried
+  // again next time too, however little changes around them.
+  void SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found,
+                 const std::vector<int32_t>& PassedOver = {});
+  // Whether a pair met from the constraint of id IdA, on the unknown cells
+  // CellsA, with the constraint of id IdB on CellsB, may end otherwise than
+  // when the pairs met from IdA were last all tried.
+  bool PairMayDiffer(int IdA, const int32_t* CellsA, int NA, int IdB, const int32_t* CellsB,
+                     int NB) const;
   // A sweep of pairs whose storage is kept from one round to the next.
   TPairSweep& PairSweep() { return *PairSweep_; }
 
  private:
   void Stamp(int Cell);
-  bool RunMayDiffer(TSweep Sweep, int32_t Run) const;
+  bool CellsMayDiffer(TSweep Sweep, const int32_t* Cells, int NCells, uint32_t Since) const;
+  bool RunMayDiffer(TSweep Sweep, int32_t Run, uint32_t Since) const;
+  bool IdMayDiffer(int Id, const int32_t* Cells, int NCells) const;
 
   const TLayout& L_;
   std::vector<uint32_t> SegStamp_;
@@ -68,12 +76,17 @@ class TDeduceMemo {
   std::vector<uint32_t> SegSettledStamp_;
   std::vector<uint32_t> NumStamp_;
   // By sweep kind and run: the round in which RunMayDiffer last answered
-  // (answers hold until the next change) and its answer.
+  // about the changes since the last sweep (answers hold until the next
+  // change) and its answer; the same by id for the constraints of pairs.
   mutable std::array<std::vector<uint32_t>, 2> AskedAt_;
   mutable std::array<std::vector<uint8_t>, 2> Answer_;
+  mutable std::vector<uint32_t> IdAskedAt_;
+  mutable std::vector<uint8_t> IdAnswer_;
   uint32_t Round_ = 1;
-  std::array<uint32_t, 2> Done_{0, 0};  // 0: no complete sweep yet
-  std::vector<uint8_t> PairAnswers_;
+  std::array<uint32_t, 2> Done_{0, 0};  // 0: no sweep yet
+  // By id, the last sweep in which every pair met from it was tried (0:
+  // none yet).
+  std::vector<uint32_t> PairsDone_;
   std::unique_ptr<TPairSweep> PairSweep_;
 };
 
@@ -85,11 +98,19 @@ class TDeduceMemo {
 std::vector<TDeduction> NextDeductions(const TPuzzle& Puzzle, const TMarks& Marks, int MaxLevel,
                                        const TBudget& Budget);
 
+// Which of the deductions of the level found are given: every one, or
+// below level 3 only the first in row-major order (the one a hint shows).
+// Then the sweep of pairs passes over the pairs that cannot conclude on a
+// cell before the first found, and a state with no solution may go
+// unnoticed. Trials are all given either way: of those, the hint shows the
+// one with the shortest chain.
+enum class TWanted : uint8_t { Every, FirstBeforeTrials };
+
 // The same on a state the other parts of the solver hold: it must be quiet
-// (propagated) and is left as it was. With FirstOnly, at most the first one.
-// With Memo, the level-2 sweeps skip what it shows unchanged; the caller
-// reports every change to the state between calls through Memo->Changed.
+// (propagated) and is left as it was. With Memo, the level-2 sweeps skip
+// what it shows unchanged; the caller reports every change to the state
+// between calls through Memo->Changed.
 std::vector<TDeduction> DeduceFrom(TState& State, int MaxLevel, TBudgetClock& Clock,
-                                   bool FirstOnly, TDeduceMemo* Memo = nullptr);
+                                   TWanted Wanted, TDeduceMemo* Memo = nullptr);
 
 }  // namespace velutorim

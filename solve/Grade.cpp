@@ -22,7 +22,7 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
   TDeduceMemo Memo(L);
   while (!S.Failed()) {
     const size_t Mark = S.Mark();
-    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false, &Memo);
+    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::Every, &Memo);
     if (Next.empty()) break;
     for (const TDeduction& D : Next) {
       const int Cell = L.WhiteAt(D.Cell.Row, D.Cell.Col);

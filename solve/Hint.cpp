@@ -75,9 +75,9 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
   // The marks agree with the solution, so the state they make has one.
   if (Consistent && S.Settle()) {
     if (S.NUnknown() == 0) return H;  // hkNothing
-    // Every deduction of the lowest level that gives one: the first in
-    // row-major order, except that of several trials the one with the
-    // shortest chain is the easiest to follow.
+    // The first deduction in row-major order of the lowest level that gives
+    // one, except that of several trials the one with the shortest chain is
+    // the easiest to follow.
     TDeduceMemo* Memo = nullptr;
     if (Keep) {
       std::vector<int32_t> Moved;
@@ -89,7 +89,7 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
       Memo = Keep->Memo_.get();
       Memo->Changed(Moved);
     }
-    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false, Memo);
+    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::FirstBeforeTrials, Memo);
     if (!Next.empty()) {
       H.Kind = THint::TKind::hkDeduction;
       H.Deduction = std::move(

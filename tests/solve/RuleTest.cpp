@@ -294,7 +294,7 @@ TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
     if (S.Settle()) {
       S.SetRules({});
       while (!S.Failed()) {
-        const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, false);
+        const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::Every);
         if (Next.empty()) break;
         for (const TDeduction& D : Next) {
           const int Cell = L.WhiteAt(D.Cell.Row, D.Cell.Col);
@@ -333,29 +333,32 @@ TEST(Rules, KeptSweepsSeeARunSettledFarAway) {
   S.SetRules({});
   TDeduceMemo Memo(L);
   TBudgetClock Clock(TBudget{60});
-  ASSERT_TRUE(DeduceFrom(S, 2, Clock, false, &Memo).empty());
+  ASSERT_TRUE(DeduceFrom(S, 2, Clock, TWanted::Every, &Memo).empty());
   const size_t Mark = S.Mark();
   ASSERT_TRUE(S.Exclude(L.WhiteAt(6, 7)) && S.Propagate());  // row 6, column 7
   Memo.Changed(S, Mark);
-  const std::vector<TDeduction> Full = DeduceFrom(S, 2, Clock, false);
+  const std::vector<TDeduction> Full = DeduceFrom(S, 2, Clock, TWanted::Every);
   const auto Above = std::find_if(Full.begin(), Full.end(),
                                   [](const TDeduction& D) { return D.Cell == TCellRef{1, 4}; });
   ASSERT_NE(Above, Full.end());
   EXPECT_TRUE(Above->Lamp);
   EXPECT_EQ(Above->Rule, rlNumberPattern);
-  EXPECT_EQ(DeduceFrom(S, 2, Clock, false, &Memo), Full);
+  EXPECT_EQ(DeduceFrom(S, 2, Clock, TWanted::Every, &Memo), Full);
 }
 
 // The same from states the grader never meets in that order: cells of a
 // solution settled one at a time at random, each followed by what level 1
 // gives, so that runs are settled and numbers filled anywhere on the board
 // between two sweeps. After every change the sweeps of level 2 with the
-// memo give what full sweeps give.
+// memo give what full sweeps give. The memo's sweeps are asked at random
+// for every deduction or only for the first, as a hint asks: that one is
+// the first of the full sweep, and a sweep of pairs that passed over the
+// pairs coming after it leaves the memo right for the next.
 TEST(Rules, KeptSweepsFollowAnyChange) {
   std::mt19937 Rng(11);
   std::uniform_real_distribution<double> U(0, 1);
   int Compared = 0;
-  for (int b = 0; b < 600; ++b) {
+  for (int b = 0; b < 1600; ++b) {
     SCOPED_TRACE("board " + std::to_string(b));
     TPuzzle P;
     TLamps Lamps;
@@ -372,8 +375,12 @@ TEST(Rules, KeptSweepsFollowAnyChange) {
     std::shuffle(Order.begin(), Order.end(), Rng);
     for (const int w : Order) {
       TBudgetClock Kept(TBudget{60}), Full(TBudget{60});
-      const std::vector<TDeduction> WithMemo = DeduceFrom(S, 2, Kept, false, &Memo);
-      ASSERT_EQ(WithMemo, DeduceFrom(S, 2, Full, false));
+      const bool First = U(Rng) < 0.5;
+      const std::vector<TDeduction> WithMemo = DeduceFrom(
+          S, 2, Kept, First ? TWanted::FirstBeforeTrials : TWanted::Every, &Memo);
+      std::vector<TDeduction> Expected = DeduceFrom(S, 2, Full, TWanted::Every);
+      if (First && Expected.size() > 1) Expected.resize(1);
+      ASSERT_EQ(WithMemo, Expected);
       Compared += !WithMemo.empty() && WithMemo.front().Level == 2 ? 1 : 0;
       if (S.Known(w) != TKnown::Unknown) continue;
       const size_t Mark = S.Mark();
