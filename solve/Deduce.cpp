@@ -108,27 +108,6 @@ bool TDeduceMemo::CellsMayDiffer(TSweep Sweep, const int32_t* Cells, int NCells,
   return false;
 }
 
-// Since the last sweep of pairs, kept by id for the rest of the sweep.
-bool TDeduceMemo::IdMayDiffer(int Id, const int32_t* Cells, int NCells) const {
-  const size_t I = static_cast<size_t>(Id);
-  if (IdAskedAt_[I] != Round_) {
-    IdAskedAt_[I] = Round_;
-    IdAnswer_[I] = CellsMayDiffer(TSweep::Pairs, Cells, NCells, Done_[static_cast<size_t>(TSweep::Pairs)]) ? 2 : 1;
-  }
-  return IdAnswer_[I] == 2;
-}
-
-bool TDeduceMemo::PairMayDiffer(int IdA, const int32_t* CellsA, int NA, int IdB,
-                                const int32_t* CellsB, int NB) const {
-  const uint32_t Since = PairsDone_[static_cast<size_t>(IdA)];
-  if (Since == 0) return true;
-  // Most constraints were last tried in the last sweep: their answers are
-  // kept; those passed over since are asked about the changes since theirs.
-  if (Since == Done_[static_cast<size_t>(TSweep::Pairs)]) return IdMayDiffer(IdA, CellsA, NA) || IdMayDiffer(IdB, CellsB, NB);
-  return CellsMayDiffer(TSweep::Pairs, CellsA, NA, Since) ||
-         CellsMayDiffer(TSweep::Pairs, CellsB, NB, Since);
-}
-
 // What a trial reads through one of its cells' runs. The answer about the
 // changes since the last sweep holds for every trial of the sweep until the
 // next change, so it is kept by run.

@@ -59,7 +59,17 @@ class TDeduceMemo {
   // CellsA, with the constraint of id IdB on CellsB, may end otherwise than
   // when the pairs met from IdA were last all tried.
   bool PairMayDiffer(int IdA, const int32_t* CellsA, int NA, int IdB, const int32_t* CellsB,
-                     int NB) const;
+                     int NB) const {
+    const uint32_t Since = PairsDone_[static_cast<size_t>(IdA)];
+    if (Since == 0) return true;
+    // Most constraints were last tried in the last sweep: their answers
+    // are kept; those passed over since are asked about the changes since
+    // theirs.
+    if (Since == Done_[static_cast<size_t>(TSweep::Pairs)])
+      return IdMayDiffer(IdA, CellsA, NA) || IdMayDiffer(IdB, CellsB, NB);
+    return CellsMayDiffer(TSweep::Pairs, CellsA, NA, Since) ||
+           CellsMayDiffer(TSweep::Pairs, CellsB, NB, Since);
+  }
   // A sweep of pairs whose storage is kept from one round to the next.
   TPairSweep& PairSweep() { return *PairSweep_; }
 
@@ -67,7 +77,18 @@ class TDeduceMemo {
   void Stamp(int Cell);
   bool CellsMayDiffer(TSweep Sweep, const int32_t* Cells, int NCells, uint32_t Since) const;
   bool RunMayDiffer(TSweep Sweep, int32_t Run, uint32_t Since) const;
-  bool IdMayDiffer(int Id, const int32_t* Cells, int NCells) const;
+  // Since the last sweep of pairs, kept by id for the rest of the sweep.
+  bool IdMayDiffer(int Id, const int32_t* Cells, int NCells) const {
+    const size_t I = static_cast<size_t>(Id);
+    if (IdAskedAt_[I] != Round_) {
+      IdAskedAt_[I] = Round_;
+      IdAnswer_[I] = CellsMayDiffer(TSweep::Pairs, Cells, NCells,
+                                    Done_[static_cast<size_t>(TSweep::Pairs)])
+                         ? 2
+                         : 1;
+    }
+    return IdAnswer_[I] == 2;
+  }
 
   const TLayout& L_;
   std::vector<uint32_t> SegStamp_;
