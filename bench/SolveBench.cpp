@@ -2,7 +2,8 @@
 // The solver: deciding a 100 x 100 puzzle with one solution, answering the
 // largest board without pillars, the next hint on a 50 x 64 board in the
 // middle of a game, the first hint that needs a trial (with its chain) on a
-// hard 50 x 64 puzzle, and the editor's check of a 252 x 252 board without
+// hard 50 x 64 puzzle, the hint at the slowest state of level 2 of a normal
+// 252 x 252 puzzle, and the editor's check of a 252 x 252 board without
 // solution under small budgets. Each beside one full propagation of the
 // same board and marks (the state built and every rule applied to a
 // fixpoint), which every solver call begins with.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "bench/PuzzleMaker.h"
+#include "files/Mondai.h"
 #include "solve/Layout.h"
 #include "solve/Search.h"
 #include "solve/Solver.h"
@@ -297,6 +299,73 @@ void Hint_ChainTrial50x64(benchmark::State& State) {
   State.counters["chain_steps"] = static_cast<double>(Chain);
 }
 BENCHMARK(Hint_ChainTrial50x64)->Unit(benchmark::kMicrosecond);
+
+// The normal 252 x 252 puzzle of the tests' data played by the hints'
+// deductions: the state of level 2 where the hint that keeps what the hint
+// a round before left takes longest (the fastest of three timings), and the
+// marks a round before.
+struct TGame252 {
+  TPuzzle P;
+  TLamps Solution;
+  TMarks Slowest, Before;
+};
+
+const TGame252& Game252() {
+  static const TGame252 G = [] {
+    TGame252 G;
+    G.P = ReadPuzzleFile(
+        QString::fromStdString(std::string(VELUTORIM_SOLVE_DATA) + "/normal_252x252_1.txt"), false);
+    G.Solution = CountSolutions(G.P, TBudget{}).First;
+    TMarks M(G.P.Cells.size(), TKnown::Unknown), Before = M;
+    double Slowest = 0;
+    for (;;) {
+      const std::vector<TDeduction> D = NextDeductions(G.P, M, 3, TBudget{});
+      if (D.empty()) break;
+      if (D.front().Level == 2) {
+        double Seconds = 1e9;
+        for (int Take = 0; Take < 3; ++Take) {
+          THintKeep Keep;
+          FindHint(G.P, Before, &G.Solution, TBudget{}, &Keep);
+          const auto Start = std::chrono::steady_clock::now();
+          FindHint(G.P, M, &G.Solution, TBudget{}, &Keep);
+          Seconds = std::min(Seconds, std::chrono::duration<double>(
+                                          std::chrono::steady_clock::now() - Start)
+                                          .count());
+        }
+        if (Seconds > Slowest) {
+          Slowest = Seconds;
+          G.Slowest = M;
+          G.Before = Before;
+        }
+      }
+      Before = M;
+      M = Apply(G.P, M, D);
+    }
+    return G;
+  }();
+  return G;
+}
+
+void Hint_PropagateKeptSlowest252(benchmark::State& State) {
+  Propagate(State, Game252().P, Game252().Slowest);
+}
+BENCHMARK(Hint_PropagateKeptSlowest252)->Unit(benchmark::kMillisecond);
+
+void Hint_KeptSlowest252(benchmark::State& State) {
+  const TGame252& G = Game252();
+  if (G.Slowest.empty()) State.SkipWithError("no state of level 2");
+  for (auto _ : State) {
+    State.PauseTiming();
+    THintKeep Keep;
+    if (FindHint(G.P, G.Before, &G.Solution, TBudget{}, &Keep).Kind != THint::TKind::hkDeduction)
+      State.SkipWithError("no hint a round before");
+    State.ResumeTiming();
+    const THint H = FindHint(G.P, G.Slowest, &G.Solution, TBudget{}, &Keep);
+    if (H.Kind != THint::TKind::hkDeduction || H.Deduction.Level != 2)
+      State.SkipWithError("no hint of level 2");
+  }
+}
+BENCHMARK(Hint_KeptSlowest252)->Unit(benchmark::kMillisecond);
 
 // A 252 x 252 board without solution: a 1 in the corner needs the cell
 // below it, which a 0 under that forbids; numbers all over, so that each

@@ -145,6 +145,9 @@ rows += [
     solve_row("Hint: slowest state for a hint with what the hint a round before left",
               "Hint_KeptSlowest50x64", "Hint_PropagateKeptSlowest50x64", "≤ 4 ms",
               f"; level {runs['Hint_KeptSlowest50x64']['level']:.0f}"),
+    solve_row("Hint: normal 252 × 252 puzzle, slowest state of level 2, with what the hint "
+              "a round before left",
+              "Hint_KeptSlowest252", "Hint_PropagateKeptSlowest252", "≤ 16 ms"),
     solve_row("Hint: a \"what if\" hint with its chain, hard 50 × 64 puzzle",
               "Hint_ChainTrial50x64", "Hint_PropagateTrial50x64", "within a frame (16.7 ms)",
               f"; {runs['Hint_ChainTrial50x64']['chain_steps']:.0f} steps"),

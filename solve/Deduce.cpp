@@ -34,7 +34,8 @@ TDeduceMemo::TDeduceMemo(const TLayout& L)
               std::vector<uint8_t>(static_cast<size_t>(L.NSegs()), 0)},
       IdAskedAt_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
       IdAnswer_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
-      PairsDone_(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+      IdDone_{std::vector<uint32_t>(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0),
+              std::vector<uint32_t>(static_cast<size_t>(L.NNumbers() + L.NWhite()), 0)},
       PairSweep_(std::make_unique<TPairSweep>(L)) {}
 
 TDeduceMemo::~TDeduceMemo() = default;
@@ -78,23 +79,18 @@ void TDeduceMemo::Changed(const std::vector<int32_t>& Cells) {
 void TDeduceMemo::SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found,
                             const std::vector<int32_t>& PassedOver) {
   Done_[static_cast<size_t>(Sweep)] = Round_;
-  if (Sweep == TSweep::Pairs) {
-    // The ids passed over keep the sweep in which they were last all tried.
-    std::vector<uint32_t> Kept;
-    Kept.reserve(PassedOver.size());
-    for (const int32_t Id : PassedOver) Kept.push_back(PairsDone_[static_cast<size_t>(Id)]);
-    std::fill(PairsDone_.begin(), PairsDone_.end(), Round_);
-    for (size_t k = 0; k < PassedOver.size(); ++k)
-      PairsDone_[static_cast<size_t>(PassedOver[k])] = Kept[k];
-  }
+  // The ids passed over keep the sweep in which they were last tried.
+  std::vector<uint32_t>& IdDone = IdDone_[static_cast<size_t>(Sweep)];
+  std::vector<uint32_t> Kept;
+  Kept.reserve(PassedOver.size());
+  for (const int32_t Id : PassedOver) Kept.push_back(IdDone[static_cast<size_t>(Id)]);
+  std::fill(IdDone.begin(), IdDone.end(), Round_);
+  for (size_t k = 0; k < PassedOver.size(); ++k)
+    IdDone[static_cast<size_t>(PassedOver[k])] = Kept[k];
   // A new round either way: the answers kept by run were given for the
   // sweep before.
   ++Round_;
   for (const TDeduction& D : Found) Stamp(L_.WhiteAt(D.Cell.Row, D.Cell.Col));
-}
-
-bool TDeduceMemo::MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const {
-  return CellsMayDiffer(Sweep, Cells, NCells, Done_[static_cast<size_t>(Sweep)]);
 }
 
 bool TDeduceMemo::CellsMayDiffer(TSweep Sweep, const int32_t* Cells, int NCells,
@@ -176,43 +172,9 @@ void Level1(const TState& S, TList& Out) {
     });
 }
 
-// False when the state has no solution.
-bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo) {
-  const TLayout& L = S.Layout();
-  TState::TWays Ways;
-  std::vector<TCellRef> Because;
-  for (int n = 0; n < L.NNumbers() && !Clock.Expired(); ++n) {
-    // A number with a choice left: its ways over its unknown neighbours.
-    if (!S.NumberWays(n, Ways)) continue;
-    if (Memo && !Memo->MayDiffer(TSweep::Singles, Ways.Cells.data(), Ways.NCells)) continue;
-    Because.assign(1, L.NumberRef(n));
-    if (!S.TryPattern(n, &Because)) return false;
-    if (S.Agreed().empty()) continue;
-    std::sort(Because.begin() + 1, Because.end(), [](TCellRef A, TCellRef B) {
-      return std::tie(A.Row, A.Col) < std::tie(B.Row, B.Col);
-    });
-    Because.erase(std::unique(Because.begin() + 1, Because.end()), Because.end());
-    for (const auto& [Cell, Value] : S.Agreed())
-      Add(S, Out, Cell, Value == TKnown::Lamp, TRule::rlNumberPattern, Because);
-  }
-  for (int w = 0; w < L.NWhite() && !Clock.Expired(); ++w) {
-    if (S.Known(w) != TKnown::Unknown) continue;
-    const int32_t Cell = w;
-    if (Memo && !Memo->MayDiffer(TSweep::Singles, &Cell, 1)) continue;
-    const size_t M = S.Mark();
-    if (!S.Place(w) || !S.Propagate())
-      Add(S, Out, w, false,
-          S.Conflict() == TState::TConflict::Dark ? TRule::rlWouldDarken : TRule::rlWouldStarve,
-          {S.ConflictAt()});
-    S.Undo(M);
-  }
-  if (Memo && !Clock.Spent()) Memo->SweepDone(TSweep::Singles, Out);
-  return true;
-}
-
-// The first cell in row-major order that a combination of the ways with
-// another constraint's may set: a combination sets the cells of the two
-// ways and the cells their lamps light, on the runs of the ways' cells.
+// The first cell in row-major order that the ways of a constraint, alone or
+// with another constraint's, may set: they set the cells of the ways and
+// the cells their lamps light, on the runs of the ways' cells.
 int32_t Earliest(const TLayout& L, const TState::TWays& W) {
   int32_t First = L.NWhite();
   for (int i = 0; i < W.NCells; ++i) {
@@ -220,6 +182,59 @@ int32_t Earliest(const TLayout& L, const TState::TWays& W) {
     First = std::min({First, *L.SegBegin(C.RowSeg), *L.SegBegin(C.ColSeg)});
   }
   return First;
+}
+
+// False when the state has no solution. With FirstOnly, a number or a cell
+// that cannot conclude on a cell before the first conclusion found so far
+// is passed over: every conclusion on that cell or before it is still
+// found, in the order of the whole sweep.
+bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo, bool FirstOnly) {
+  const TLayout& L = S.Layout();
+  TState::TWays Ways;
+  std::vector<TCellRef> Because;
+  int32_t First = L.NWhite();       // the first cell concluded on so far
+  std::vector<int32_t> PassedOver;  // by the memo's ids
+  for (int n = 0; n < L.NNumbers() && !Clock.Expired(); ++n) {
+    // A number with a choice left: its ways over its unknown neighbours.
+    if (!S.NumberWays(n, Ways)) continue;
+    if (FirstOnly && Earliest(L, Ways) > First) {
+      PassedOver.push_back(n);
+      continue;
+    }
+    if (Memo && !Memo->MayDiffer(TSweep::Singles, n, Ways.Cells.data(), Ways.NCells)) continue;
+    Because.assign(1, L.NumberRef(n));
+    if (!S.TryPattern(n, &Because)) return false;
+    if (S.Agreed().empty()) continue;
+    std::sort(Because.begin() + 1, Because.end(), [](TCellRef A, TCellRef B) {
+      return std::tie(A.Row, A.Col) < std::tie(B.Row, B.Col);
+    });
+    Because.erase(std::unique(Because.begin() + 1, Because.end()), Because.end());
+    for (const auto& [Cell, Value] : S.Agreed()) {
+      Add(S, Out, Cell, Value == TKnown::Lamp, TRule::rlNumberPattern, Because);
+      First = std::min(First, Cell);
+    }
+  }
+  const int N = L.NNumbers();
+  for (int w = 0; w < L.NWhite() && !Clock.Expired(); ++w) {
+    if (S.Known(w) != TKnown::Unknown) continue;
+    // A lamp tried here concludes on this cell alone.
+    if (FirstOnly && w > First) {
+      PassedOver.push_back(N + w);
+      continue;
+    }
+    const int32_t Cell = w;
+    if (Memo && !Memo->MayDiffer(TSweep::Singles, N + w, &Cell, 1)) continue;
+    const size_t M = S.Mark();
+    if (!S.Place(w) || !S.Propagate()) {
+      Add(S, Out, w, false,
+          S.Conflict() == TState::TConflict::Dark ? TRule::rlWouldDarken : TRule::rlWouldStarve,
+          {S.ConflictAt()});
+      First = std::min(First, w);
+    }
+    S.Undo(M);
+  }
+  if (Memo && !Clock.Spent()) Memo->SweepDone(TSweep::Singles, Out, PassedOver);
+  return true;
 }
 
 // Two constraints at once, when one at a time gives nothing. False when the
@@ -235,6 +250,8 @@ bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo,
   using TWays = TPairSweep::TWays;
   int32_t First = L.NWhite();       // the first cell concluded on so far
   std::vector<int32_t> PassedOver;  // ids some of whose pairs came after it
+  int LastA = -1;                   // the constraint whose pairs are being met
+  int32_t EarliestA = 0;            // and where its conclusions can begin
   const TPairSweep::TEnd End = Sweep.RunFixed(
       S, Clock,
       [&](const TWays& A, const TWays& B, const std::vector<std::pair<int32_t, TKnown>>& Agreed,
@@ -246,7 +263,11 @@ bool Level2Pairs(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo,
         return true;
       },
       [&](int IdA, const TWays& A, int IdB, const TWays& B) {
-        if (FirstOnly && std::min(Earliest(L, A), Earliest(L, B)) > First) {
+        if (FirstOnly && IdA != LastA) {
+          LastA = IdA;
+          EarliestA = Earliest(L, A);
+        }
+        if (FirstOnly && std::min(EarliestA, Earliest(L, B)) > First) {
           if (PassedOver.empty() || PassedOver.back() != IdA) PassedOver.push_back(IdA);
           return true;
         }
@@ -398,7 +419,7 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
     if (Level == 1)
       Level1(S, Out);
     else if (Level == 2)
-      Possible = Level2(S, Out, Clock, Memo) &&
+      Possible = Level2(S, Out, Clock, Memo, FirstOnly) &&
                  (!Out.empty() || Level2Pairs(S, Out, Clock, Memo, FirstOnly));
     else
       Possible = Level3(S, Out, Clock);

@@ -43,16 +43,21 @@ class TDeduceMemo {
   // with the last one the memo saw).
   void Changed(const std::vector<int32_t>& Cells);
 
-  // Whether a trial on these unknown cells may end otherwise than at the
-  // last complete sweep of its kind: always so before the first.
+  // Constraints go by id: the numbers, then the white cells (the number
+  // count plus the cell).
   enum class TSweep : uint8_t { Singles, Pairs };
-  bool MayDiffer(TSweep Sweep, const int32_t* Cells, int NCells) const;
+  // Whether the trial of the constraint of id Id, on these unknown cells,
+  // may end otherwise than when it was last tried: always so before that.
+  bool MayDiffer(TSweep Sweep, int Id, const int32_t* Cells, int NCells) const {
+    const uint32_t Since = IdDone_[static_cast<size_t>(Sweep)][static_cast<size_t>(Id)];
+    return CellsMayDiffer(Sweep, Cells, NCells, Since);
+  }
   // A sweep of the kind went over every constraint of the state as it
   // stands and found these deductions: the constraints that gave them are
   // tried again next time, whether or not the caller applies them. A sweep
-  // of pairs may have passed over the pairs met from some constraints (by
-  // the sweep's ids: the numbers, then the unlit cells): those are tried
-  // again next time too, however little changes around them.
+  // may have passed over some constraints (for a sweep of pairs, some of
+  // the pairs met from them): those are tried again next time too, however
+  // little changes around them.
   void SweepDone(TSweep Sweep, const std::vector<TDeduction>& Found,
                  const std::vector<int32_t>& PassedOver = {});
   // Whether a pair met from the constraint of id IdA, on the unknown cells
@@ -60,7 +65,8 @@ class TDeduceMemo {
   // when the pairs met from IdA were last all tried.
   bool PairMayDiffer(int IdA, const int32_t* CellsA, int NA, int IdB, const int32_t* CellsB,
                      int NB) const {
-    const uint32_t Since = PairsDone_[static_cast<size_t>(IdA)];
+    const uint32_t Since =
+        IdDone_[static_cast<size_t>(TSweep::Pairs)][static_cast<size_t>(IdA)];
     if (Since == 0) return true;
     // Most constraints were last tried in the last sweep: their answers
     // are kept; those passed over since are asked about the changes since
@@ -105,9 +111,9 @@ class TDeduceMemo {
   mutable std::vector<uint8_t> IdAnswer_;
   uint32_t Round_ = 1;
   std::array<uint32_t, 2> Done_{0, 0};  // 0: no sweep yet
-  // By id, the last sweep in which every pair met from it was tried (0:
-  // none yet).
-  std::vector<uint32_t> PairsDone_;
+  // By sweep kind and id, the last sweep that tried the constraint (for
+  // pairs, every pair met from it); 0: none yet.
+  std::array<std::vector<uint32_t>, 2> IdDone_;
   std::unique_ptr<TPairSweep> PairSweep_;
 };
 

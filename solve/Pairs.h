@@ -243,11 +243,10 @@ void TPairSweep::Partners(const TState& S, const TWays& A, F&& Visit) {
       if (S.SegUnknown(Seg) > MaxLighters + 1) continue;
       for (const int32_t* u = L.SegBegin(Seg); u != L.SegEnd(Seg) && Going; ++u) {
         if (S.Lit(*u) || S.Candidates(*u) > MaxLighters) continue;
-        for (int k = 0; Going; ++k) {
-          const int v = S.Candidate(*u, k);
-          if (v < 0) break;
+        S.ForEachCandidate(*u, [&](int v) {
           Touching(S, v, Each);
-        }
+          return Going;
+        });
       }
     }
   }

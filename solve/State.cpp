@@ -497,7 +497,11 @@ bool TState::LighterWays(int Cell, int MaxCells, TWays& W) const {
   W.Kind = TWays::TKind::Lighter;
   W.Anchor = Cell;
   W.NCells = W.NWays = Count;
-  for (int k = 0; k < Count; ++k) W.Cells[static_cast<size_t>(k)] = Candidate(Cell, k);
+  int k = 0;
+  ForEachCandidate(Cell, [&](int c) {
+    W.Cells[static_cast<size_t>(k++)] = c;
+    return true;
+  });
   return true;
 }
 

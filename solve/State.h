@@ -62,6 +62,15 @@ class TState {
   }
   // The K-th of them (0-based), along the row first.
   int Candidate(int Cell, int K) const;
+  // Each of them in that order, until Visit returns false.
+  template <typename F>
+  void ForEachCandidate(int Cell, F&& Visit) const {
+    const TLayout::TWhite& W = L_.White(Cell);
+    for (const int32_t* p = L_.SegBegin(W.RowSeg); p != L_.SegEnd(W.RowSeg); ++p)
+      if (Known(*p) == TKnown::Unknown && !Visit(static_cast<int>(*p))) return;
+    for (const int32_t* p = L_.SegBegin(W.ColSeg); p != L_.SegEnd(W.ColSeg); ++p)
+      if (*p != Cell && Known(*p) == TKnown::Unknown && !Visit(static_cast<int>(*p))) return;
+  }
   int Lamps(int Number) const { return NumLamps_[static_cast<size_t>(Number)]; }
   int Unknowns(int Number) const { return NumUnknown_[static_cast<size_t>(Number)]; }
   int SegUnknown(int Seg) const { return SegUnknown_[static_cast<size_t>(Seg)]; }
