@@ -172,6 +172,12 @@ void Level1(const TState& S, TList& Out) {
     });
 }
 
+// Whether a solution known to agree with the state has a lamp on the cell:
+// then a lamp tried there cannot run into a contradiction.
+bool InSolution(const TLayout& L, const TLamps* Solution, int Cell) {
+  return Solution && (*Solution)[static_cast<size_t>(L.White(Cell).Grid)] != 0;
+}
+
 // The first cell in row-major order that the ways of a constraint, alone or
 // with another constraint's, may set: they set the cells of the ways and
 // the cells their lamps light, on the runs of the ways' cells.
@@ -188,7 +194,8 @@ int32_t Earliest(const TLayout& L, const TState::TWays& W) {
 // that cannot conclude on a cell before the first conclusion found so far
 // is passed over: every conclusion on that cell or before it is still
 // found, in the order of the whole sweep.
-bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo, bool FirstOnly) {
+bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo, bool FirstOnly,
+            const TLamps* Solution) {
   const TLayout& L = S.Layout();
   TState::TWays Ways;
   std::vector<TCellRef> Because;
@@ -216,7 +223,7 @@ bool Level2(TState& S, TList& Out, TBudgetClock& Clock, TDeduceMemo* Memo, bool 
   }
   const int N = L.NNumbers();
   for (int w = 0; w < L.NWhite() && !Clock.Expired(); ++w) {
-    if (S.Known(w) != TKnown::Unknown) continue;
+    if (S.Known(w) != TKnown::Unknown || InSolution(L, Solution, w)) continue;
     // A lamp tried here concludes on this cell alone.
     if (FirstOnly && w > First) {
       PassedOver.push_back(N + w);
@@ -335,8 +342,12 @@ TDeduction TrialDeduction(const TState& S, size_t Mark, int Cell, bool Lamp) {
 
 // Each open cell tried both ways with the rules of levels 1-2. A value that
 // a trial without contradiction implied cannot fail on its own (what it
-// implies is part of what that trial implied), so it is not tried again.
-bool Level3(TState& S, TList& Out, TBudgetClock& Clock) {
+// implies is part of what that trial implied), so it is not tried again;
+// nor is the value a known solution has (what such a trial implies holds
+// in that solution, so it marks only values of the solution as held, which
+// are not tried either: the other values are tried as they were without
+// it).
+bool Level3(TState& S, TList& Out, TBudgetClock& Clock, const TLamps* Solution) {
   const TLayout& L = S.Layout();
   const TState::TRules Outer = S.Rules();
   S.SetRules({true, true, true});
@@ -359,8 +370,10 @@ bool Level3(TState& S, TList& Out, TBudgetClock& Clock) {
     if (S.Known(w) != TKnown::Unknown) continue;
     // A trial on a large board can take a while: the clock is read before each.
     if (!Clock.TakeNode() || Clock.ExpiredNow()) break;
-    const bool LampFails = !(Holds[static_cast<size_t>(w)] & 1) && Trial(w, true);
-    const bool EmptyFails = !(Holds[static_cast<size_t>(w)] & 2) && Trial(w, false);
+    const uint8_t Skip = Holds[static_cast<size_t>(w)] |
+                         (Solution ? (InSolution(L, Solution, w) ? 1 : 2) : 0);
+    const bool LampFails = !(Skip & 1) && Trial(w, true);
+    const bool EmptyFails = !(Skip & 2) && Trial(w, false);
     Possible = !(LampFails && EmptyFails);
   }
   S.SetRules(Outer);
@@ -405,7 +418,7 @@ bool Tidy(TState& S, TList& Out) {
 }  // namespace
 
 std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock, TWanted Wanted,
-                                   TDeduceMemo* Memo) {
+                                   TDeduceMemo* Memo, const TLamps* Solution) {
   const bool FirstOnly = Wanted == TWanted::FirstBeforeTrials;
   TList Out;
   if (S.Failed()) return Out;
@@ -419,10 +432,10 @@ std::vector<TDeduction> DeduceFrom(TState& S, int MaxLevel, TBudgetClock& Clock,
     if (Level == 1)
       Level1(S, Out);
     else if (Level == 2)
-      Possible = Level2(S, Out, Clock, Memo, FirstOnly) &&
+      Possible = Level2(S, Out, Clock, Memo, FirstOnly, Solution) &&
                  (!Out.empty() || Level2Pairs(S, Out, Clock, Memo, FirstOnly));
     else
-      Possible = Level3(S, Out, Clock);
+      Possible = Level3(S, Out, Clock, Solution);
     if (!Possible || (!Out.empty() && !Tidy(S, Out))) {
       Out.clear();
       break;

@@ -136,8 +136,12 @@ enum class TWanted : uint8_t { Every, FirstBeforeTrials };
 // The same on a state the other parts of the solver hold: it must be quiet
 // (propagated) and is left as it was. With Memo, the level-2 sweeps skip
 // what it shows unchanged; the caller reports every change to the state
-// between calls through Memo->Changed.
+// between calls through Memo->Changed. Solution (optional, by grid cell): a
+// solution the state agrees with. What follows from a cell set as it has it
+// holds there too, so no such trial can run into a contradiction: only the
+// other value of each cell is tried, and the deductions are the same.
 std::vector<TDeduction> DeduceFrom(TState& State, int MaxLevel, TBudgetClock& Clock,
-                                   TWanted Wanted, TDeduceMemo* Memo = nullptr);
+                                   TWanted Wanted, TDeduceMemo* Memo = nullptr,
+                                   const TLamps* Solution = nullptr);
 
 }  // namespace velutorim

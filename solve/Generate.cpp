@@ -174,8 +174,12 @@ TOutcome ApplyPairs(TState& S, TBudgetClock& Clock) {
 // the board and hands back to the cheaper trials, rather than one cell at a
 // time: on a large board with many places that need it, each handing back
 // costs a round of the whole board. The pairs of level 2 come once the
-// rest of level 2 is quiet.
-TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
+// rest of level 2 is quiet. Lamps: the solution the puzzle is made around,
+// by the grid cells of S's layout: a cell set as it has it cannot run into
+// a contradiction, so only the other value of each cell is tried (what
+// such a trial implies holds in that solution, so the values it would
+// mark as held are never tried either).
+TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock, const TLamps& Lamps) {
   const int MaxLevel = Depth.Level;
   S.ListUnlit(false);  // no search runs on these states
   // Level 1 first: the number patterns are then tried only where it left
@@ -188,6 +192,9 @@ TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
     if (!S.Settle()) return TOutcome::Broken;
   }
   const int NWhite = S.Layout().NWhite();
+  const auto InSolution = [&](int w) {
+    return Lamps[static_cast<size_t>(S.Layout().White(w).Grid)] != 0;
+  };
   int Next2 = 0;
   std::vector<uint8_t> Holds;
   while (S.NUnknown() > 0) {
@@ -195,7 +202,7 @@ TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
     for (int Quiet = 0; Quiet < NWhite && S.NUnknown() > 0; ++Quiet, Next2 = (Next2 + 1) % NWhite) {
       if (S.Known(Next2) != TKnown::Unknown) continue;
       if (!Clock.TakeNode()) return TOutcome::Spent;
-      if (!TrialFails(S, Next2, true, NoRules)) continue;
+      if (InSolution(Next2) || !TrialFails(S, Next2, true, NoRules)) continue;
       if (!S.Exclude(Next2) || !S.Propagate()) return TOutcome::Broken;
       Quiet = 0;
     }
@@ -221,7 +228,7 @@ TOutcome Deduce(TState& S, TDepth Depth, TBudgetClock& Clock) {
       if (S.Known(w) != TKnown::Unknown) continue;
       if (!Clock.TakeNode()) return TOutcome::Spent;
       for (const bool Lamp : {true, false}) {
-        if (Holds[static_cast<size_t>(w)] & (Lamp ? 1 : 2)) continue;
+        if (Lamp == InSolution(w) || Holds[static_cast<size_t>(w)] & (Lamp ? 1 : 2)) continue;
         if (!TrialFails(S, w, Lamp, Level2Rules, &Holds)) continue;
         if (!(Lamp ? S.Exclude(w) : S.Place(w)) || !S.Propagate()) return TOutcome::Broken;
         std::fill(Holds.begin(), Holds.end(), 0);
@@ -442,6 +449,7 @@ class TWindow {
     Board_.Cols = static_cast<int16_t>(Right - Left + 1);
     Board_.Cells.clear();
     Marks_.clear();
+    Lamps_.clear();
     for (int r = Top; r <= Bottom; ++r) {
       for (int c = Left; c <= Right; ++c) {
         const size_t i = static_cast<size_t>(r * Cols + c);
@@ -461,18 +469,23 @@ class TWindow {
         }
         Board_.Cells.push_back(Cell);
         Marks_.push_back(Mark);
+        Lamps_.push_back(Cell == TPuzzle::White ? Lamps[i] : 0);
       }
     }
   }
 
   const TPuzzle& Board() const { return Board_; }
   const TMarks& Marks() const { return Marks_; }
+  // The solution on the window: the lamps of the whole board's on its
+  // white cells.
+  const TLamps& Lamps() const { return Lamps_; }
 
  private:
   std::vector<uint8_t> InSet_, IsOpen_;
   std::vector<size_t> Cells_;
   TPuzzle Board_;
   TMarks Marks_;
+  TLamps Lamps_;
 };
 
 class TGenerator {
@@ -524,10 +537,10 @@ class TGenerator {
     if (Repair(D, Asked, Rng) != TOutcome::Solved) return std::nullopt;
     Bar_.Set(0.1);
     if (!RemoveNumbers(D, Rng, Asked, 0.1, 0.85)) return std::nullopt;
-    if (Level > 1 && Check(D.P, TDepth{Level - 1}) != TOutcome::Stuck) return std::nullopt;
+    if (Level > 1 && Check(D, TDepth{Level - 1}) != TOutcome::Stuck) return std::nullopt;
 
     TGenerated Made;
-    Made.Grade = GradePuzzle(D.P, Rest());
+    Made.Grade = GradePuzzle(D.P, Rest(), nullptr, &D.Lamps);
     if (!Made.Grade.LogicOnly || Made.Grade.Level != Level) return std::nullopt;
     if (Level == 2 && !NeedsPairs(Made.Grade.Hardest) &&
         (std::min(Request_.Rows, Request_.Cols) >= PairsFromSide ||
@@ -546,10 +559,10 @@ class TGenerator {
   // they leave unknown.
   // The layout and state are kept from one check to the next: on the
   // largest boards making them anew cost a third of each check.
-  TOutcome Check(const TPuzzle& P, TDepth Depth, std::vector<size_t>* Unknown = nullptr) {
-    WholeLayout_.Assign(P);
+  TOutcome Check(const TDraft& D, TDepth Depth, std::vector<size_t>* Unknown = nullptr) {
+    WholeLayout_.Assign(D.P);
     WholeState_.Reset();
-    const TOutcome Outcome = Deduce(WholeState_, Depth, Clock_);
+    const TOutcome Outcome = Deduce(WholeState_, Depth, Clock_, D.Lamps);
     if (Unknown) {
       Unknown->clear();
       for (int w = 0; w < WholeLayout_.NWhite(); ++w)
@@ -565,7 +578,7 @@ class TGenerator {
     NearLayout_.Assign(Window_.Board());
     NearState_.Reset();
     if (!NearState_.ApplyMarks(Window_.Marks())) return TOutcome::Broken;
-    return Deduce(NearState_, Depth, Clock_);
+    return Deduce(NearState_, Depth, Clock_, Window_.Lamps());
   }
 
   // Pillars are added where the deductions up to Depth get stuck on the
@@ -573,7 +586,7 @@ class TGenerator {
   TOutcome Repair(TDraft& D, TDepth Depth, TRandom& Rng) {
     std::vector<size_t> Unknown;
     for (int Round = 0; Round < MaxRepairs; ++Round) {
-      const TOutcome Outcome = Check(D.P, Depth, &Unknown);
+      const TOutcome Outcome = Check(D, Depth, &Unknown);
       if (Outcome != TOutcome::Stuck) return Outcome;
       if (!AddPillars(D, Unknown, Rng) || D.Crowded()) break;
     }
@@ -608,7 +621,7 @@ class TGenerator {
       }
       if (Pending_.size() < Batch_ && Next + 1 < Work.size())
         continue;
-      const int Undone = Confirm(D.P, Depth);
+      const int Undone = Confirm(D, Depth);
       if (Undone < 0) return false;
       if (Undone > 0) Work.insert(Work.end(), Kept.begin(), Kept.end());
       Kept.clear();
@@ -619,14 +632,15 @@ class TGenerator {
   // The waiting removals, made on P, checked on the whole board; those up to
   // the first that breaks it stay, that one is undone, and the rest are
   // checked again. The count of those undone, or -1 when the budget ran out.
-  int Confirm(TPuzzle& P, TDepth Depth) {
+  int Confirm(TDraft& D, TDepth Depth) {
+    TPuzzle& P = D.P;
     const auto Set = [&](size_t Count, bool Remove) {
       for (size_t k = 0; k < Count; ++k)
         P.Cells[Pending_[k].first] = Remove ? 5 : Pending_[k].second;
     };
     int Undone = 0;
     while (!Pending_.empty()) {
-      TOutcome Outcome = Check(P, Depth);
+      TOutcome Outcome = Check(D, Depth);
       if (Outcome == TOutcome::Spent) return -1;
       if (Outcome == TOutcome::Solved) {
         Pending_.clear();
@@ -639,7 +653,7 @@ class TGenerator {
       while (Good < Bad) {
         const size_t Mid = (Good + Bad) / 2;
         Set(Mid + 1, true);
-        Outcome = Check(P, Depth);
+        Outcome = Check(D, Depth);
         Set(Mid + 1, false);
         if (Outcome == TOutcome::Spent) return -1;
         if (Outcome == TOutcome::Solved)

@@ -10,7 +10,7 @@
 namespace velutorim {
 
 TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
-                 std::vector<TDeduction>* Steps) {
+                 std::vector<TDeduction>* Steps, const TLamps* Solution) {
   TGrade G;
   const TLayout& L = S.Layout();
   TProgressBar Bar(Progress);
@@ -22,7 +22,7 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
   TDeduceMemo Memo(L);
   while (!S.Failed()) {
     const size_t Mark = S.Mark();
-    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::Every, &Memo);
+    const std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::Every, &Memo, Solution);
     if (Next.empty()) break;
     for (const TDeduction& D : Next) {
       const int Cell = L.WhiteAt(D.Cell.Row, D.Cell.Col);
@@ -46,13 +46,14 @@ TGrade GradeFrom(TState& S, TBudgetClock& Clock, const TProgress& Progress,
   return G;
 }
 
-TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget, std::vector<TDeduction>* Steps) {
+TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget, std::vector<TDeduction>* Steps,
+                   const TLamps* Solution) {
   const TLayout L(Puzzle);
   TState S(L);
   TBudgetClock Clock(Budget);
   if (Clock.Expired()) return TGrade{.OutOfBudget = true};
   if (!S.Settle()) return {};
-  return GradeFrom(S, Clock, {}, Steps);
+  return GradeFrom(S, Clock, {}, Steps, Solution);
 }
 
 }  // namespace velutorim

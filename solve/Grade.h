@@ -31,13 +31,15 @@ struct TGrade {
 // available, all of them, again and again until none is left. Steps
 // (optional) receives every deduction applied, in the order applied: round
 // by round, row-major within a round (each rests on the cells known before
-// its round).
+// its round). Solution (optional): the board's solution, when known, which
+// spares the trials that cannot run into a contradiction (see DeduceFrom);
+// the grade is the same.
 TGrade GradePuzzle(const TPuzzle& Puzzle, const TBudget& Budget,
-                   std::vector<TDeduction>* Steps = nullptr);
+                   std::vector<TDeduction>* Steps = nullptr, const TLamps* Solution = nullptr);
 
 // The same from a quiet state, which is left with the deductions applied.
 // Progress (optional): the share of the open cells settled so far.
 TGrade GradeFrom(TState& State, TBudgetClock& Clock, const TProgress& Progress = {},
-                 std::vector<TDeduction>* Steps = nullptr);
+                 std::vector<TDeduction>* Steps = nullptr, const TLamps* Solution = nullptr);
 
 }  // namespace velutorim

@@ -89,7 +89,7 @@ THint FindHint(const TPuzzle& Puzzle, const TMarks& Marks, const TLamps* Solutio
       Memo = Keep->Memo_.get();
       Memo->Changed(Moved);
     }
-    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::FirstBeforeTrials, Memo);
+    std::vector<TDeduction> Next = DeduceFrom(S, 3, Clock, TWanted::FirstBeforeTrials, Memo, &Sol);
     if (!Next.empty()) {
       H.Kind = THint::TKind::hkDeduction;
       H.Deduction = std::move(

@@ -263,7 +263,9 @@ TEST(Rules, PositionsTiedThroughThirdCellsNeedNoTrial) {
 // must be those of sweeping the whole board every time: the same
 // deductions, in the same order, with the same reasons, on boards of every
 // kind (generated at each level, hand-made, random with any number of
-// solutions, sparse ones that need the deeper rules).
+// solutions, sparse ones that need the deeper rules). Given the solution of
+// a board the deductions settle, the grader tries only the values it does
+// not have, and its rounds are again the same.
 TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
   std::vector<TPuzzle> Boards;
   for (const int Level : {1, 2, 3})
@@ -279,7 +281,7 @@ TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
   for (int i = 0; i < 10; ++i) Boards.push_back(SparseUniqueBoard(Rng, 6, 6));
   ASSERT_GE(Boards.size(), 70u);
 
-  int LevelTwo = 0;
+  int LevelTwo = 0, GivenThree = 0;
   for (size_t b = 0; b < Boards.size(); ++b) {
     SCOPED_TRACE("board " + std::to_string(b));
     const TPuzzle& P = Boards[b];
@@ -308,8 +310,18 @@ TEST(Rules, GradeRoundsAreThoseOfAFullSweep) {
     EXPECT_EQ(Steps, Swept);
     EXPECT_EQ(G.LogicOnly, !S.Failed() && S.NUnknown() == 0);
     LevelTwo += G.Level >= 2 ? 1 : 0;
+    if (G.LogicOnly) {
+      TLamps Solution(P.Cells.size(), 0);
+      for (int w = 0; w < L.NWhite(); ++w)
+        Solution[static_cast<size_t>(L.White(w).Grid)] = S.Known(w) == TKnown::Lamp ? 1 : 0;
+      std::vector<TDeduction> Given;
+      EXPECT_EQ(GradePuzzle(P, TBudget{60}, &Given, &Solution).Level, G.Level);
+      EXPECT_EQ(Given, Steps);
+      GivenThree += G.Level == 3 ? 1 : 0;
+    }
   }
   EXPECT_GE(LevelTwo, 20) << "boards whose sweeps of level 2 run again and again";
+  EXPECT_GE(GivenThree, 4) << "boards of level 3 graded with their solution";
 }
 
 // A trial can leave a cell dark through a run it sets nothing on, once that
