@@ -47,7 +47,6 @@ struct TGame50x64 {
   TPuzzle P;
   TLamps Solution;
   TMarks MidGame, Slowest, KeptSlowest, BeforeKeptSlowest;
-  int KeptSlowestLevel = 0;
 };
 
 TMarks Apply(const TPuzzle& P, TMarks M, const std::vector<TDeduction>& D) {
@@ -65,6 +64,52 @@ int Settled(const TPuzzle& P, const TMarks& M) {
   return L.NWhite() - S.NUnknown();
 }
 
+// The fastest of three timings of Run, each after Prepare: one timing on a
+// shared machine picks whichever state a pause happened to fall on.
+template <typename P, typename R>
+double Fastest(P&& Prepare, R&& Run) {
+  double Seconds = 1e9;
+  for (int Take = 0; Take < 3; ++Take) {
+    Prepare();
+    const auto Start = std::chrono::steady_clock::now();
+    Run();
+    Seconds = std::min(
+        Seconds,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+  }
+  return Seconds;
+}
+
+// The hint at Marks with what the hint at Before left, as the window asks
+// it: the fastest of three timings.
+double KeptHintSeconds(const TPuzzle& P, const TLamps& Solution, const TMarks& Before,
+                       const TMarks& Marks) {
+  std::optional<THintKeep> Keep;
+  return Fastest(
+      [&] {
+        Keep.emplace();
+        FindHint(P, Before, &Solution, TBudget{}, &*Keep);
+      },
+      [&] { FindHint(P, Marks, &Solution, TBudget{}, &*Keep); });
+}
+
+// The same measured by the benchmark, with the level of the hint.
+void KeptHint(benchmark::State& State, const TPuzzle& P, const TLamps& Solution,
+              const TMarks& Before, const TMarks& Marks) {
+  int Level = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    THintKeep Keep;
+    if (FindHint(P, Before, &Solution, TBudget{}, &Keep).Kind != THint::TKind::hkDeduction)
+      State.SkipWithError("no hint a round before");
+    State.ResumeTiming();
+    const THint H = FindHint(P, Marks, &Solution, TBudget{}, &Keep);
+    if (H.Kind != THint::TKind::hkDeduction) State.SkipWithError("no hint");
+    Level = H.Deduction.Level;
+  }
+  State.counters["level"] = Level;
+}
+
 const TGame50x64& Game50x64() {
   static const TGame50x64 G = [] {
     TGame50x64 G;
@@ -72,22 +117,7 @@ const TGame50x64& Game50x64() {
     G.Solution = CountSolutions(G.P, TBudget{}).First;
     const int White = TLayout(G.P).NWhite();
     TMarks M(G.P.Cells.size(), TKnown::Unknown);
-    // The fastest of three timings: one timing on a shared machine picks
-    // whichever state a pause happened to fall on.
-    const auto Fastest = [](auto&& Prepare, auto&& Run) {
-      double Seconds = 1e9;
-      for (int Take = 0; Take < 3; ++Take) {
-        Prepare();
-        const auto Start = std::chrono::steady_clock::now();
-        Run();
-        Seconds = std::min(Seconds, std::chrono::duration<double>(
-                                        std::chrono::steady_clock::now() - Start)
-                                        .count());
-      }
-      return Seconds;
-    };
     std::vector<TMarks> States;
-    std::vector<int> Levels;
     double Slowest = 0;
     for (;;) {
       std::vector<TDeduction> D;
@@ -100,23 +130,15 @@ const TGame50x64& Game50x64() {
       }
       if (G.MidGame.empty() && Settled(G.P, M) * 2 >= White) G.MidGame = M;
       States.push_back(M);
-      Levels.push_back(D.front().Level);
       M = Apply(G.P, M, D);
     }
     Slowest = 0;
     for (size_t i = 1; i < States.size(); ++i) {
-      std::optional<THintKeep> Keep;
-      const double Seconds = Fastest(
-          [&] {
-            Keep.emplace();
-            FindHint(G.P, States[i - 1], &G.Solution, TBudget{}, &*Keep);
-          },
-          [&] { FindHint(G.P, States[i], &G.Solution, TBudget{}, &*Keep); });
+      const double Seconds = KeptHintSeconds(G.P, G.Solution, States[i - 1], States[i]);
       if (Seconds > Slowest) {
         Slowest = Seconds;
         G.KeptSlowest = States[i];
         G.BeforeKeptSlowest = States[i - 1];
-        G.KeptSlowestLevel = Levels[i];
       }
     }
     return G;
@@ -241,17 +263,7 @@ BENCHMARK(Hint_PropagateKeptSlowest50x64)->Unit(benchmark::kMicrosecond);
 
 void Hint_KeptSlowest50x64(benchmark::State& State) {
   const TGame50x64& G = Game50x64();
-  for (auto _ : State) {
-    State.PauseTiming();
-    THintKeep Keep;
-    if (FindHint(G.P, G.BeforeKeptSlowest, &G.Solution, TBudget{}, &Keep).Kind !=
-        THint::TKind::hkDeduction)
-      State.SkipWithError("no hint a round before");
-    State.ResumeTiming();
-    const THint H = FindHint(G.P, G.KeptSlowest, &G.Solution, TBudget{}, &Keep);
-    if (H.Kind != THint::TKind::hkDeduction) State.SkipWithError("no hint");
-  }
-  State.counters["level"] = G.KeptSlowestLevel;
+  KeptHint(State, G.P, G.Solution, G.BeforeKeptSlowest, G.KeptSlowest);
 }
 BENCHMARK(Hint_KeptSlowest50x64)->Unit(benchmark::kMicrosecond);
 
@@ -322,16 +334,7 @@ const TGame252& Game252() {
       const std::vector<TDeduction> D = NextDeductions(G.P, M, 3, TBudget{});
       if (D.empty()) break;
       if (D.front().Level == 2) {
-        double Seconds = 1e9;
-        for (int Take = 0; Take < 3; ++Take) {
-          THintKeep Keep;
-          FindHint(G.P, Before, &G.Solution, TBudget{}, &Keep);
-          const auto Start = std::chrono::steady_clock::now();
-          FindHint(G.P, M, &G.Solution, TBudget{}, &Keep);
-          Seconds = std::min(Seconds, std::chrono::duration<double>(
-                                          std::chrono::steady_clock::now() - Start)
-                                          .count());
-        }
+        const double Seconds = KeptHintSeconds(G.P, G.Solution, Before, M);
         if (Seconds > Slowest) {
           Slowest = Seconds;
           G.Slowest = M;
@@ -354,16 +357,7 @@ BENCHMARK(Hint_PropagateKeptSlowest252)->Unit(benchmark::kMillisecond);
 void Hint_KeptSlowest252(benchmark::State& State) {
   const TGame252& G = Game252();
   if (G.Slowest.empty()) State.SkipWithError("no state of level 2");
-  for (auto _ : State) {
-    State.PauseTiming();
-    THintKeep Keep;
-    if (FindHint(G.P, G.Before, &G.Solution, TBudget{}, &Keep).Kind != THint::TKind::hkDeduction)
-      State.SkipWithError("no hint a round before");
-    State.ResumeTiming();
-    const THint H = FindHint(G.P, G.Slowest, &G.Solution, TBudget{}, &Keep);
-    if (H.Kind != THint::TKind::hkDeduction || H.Deduction.Level != 2)
-      State.SkipWithError("no hint of level 2");
-  }
+  KeptHint(State, G.P, G.Solution, G.Before, G.Slowest);
 }
 BENCHMARK(Hint_KeptSlowest252)->Unit(benchmark::kMillisecond);
 
